@@ -1,0 +1,43 @@
+# make run: set up, build and start the program.  make test: set up, build and run every test.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+.PHONY: all deps configure build run test bench fuzz fuzz-run clean
+
+all: build
+
+deps:
+	@bash tools/install-deps.sh
+
+$(BUILD)/build.ninja:
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+
+configure: deps $(BUILD)/build.ninja
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	cd $(BUILD)/bin && ./pluxo
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300
+
+bench: build
+	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
+
+# The fuzz targets, built with clang in a build tree of their own.
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja -DTOLLMERE_FUZZ=ON \
+	  -DTOLLMERE_TESTS=OFF -DTOLLMERE_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_profile
+
+FUZZ_SECONDS ?= 30
+fuzz-run: fuzz
+	mkdir -p $(BUILD)-fuzz/corpus
+	$(BUILD)-fuzz/fuzz/fuzz_profile -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
+	  $(BUILD)-fuzz/corpus fuzz/seeds
+
+clean:
+	rm -rf $(BUILD) $(BUILD)-fuzz

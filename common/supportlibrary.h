@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// The loaded support library (libpluxol.so): its handle and its two routines.
+// The start-up loads it once from the program directory and frees it at the
+// very end of shutdown.
+class SupportLibrary
+{
+public:
+    using RoundDblFn = double (*)(double, int16_t);
+    using LoadStringLongFn = int16_t (*)(void *, int32_t, char *, int16_t);
+
+    static SupportLibrary &instance();
+
+    // Loads the library at path; false (and an error text) when it cannot be loaded
+    // or lacks one of its routines.
+    bool load(const QString &path);
+    void unload();
+    bool isLoaded() const { return m_handle != nullptr; }
+    QString errorText() const { return m_error; }
+
+    void *handle() const { return m_handle; }
+    double roundDbl(double value, int16_t decimals) const;
+    int16_t loadStringLong(int32_t id, char *buffer, int16_t size) const;
+
+    // <program directory>/libpluxol.so
+    static QString defaultPath();
+
+private:
+    void *m_handle = nullptr;
+    RoundDblFn m_roundDbl = nullptr;
+    LoadStringLongFn m_loadStringLong = nullptr;
+    QString m_error;
+};
+
+// Round through the support library's RoundDbl.
+double Round(double value, int16_t decimals);
+
+// The text of a string id, or an empty text after an error report.
+QString DllLoadString(int32_t id);
