@@ -3,6 +3,11 @@
 #include "common/runflags.h"
 
 #include <QString>
+#include <QStringList>
+
+// The command-line text: the arguments after the program name joined with blanks.
+QString commandLineText(const QStringList &arguments);
 
 // Sets the flags from the command-line text; shows text 1018 once per unknown option.
+// Options are "/" and one letter (t, d, e, *), in either case, anywhere in the text.
 void ParseCmdLine(const QString &commandLine, RunFlags &flags);

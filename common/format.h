@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/intl.h"
+#include "common/numbertext.h"  // shortestNumberText, parseLeadingNumber
 
 #include <QString>
 
@@ -23,12 +24,3 @@ public:
 private:
     const IntlSettings &m_intl;
 };
-
-// The shortest decimal text of a value with "." as the decimal point and at most
-// 15 significant digits, without a zero before the point (".5", "-.25", "1234.57").
-QString shortestNumberText(double value);
-
-// Reads a number as the profile layer does: blanks skipped, an optional sign,
-// digits, a fraction and an exponent up to the first character that does not
-// fit; 0 when nothing numeric. Independent of the C locale.
-double parseLeadingNumber(QStringView text);

@@ -8,4 +8,9 @@ struct RunFlags {
     bool markStrings = false;    // "/*": looked-up texts shown between asterisks
 };
 
-RunFlags &runFlags();
+namespace detail {
+extern RunFlags runFlagsInstance;
+}
+
+// Inline: the routine guard tests traceOn on every call.
+inline RunFlags &runFlags() { return detail::runFlagsInstance; }

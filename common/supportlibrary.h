@@ -25,6 +25,13 @@ public:
     void *handle() const { return m_handle; }
     double roundDbl(double value, int16_t decimals) const;
     int16_t loadStringLong(int32_t id, char *buffer, int16_t size) const;
+    // The text of a string id, decoded, up to its first zero character; empty when
+    // the library is not loaded or holds no text under the id. Reports nothing.
+    QString text(int32_t id) const;
+
+    // For tests: replaces the string lookup (to simulate missing texts) and returns
+    // the one it replaced; unload() drops it.
+    LoadStringLongFn replaceLoadStringLong(LoadStringLongFn lookup);
 
     // <program directory>/libpluxol.so
     static QString defaultPath();
@@ -41,3 +48,8 @@ double Round(double value, int16_t decimals);
 
 // The text of a string id, or an empty text after an error report.
 QString DllLoadString(int32_t id);
+
+// The text of a string id, or fallback (the program's own wording) when the library
+// lacks it, without any message or report: for the error report's own texts, which
+// must not report themselves.
+QString DllLoadStringOr(int32_t id, const QString &fallback);

@@ -26,7 +26,9 @@ enum class TraceLevel : uint16_t {
     Generic2 = 32768,
 };
 
-// The trace log (PLUXO.TRC) and its settings.
+// The trace log (PLUXO.TRC) and its settings. The file lies in the program directory,
+// or in program::userDirectory() when that cannot be written; a file that cannot be
+// written is reported once (a plain box), not for every line.
 void TraceInit(const QString &settingsFile);
 void TraceOpen(const QString &version);
 void TraceIt(const QString &line);
@@ -37,12 +39,17 @@ void TraceClose();
 
 uint16_t TraceFlags();             // the level mask
 void SetTraceFlags(uint16_t mask);
+bool TraceFlagGet(TraceLevel bit);
+void TraceFlagSet(TraceLevel bit, bool on);
 bool TraceFlushGet();
 void TraceFlushSet(bool flush);
 bool TraceFlagsSave();             // writes TraceFlags and TraceFlush and the levels line
 QString TraceFilePath();
+int TraceDepth();                  // the nesting shown at the start of procedure lines
 
 // The error report: message box (when show is true), trace switched on, the " -R " line.
+// Its own texts fall back to the program's wording when the library lacks them, and a
+// report raised while its box is up is only logged, so it never recurses without end.
 void ErrorHandler(int number, int line, const QString &text, const char *routine, const char *module, bool show);
 
 // Hooks the shell sets: send the splash screen behind other windows before a message box.
@@ -59,8 +66,18 @@ void setSplashLowerer(void (*lower)());
 class Routine
 {
 public:
-    Routine(TraceLevel level, const char *module, const char *name);
-    ~Routine();
+    // Inline so that with tracing off the guard costs one flag test each way.
+    Routine(TraceLevel level, const char *module, const char *name)
+        : m_level(level), m_module(module), m_name(name)
+    {
+        if (runFlags().traceOn)
+            TraceEnter(m_level, m_module, m_name, QString());
+    }
+    ~Routine()
+    {
+        if (runFlags().traceOn)
+            TraceExit(m_level, m_module, m_name, m_exitText);
+    }
     Routine(const Routine &) = delete;
     Routine &operator=(const Routine &) = delete;
 
@@ -71,7 +88,10 @@ public:
     // Text added to the error report.
     void setErrorText(const QString &text) { m_errorText = text; }
 
-    // Reports the error as the template's step 5 does.
+    // Reports the error as the template's step 5 does. A RuntimeError gives its own
+    // number; other exceptions map to the nearest run-time error (bad_alloc: Out of
+    // memory, out_of_range: Subscript out of range, anything else: Invalid procedure
+    // call) with their own text added to the report.
     void report(int number);
     void report(const std::exception &e);
 

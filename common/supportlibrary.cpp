@@ -1,0 +1,149 @@
+#include "common/supportlibrary.h"
+
+#include "common/messages.h"
+#include "common/program.h"
+#include "common/runflags.h"
+#include "common/trace.h"
+#include "platform/core/cp1252.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include <dlfcn.h>
+
+namespace {
+
+// The library's buffer size for one text; its longest text has 232 characters.
+constexpr int16_t kTextBufferSize = 512;
+
+// The library's own rounding steps, for a run without the library (tools that
+// never load it); the results are the same.
+double roundWithoutLibrary(double value, int16_t decimals)
+{
+    if (decimals < 0)
+        return value;
+    const double scale = std::pow(10.0, decimals);
+    const double half = 0.5 / scale;
+    const double t = (value >= 0 ? value + half : value - half) * scale;
+    const double fixed = t < 0 ? -std::floor(std::fabs(t)) : std::floor(std::fabs(t));
+    return fixed / scale;
+}
+
+QString marked(const QString &text)
+{
+    return runFlags().markStrings ? u'*' + text + u'*' : text;
+}
+
+} // namespace
+
+SupportLibrary &SupportLibrary::instance()
+{
+    static SupportLibrary library;
+    return library;
+}
+
+bool SupportLibrary::load(const QString &path)
+{
+    unload();
+    // Always by its full path: a bare name would let the loader search elsewhere.
+    const QString fullPath = QFileInfo(path).absoluteFilePath();
+    dlerror();
+    void *handle = dlopen(QFile::encodeName(fullPath).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char *why = dlerror();
+        m_error = why ? QString::fromLocal8Bit(why) : fullPath;
+        return false;
+    }
+    auto roundDbl = reinterpret_cast<RoundDblFn>(dlsym(handle, "RoundDbl"));
+    auto loadString = reinterpret_cast<LoadStringLongFn>(dlsym(handle, "LoadStringLong"));
+    if (!roundDbl || !loadString) {
+        m_error = fullPath + QStringLiteral(" lacks ") +
+                  QLatin1StringView(!roundDbl ? "RoundDbl" : "LoadStringLong");
+        dlclose(handle);
+        return false;
+    }
+    m_handle = handle;
+    m_roundDbl = roundDbl;
+    m_loadStringLong = loadString;
+    m_error.clear();
+    return true;
+}
+
+void SupportLibrary::unload()
+{
+    if (m_handle)
+        dlclose(m_handle);
+    m_handle = nullptr;
+    m_roundDbl = nullptr;
+    m_loadStringLong = nullptr;
+}
+
+double SupportLibrary::roundDbl(double value, int16_t decimals) const
+{
+    return m_roundDbl ? m_roundDbl(value, decimals) : roundWithoutLibrary(value, decimals);
+}
+
+int16_t SupportLibrary::loadStringLong(int32_t id, char *buffer, int16_t size) const
+{
+    if (!m_loadStringLong) {
+        if (size > 0)
+            buffer[0] = '\0';
+        return 0;
+    }
+    return m_loadStringLong(m_handle, id, buffer, size);
+}
+
+QString SupportLibrary::text(int32_t id) const
+{
+    std::array<char, kTextBufferSize> buffer{};
+    if (loadStringLong(id, buffer.data(), kTextBufferSize) <= 0)
+        return QString();
+    // Up to the first zero character, as the library may leave more behind it.
+    return cp1252::decode(QByteArrayView(buffer.data(), qstrnlen(buffer.data(), buffer.size())));
+}
+
+SupportLibrary::LoadStringLongFn SupportLibrary::replaceLoadStringLong(LoadStringLongFn lookup)
+{
+    return std::exchange(m_loadStringLong, lookup);
+}
+
+QString SupportLibrary::defaultPath()
+{
+    return program::directory() + QStringLiteral("/libpluxol.so");
+}
+
+double Round(double value, int16_t decimals)
+{
+    return SupportLibrary::instance().roundDbl(value, decimals);
+}
+
+QString DllLoadString(int32_t id)
+{
+    Routine r(TraceLevel::Utilities, "MDI", "DllLoadString");
+    return r.run(
+        [&] {
+            const SupportLibrary &library = SupportLibrary::instance();
+            if (!library.isLoaded()) {
+                msg::show(QStringLiteral("Resource DLL not loaded."), msg::Icon::None);
+                return QString();
+            }
+            const QString text = library.text(id);
+            if (text.isEmpty()) {
+                ErrorHandler(0, 0, QStringLiteral("Invalid Resource ID: ") + QString::number(id),
+                             "DllLoadString", "MDI", true);
+                return QString();
+            }
+            return marked(text);
+        },
+        QString());
+}
+
+QString DllLoadStringOr(int32_t id, const QString &fallback)
+{
+    const QString text = SupportLibrary::instance().text(id);
+    return text.isEmpty() ? fallback : marked(text);
+}

@@ -1,0 +1,118 @@
+#include "common/tracefile.h"
+
+#include "common/runtimeerror.h"
+#include "platform/core/cp1252.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+
+constexpr char kLineEnd[] = "\r\n";
+constexpr qint64 kCopyChunk = 64 * 1024;
+
+int errorNumberFor(const QFileDevice &device)
+{
+    switch (device.error()) {
+    case QFileDevice::PermissionsError:
+        return RuntimeError::PermissionDenied;
+    case QFileDevice::ReadError:
+    case QFileDevice::WriteError:
+        return 57; // Device I/O error
+    case QFileDevice::OpenError:
+        return QFileInfo(device.fileName()).absoluteDir().exists() ? RuntimeError::PathFileAccessError
+                                                                   : RuntimeError::PathNotFound;
+    default:
+        return RuntimeError::PathFileAccessError;
+    }
+}
+
+QByteArray encodedLine(const QString &line)
+{
+    return cp1252::encode(line) + kLineEnd;
+}
+
+} // namespace
+
+void TraceFile::setPath(const QString &path)
+{
+    close();
+    m_path = path;
+}
+
+bool TraceFile::fail(const QFileDevice &device)
+{
+    m_error = errorNumberFor(device);
+    return false;
+}
+
+bool TraceFile::append(const QString &line)
+{
+    if (!m_file.isOpen()) {
+        m_file.setFileName(m_path);
+        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append))
+            return fail(m_file);
+    }
+    const QByteArray bytes = encodedLine(line);
+    if (m_file.write(bytes) != bytes.size()) {
+        fail(m_file);
+        m_file.close();
+        return false;
+    }
+    return true;
+}
+
+bool TraceFile::close()
+{
+    if (!m_file.isOpen())
+        return true;
+    const bool flushed = m_file.flush();
+    if (!flushed)
+        fail(m_file);
+    m_file.close();
+    return flushed;
+}
+
+bool TraceFile::keepTail(qint64 keep, const QString &firstLine, const QString &copyPath)
+{
+    close();
+    QFile source(m_path);
+    if (!source.open(QIODevice::ReadOnly))
+        return fail(source);
+    QFile copy(copyPath);
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return fail(copy);
+
+    auto abandon = [&](const QFileDevice &failed) {
+        fail(failed);
+        copy.close();
+        copy.remove();
+        return false;
+    };
+    if (!source.seek(std::max<qint64>(0, source.size() - keep)))
+        return abandon(source);
+    const QByteArray first = encodedLine(firstLine);
+    if (copy.write(first) != first.size())
+        return abandon(copy);
+    while (!source.atEnd()) {
+        const QByteArray chunk = source.read(kCopyChunk);
+        if (chunk.isEmpty())
+            return abandon(source);
+        if (copy.write(chunk) != chunk.size())
+            return abandon(copy);
+    }
+    if (!copy.flush())
+        return abandon(copy);
+    copy.close();
+    source.close();
+
+    // rename() replaces the old file in one step.
+    if (std::rename(QFile::encodeName(copyPath).constData(), QFile::encodeName(m_path).constData()) != 0) {
+        m_error = RuntimeError::PathFileAccessError;
+        QFile::remove(copyPath);
+        return false;
+    }
+    return true;
+}

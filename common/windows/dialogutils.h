@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QPixmap>
+
+class QDialog;
+class QWidget;
+
+// The conventions every dialog of the program shares.
+
+// A dialog without minimise and maximise buttons (the old system menu without
+// Switch To and its separators).
+void RemoveItemsFromSysmenu(QWidget *window);
+// Also without the close button: the dialog may only be left by OK or Cancel
+// (Escape still cancels). Closing it from the window system is refused.
+void DisableCloseOnSysmenu(QWidget *window);
+
+// Shows the dialog modally at page of its index tab "itb"; returns dialogOK as
+// the dialog left it.
+bool ShowTabbedForm(QDialog *dialog, int page, const bool &dialogOK);
+
+// Fills the window's background with the pattern, tiled.
+void ShadeForm(QWidget *window, const QPixmap &pattern);
+// The launcher's 8 x 8 background pattern.
+QPixmap shadePattern();
+
+// Selects the whole text of a text box; other controls are left alone.
+void SelText(QWidget *control);
+
+// Changed marks: SetClean after a dialog has filled its fields, CheckForDirty on
+// Cancel. A text box counts as changed when the user edited it or its text differs
+// from what it held at SetClean, so a value the program rewrote counts too.
+void SetClean(QWidget *window);
+bool CheckForDirty(QWidget *window);
+// Sets the changed mark of one text box (windows whose lists or grids changed).
+void SetChangedMark(QWidget *textBox);

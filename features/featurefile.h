@@ -1,0 +1,38 @@
+#pragma once
+
+// The feature list's section "Views" in a profile file: the shipped FEATURE.DAT
+// and every feature benefit file (*.QVB). Each load or save parses the file
+// once and writes it once (it runs inside a ProfileBatch; a caller's own batch
+// around it keeps the whole save to one write).
+
+#include "features/featuredata.h"
+
+#include <QString>
+
+inline constexpr auto FEATURE_SECTION = "Views";
+
+// Replaces the feature list, the views and both product names by the file's.
+// Never reports: a missing file or section gives one empty summary view and no
+// features. Callers follow it with BuildSummaryViewContent.
+void LoadFeatures(FeatureData &data, const QString &file);
+
+// Rebuilds the views from the file's "TabCaption"; LoadFeatures calls it.
+// Scores of views that still exist are kept until the next scoring.
+// False after an error report.
+bool ParseFeatureViews(FeatureData &data, const QString &file);
+
+// Splits a tab caption list into views (at least one).
+std::vector<FeatureView> splitTabCaption(const QString &tabCaption);
+
+// Writes the section "Views" and removes the keys of features beyond the last
+// one written. Skipped silently (false) when the file's directory cannot be
+// written; false after an error report or a failed write.
+bool SaveFeatures(const FeatureData &data, const QString &file);
+
+// FEATURE.DAT in the program directory (or its subdirectory support), found
+// without regard to case; the program-directory path when it is in neither.
+QString featureFilePath();
+
+// What every loading of the defaults does with the feature list: FEATURE.DAT
+// loaded and scored, the compared product not yet named.
+void LoadShippedFeatures(FeatureData &data);

@@ -1,0 +1,41 @@
+#include "model/parmkeytable.h"
+
+#include "common/ini.h"
+
+namespace {
+
+template <class... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+
+} // namespace
+
+void readParmKeys(const ParmTable &table, RoiData &data, const QString &file, MissingKey missing)
+{
+    const bool keep = missing == MissingKey::KeepValue;
+    for (const ParmKey &k : table) {
+        std::visit(Overloaded{
+                       [&](double *value) { *value = IniGetDouble(k.section, k.key, keep ? *value : k.def, file); },
+                       [&](Percent *value) {
+                           *value = IniGetInteger(k.section, k.key, keep ? *value : Percent(k.def), file);
+                       },
+                   },
+                   k.field(data));
+    }
+}
+
+bool writeParmKeys(const ParmTable &table, const RoiData &data, const QString &file)
+{
+    // The accessors only locate fields; nothing is written through them here.
+    RoiData &fields = const_cast<RoiData &>(data);
+    bool ok = true;
+    for (const ParmKey &k : table) {
+        ok &= std::visit(Overloaded{
+                             [&](double *value) { return IniWriteDouble(k.section, k.key, *value, k.decimals, file); },
+                             [&](Percent *value) { return IniWriteInteger(k.section, k.key, *value, file); },
+                         },
+                         k.field(fields));
+    }
+    return ok;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+class QPainter;
+
+// What a graph shows: bars (side by side or stacked), lines or a pie, with titles,
+// point labels, one legend text and colour per set (per point for a single set,
+// per slice for a pie) and the values set after set, point after point.
+struct GraphSpec {
+    enum class Type { Pie = 2, Bar = 4, Line = 6 };
+    enum class BarStyle { SideBySide = 0, Stacked = 2 };
+
+    Type type = Type::Bar;
+    BarStyle barStyle = BarStyle::SideBySide;
+    int numSets = 1;
+    int numPoints = 0;
+    QString title;       // above the graph
+    QString leftTitle;   // along the value axis
+    QString bottomTitle; // below the graph (the feature graph's extra title)
+    QStringList labels;  // one per point
+    QStringList legend;  // one per set (per slice for a pie)
+    QList<int> colors;   // numbers of the 16-colour palette
+    QList<double> values;
+    double axisMax = 0;  // value-axis maximum; 0 lets the renderer choose
+
+    // Value of set s, point p (both from 0); 0 when not given.
+    double value(int set, int point) const;
+    // The palette number for set s / point p as the old control applied them.
+    int colorFor(int set, int point) const;
+};
+
+// How a graph is drawn: in colour on screen (and colour printing), or in
+// black-and-white hatching for monochrome printing.
+enum class GraphStyle { Color, Hatched };
+
+// The standard 16-colour palette (0 black ... 15 white).
+QColor paletteColor(int index);
+
+// Draws the graph into any rectangle of any paint device, so that the screen and
+// the printed report share one code path.
+void paintGraph(QPainter &painter, const QRectF &rect, const GraphSpec &spec, GraphStyle style);

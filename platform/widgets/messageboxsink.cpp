@@ -1,0 +1,69 @@
+#include "platform/widgets/messageboxsink.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::Icon boxIcon(msg::Icon icon)
+{
+    switch (icon) {
+    case msg::Icon::Stop:
+        return QMessageBox::Critical;
+    case msg::Icon::Exclamation:
+        return QMessageBox::Warning;
+    case msg::Icon::Question:
+        return QMessageBox::Question;
+    case msg::Icon::Information:
+        return QMessageBox::Information;
+    case msg::Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+struct ButtonSet {
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton;
+    QMessageBox::StandardButton escapeButton;
+};
+
+ButtonSet buttonSet(int buttons)
+{
+    switch (buttons) {
+    case msg::OkCancel:
+        return {QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, QMessageBox::Cancel};
+    case msg::YesNoCancel:
+        return {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::Cancel};
+    case msg::YesNo:
+        return {QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::No};
+    default:
+        return {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
+    }
+}
+
+int answerCode(int clicked)
+{
+    switch (clicked) {
+    case QMessageBox::Yes:
+        return msg::Yes;
+    case QMessageBox::No:
+        return msg::No;
+    case QMessageBox::Cancel:
+        return msg::Cancel;
+    default:
+        return msg::Ok;
+    }
+}
+
+} // namespace
+
+int MessageBoxSink::show(const QString &text, const QString &title, msg::Icon icon, int buttons)
+{
+    const ButtonSet set = buttonSet(buttons);
+    QMessageBox box(boxIcon(icon), title, text, set.buttons, QApplication::activeWindow());
+    box.setDefaultButton(set.defaultButton);
+    box.setEscapeButton(set.escapeButton);
+    box.setTextFormat(Qt::PlainText);
+    return answerCode(box.exec());
+}

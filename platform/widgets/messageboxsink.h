@@ -1,0 +1,12 @@
+#pragma once
+
+#include "common/messages.h"
+
+// Message boxes as real windows: the program's sink once the window layer is up.
+// The box sits over the active window; Escape gives Cancel (or No where a box has
+// no Cancel), as the old platform's boxes did.
+class MessageBoxSink : public msg::Sink
+{
+public:
+    int show(const QString &text, const QString &title, msg::Icon icon, int buttons) override;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QIcon>
+#include <QList>
+#include <QToolBar>
+
+class QToolButton;
+
+// The frame window's toolbar: a row of picture buttons, one per cell of a picture
+// strip, each with a style, enabled and down state, a tip and a group. A group
+// button (style 1) stays down when clicked and releases the others of its group;
+// clicking it again releases it.
+class ToolbarControl : public QToolBar
+{
+    Q_OBJECT
+public:
+    enum class ButtonStyle { Push = 0, Group = 1 };
+
+    explicit ToolbarControl(QWidget *parent = nullptr);
+
+    // One button per picture, all push buttons in group 0 without tips.
+    void setPictures(const QList<QIcon> &cells);
+    int buttonCount() const { return int(m_buttons.size()); }
+    QToolButton *button(int index) const;
+
+    void setButtonStyle(int index, ButtonStyle style);
+    ButtonStyle buttonStyle(int index) const;
+    void setButtonEnabled(int index, bool enabled);
+    bool isButtonEnabled(int index) const;
+    // The tip also becomes the button's tag (":" + tip) for the tool-tip control.
+    void setButtonTip(int index, const QString &tip);
+    QString buttonTip(int index) const;
+    void setButtonStatusText(int index, const QString &text);
+    QString buttonStatusText(int index) const;
+    void setButtonGroup(int index, int group);
+    int buttonGroup(int index) const;
+    // Putting a group button down releases the other group buttons of its group.
+    void setButtonDown(int index, bool down);
+    bool isButtonDown(int index) const;
+
+    // The click as the user makes it (tests drive it here too).
+    void clickButton(int index);
+
+Q_SIGNALS:
+    // state: 1 when the click left the button down, 0 otherwise.
+    void buttonClick(int button, int state);
+
+private:
+    struct Button {
+        QToolButton *widget = nullptr;
+        QAction *separator = nullptr;   // shown when the button starts a new group
+        ButtonStyle style = ButtonStyle::Push;
+        int group = 0;
+        bool down = false;
+        QString tip;
+        QString statusText;
+    };
+    bool valid(int index) const { return index >= 0 && index < m_buttons.size(); }
+    void updateSeparators();
+    void releaseOthersInGroup(int index);
+
+    QList<Button> m_buttons;
+};

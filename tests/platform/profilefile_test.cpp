@@ -1,0 +1,214 @@
+#include "platform/core/profilefile.h"
+#include "platform/core/profilestore.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <vector>
+
+namespace {
+
+QByteArray golden(const QString &name)
+{
+    QFile f(QStringLiteral(TOLLMERE_SOURCE_DIR "/tests/platform/golden/") + name);
+    if (!f.open(QIODevice::ReadOnly))
+        ADD_FAILURE() << "missing golden file " << name.toStdString();
+    return f.readAll();
+}
+
+// ---- edits against golden before/after files --------------------------------
+
+struct Edit {
+    enum Kind { Write, RemoveKey, RemoveSection } kind;
+    const char *section;
+    const char *key = "";
+    const char *value = "";
+};
+
+struct GoldenCase {
+    const char *name;
+    std::vector<Edit> edits;
+};
+
+void PrintTo(const GoldenCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ProfileGolden : public ::testing::TestWithParam<GoldenCase>
+{
+};
+
+// Through the store, so that what lands on disk (CR LF, Windows-1252) is checked too.
+TEST_P(ProfileGolden, EditGivesTheAfterFile)
+{
+    const GoldenCase &c = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("edit.ini"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(golden(QLatin1StringView(c.name) + QStringLiteral(".before.ini")));
+    }
+    for (const Edit &e : c.edits) {
+        const QString section = QString::fromUtf8(e.section);
+        const QString key = QString::fromUtf8(e.key);
+        switch (e.kind) {
+        case Edit::Write:
+            EXPECT_TRUE(profilestore::write(path, section, key, QString::fromUtf8(e.value)));
+            break;
+        case Edit::RemoveKey:
+            EXPECT_TRUE(profilestore::removeKey(path, section, key));
+            break;
+        case Edit::RemoveSection:
+            EXPECT_TRUE(profilestore::removeSection(path, section));
+            break;
+        }
+    }
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), golden(QLatin1StringView(c.name) + QStringLiteral(".after.ini")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, ProfileGolden,
+    ::testing::Values(
+        GoldenCase{"replace", {{Edit::Write, "Preferences", "AnalysisPeriod", "4"}}},
+        GoldenCase{"newkey", {{Edit::Write, "Preferences", "ConfirmExit", "true"}}},
+        GoldenCase{"newsection", {{Edit::Write, "Trace", "TraceFlags", "0"}}},
+        GoldenCase{"duplicates",
+                   {{Edit::Write, "General", "TOOLVER", "3"}, {Edit::Write, "General", "Extra", "y"}}},
+        GoldenCase{"comments",
+                   {{Edit::Write, "Preferences", "AnalysisPeriod", "5"},
+                    {Edit::Write, "Preferences", "TipDelay", "2"}}},
+        GoldenCase{"deletekey", {{Edit::RemoveKey, "Preferences", "SaveLayout"}}},
+        GoldenCase{"deletesection", {{Edit::RemoveSection, "Files"}}},
+        GoldenCase{"case", {{Edit::Write, "  preferences  ", " alwaysshowintro ", "false"}}},
+        GoldenCase{"lf", {{Edit::Write, "Preferences", "TipDelay", "3"}}},
+        GoldenCase{"cp1252", {{Edit::Write, "Intl", "Symbol", "\u20ac"}}},
+        GoldenCase{"linebreaks", {{Edit::Write, "Customer", "Address", "12 Mill Lane\r\nSuite 4\nNorthby"}}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ProfileGolden, UnchangedFileSerializesByteForByte)
+{
+    for (const char *name : {"replace.before.ini", "comments.before.ini", "cp1252.before.ini", "read.ini"}) {
+        const QByteArray bytes = golden(QString::fromLatin1(name));
+        EXPECT_EQ(ProfileFile::parse(bytes).serialize(), bytes) << name;
+    }
+}
+
+// ---- reading ---------------------------------------------------------------
+
+struct ReadCase {
+    const char *section;
+    const char *key;
+    std::optional<const char *> expected; // UTF-8; nullopt: missing
+};
+
+class ProfileRead : public ::testing::TestWithParam<ReadCase>
+{
+};
+
+TEST_P(ProfileRead, FindsWhatTheOldPlatformFound)
+{
+    static const ProfileFile file = ProfileFile::parse(golden(QStringLiteral("read.ini")));
+    const ReadCase &c = GetParam();
+    const auto value = file.value(QString::fromUtf8(c.section), QString::fromUtf8(c.key));
+    if (!c.expected) {
+        EXPECT_FALSE(value.has_value()) << "got " << value->toStdString();
+        return;
+    }
+    ASSERT_TRUE(value.has_value());
+    EXPECT_EQ(*value, QString::fromUtf8(*c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lookups, ProfileRead,
+    ::testing::Values(ReadCase{"Preferences", "AnalysisPeriod", "6"},   // blanks around key and value
+                      ReadCase{" PREFERENCES ", "analysisperiod", "6"}, // case and blanks of names
+                      ReadCase{"Preferences", "Empty", ""},             // present but empty
+                      ReadCase{"Preferences", "Blanks", ""},
+                      ReadCase{"Preferences", "Equation", "a=b"}, // the first "=" splits
+                      ReadCase{"Preferences", "no equals here", std::nullopt},
+                      ReadCase{"Preferences", "", std::nullopt}, // "=nokey" is no key
+                      ReadCase{"Preferences", ";Commented", std::nullopt},
+                      ReadCase{"Preferences", "Missing", std::nullopt},
+                      ReadCase{"", "Orphan", std::nullopt}, // lines before any section
+                      ReadCase{"Spaced Section", "Key", "spaced"},
+                      ReadCase{"Spaced Section", "Inside", "spaced"}, // "[Header Without Close" is no header
+                      ReadCase{"Header Without Close", "Inside", std::nullopt},
+                      ReadCase{"Dup", "K", "first"},           // the first duplicate key wins
+                      ReadCase{"Dup", "Only", std::nullopt},   // only the first section is searched
+                      ReadCase{"Intl", "sCurrency", "\u20ac"}, // Windows-1252 0x80
+                      ReadCase{"Tail", "Last", "ok"},          // text after "]"
+                      ReadCase{"\u00fcBERSICHT", "gr\u00d6\u00dfE", "gross"}, // case beyond ASCII
+                      ReadCase{"Nowhere", "Key", std::nullopt}));
+
+TEST(ProfileFile, KeysAndSectionsInFileOrder)
+{
+    const ProfileFile file = ProfileFile::parse(golden(QStringLiteral("read.ini")));
+    EXPECT_EQ(file.keys(u"dup"), QStringList({QStringLiteral("K")}));
+    EXPECT_EQ(file.keys(u"Preferences"),
+              QStringList({QStringLiteral("AnalysisPeriod"), QStringLiteral("Empty"),
+                           QStringLiteral("Blanks"), QStringLiteral("Equation")}));
+    EXPECT_EQ(file.sectionNames(),
+              QStringList({QStringLiteral("Preferences"), QStringLiteral("Spaced Section"),
+                           QStringLiteral("Dup"), QStringLiteral("DUP"), QStringLiteral("Intl"),
+                           QStringLiteral("Tail"), QStringLiteral("\u00dcbersicht")}));
+    EXPECT_TRUE(file.hasSection(u"spaced section"));
+    EXPECT_FALSE(file.hasSection(u"Header Without Close"));
+}
+
+TEST(ProfileFile, WritingTheSameValueChangesNothing)
+{
+    ProfileFile file = ProfileFile::parse("[A]\r\nx=1\r\n");
+    EXPECT_FALSE(file.setValue(u"a", u"X", u"1"));
+    EXPECT_FALSE(file.isModified());
+    EXPECT_FALSE(file.removeKey(u"A", u"y"));
+    EXPECT_FALSE(file.removeSection(u"B"));
+    EXPECT_FALSE(file.isModified());
+    EXPECT_TRUE(file.setValue(u"A", u"x", u"2"));
+    EXPECT_TRUE(file.isModified());
+}
+
+TEST(ProfileFile, EmptyFileGetsNoLeadingBlankLine)
+{
+    ProfileFile file;
+    file.setValue(u"Preferences", u"TipDelay", u"2");
+    file.setValue(u"Files", u"IntroText", u"INTRO.TXT,Intro");
+    EXPECT_EQ(file.serialize(),
+              QByteArray("[Preferences]\r\nTipDelay=2\r\n\r\n[Files]\r\nIntroText=INTRO.TXT,Intro\r\n"));
+}
+
+// Whatever the bytes, parsing ends and a second round changes nothing more.
+TEST(ProfileFile, MalformedInputSurvivesARoundTrip)
+{
+    const QByteArray cases[] = {
+        QByteArray(),
+        QByteArray("\r\n\r\n\n\r"),
+        QByteArray("[A]\r\nkey=va"),             // truncated
+        QByteArray("[A\0B]\r\nk\0=v\0\r\n", 14), // NUL bytes
+        QByteArray("[\r\n]\r\n[]\r\n=\r\n==\r\n[]]\r\n"),
+        QByteArray(100000, '='),
+        QByteArray(100000, '['),
+    };
+    for (const QByteArray &bytes : cases) {
+        ProfileFile file = ProfileFile::parse(bytes);
+        const QByteArray once = file.serialize();
+        EXPECT_EQ(ProfileFile::parse(once).serialize(), once);
+        file.setValue(u"A", u"key", u"value");
+        EXPECT_EQ(ProfileFile::parse(file.serialize()).value(u"A", u"key"), QStringLiteral("value"));
+    }
+}
+
+TEST(ProfileFile, LongValueIsKeptWhole)
+{
+    const QString longValue(100000, u'v');
+    ProfileFile file;
+    file.setValue(u"A", u"Long", longValue);
+    EXPECT_EQ(ProfileFile::parse(file.serialize()).value(u"A", u"Long"), longValue);
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+#include "tests/support/pluxolapi.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr char kFill = 'x';
+
+class LoadStringLongTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(api.isBound());
+        buffer.fill(kFill);
+    }
+
+    int16_t load(int32_t id, int16_t size) { return api.loadStringLong(api.handle, id, buffer.data(), size); }
+
+    const PluxolApi &api = PluxolApi::get();
+    std::array<char, 512> buffer{};
+};
+
+// Ids outside 0 to 65535 and ids without a text: 0 and an empty text.
+TEST_F(LoadStringLongTest, IdWithoutTextGivesEmptyBuffer)
+{
+    for (const int32_t id :
+         {-1, 65536, 0, 4, 65534, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()}) {
+        buffer.fill(kFill);
+        EXPECT_EQ(load(id, 512), 0) << "id " << id;
+        EXPECT_EQ(buffer[0], '\0') << "id " << id;
+    }
+}
+
+TEST_F(LoadStringLongTest, IdsAbove32767AreReachable)
+{
+    EXPECT_EQ(load(32768, 512), 15);
+    EXPECT_STREQ(buffer.data(), "End of the road");
+    EXPECT_EQ(load(65535, 512), 20);
+    EXPECT_STREQ(buffer.data(), "Last String Possible");
+}
+
+TEST_F(LoadStringLongTest, LongTextIsCutToTheBuffer)
+{
+    const std::string full = api.rawText(1062);
+    ASSERT_EQ(full.size(), 232u);
+    EXPECT_EQ(load(1062, 100), 99);
+    EXPECT_EQ(std::string(buffer.data()), full.substr(0, 99));
+    EXPECT_EQ(buffer[100], kFill) << "wrote past the buffer";
+}
+
+TEST_F(LoadStringLongTest, BufferSizeCountsTheTerminatingZero)
+{
+    // "Tollmere": 8 characters.
+    EXPECT_EQ(load(3, 9), 8);
+    EXPECT_STREQ(buffer.data(), "Tollmere");
+    buffer.fill(kFill);
+    EXPECT_EQ(load(3, 8), 7);
+    EXPECT_STREQ(buffer.data(), "Tollmer");
+    EXPECT_EQ(buffer[7], '\0');
+    EXPECT_EQ(buffer[8], kFill) << "wrote past the buffer";
+}
+
+TEST_F(LoadStringLongTest, SizeOneGivesEmptyText)
+{
+    EXPECT_EQ(load(3, 1), 0);
+    EXPECT_EQ(buffer[0], '\0');
+    EXPECT_EQ(buffer[1], kFill);
+}
+
+TEST_F(LoadStringLongTest, SizeZeroOrBelowWritesNothing)
+{
+    for (const int16_t size : {int16_t(0), int16_t(-1), std::numeric_limits<int16_t>::min()}) {
+        EXPECT_EQ(load(3, size), 0) << "size " << size;
+        EXPECT_EQ(load(70000, size), 0) << "size " << size;
+        EXPECT_EQ(buffer[0], kFill) << "size " << size;
+    }
+}
+
+TEST_F(LoadStringLongTest, NullBufferIsRefused)
+{
+    EXPECT_EQ(api.loadStringLong(api.handle, 3, nullptr, 512), 0);
+}
+
+} // namespace

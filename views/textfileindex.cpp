@@ -1,0 +1,101 @@
+#include "views/textfileindex.h"
+
+#include "common/files.h"
+#include "common/ini.h"
+#include "common/program.h"
+#include "common/runflags.h"
+#include "common/runtimeerror.h"
+#include "common/supportlibrary.h"
+#include "common/trace.h"
+#include "platform/core/cp1252.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr auto kModule = "VIEW";
+constexpr int32_t kIndexReadError = 12007; // "Error in loading the presentation text file."
+
+// One line without its CR LF (or LF) end.
+QByteArray chopLineEnd(QByteArray line)
+{
+    if (line.endsWith('\n'))
+        line.chop(1);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return line;
+}
+
+} // namespace
+
+bool GetViewTextOffset(QIODevice &file, TextIndexEntry &entry)
+{
+    Routine r(TraceLevel::FileIO, kModule, "GetViewTextOffset");
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine();
+        if (line.startsWith('$')) {
+            entry.Name = cp1252::decode(chopLineEnd(line).mid(1));
+            entry.Offset = file.pos();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TextFileIndex::build(const QString &settingsFile)
+{
+    Routine r(TraceLevel::FileIO, kModule, m_kind.buildRoutine);
+    m_entries.clear();
+    m_path.clear();
+    const QString name = IniGetString(QStringLiteral("Files"), QString::fromLatin1(m_kind.key), QString(), settingsFile);
+    if (name.trimmed().isEmpty())
+        return false;
+
+    // Where the file was found is kept: the lookups later must read the same
+    // file, also when it lies in the "support" subdirectory.
+    QString path = findProgramFile(name);
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        if (path.isEmpty())
+            path = CreateFileName(program::directory(), name);
+        r.setErrorText(DllLoadString(m_kind.loadErrorTextId) + path);
+        r.report(path.isEmpty() || !QFile::exists(path) ? RuntimeError::FileNotFound
+                                                        : RuntimeError::PathFileAccessError);
+        return false;
+    }
+
+    QList<TextIndexEntry> entries;
+    TextIndexEntry entry;
+    while (GetViewTextOffset(file, entry))
+        entries.append(entry);
+    if (file.error() != QFileDevice::NoError) {
+        r.setErrorText(DllLoadString(kIndexReadError));
+        r.report(RuntimeError::PathFileAccessError);
+        return false;
+    }
+    m_path = path;
+    m_entries = entries;
+    return true;
+}
+
+QString TextFileIndex::templateFor(const QString &section) const
+{
+    Routine r(TraceLevel::Views, kModule, m_kind.lookupRoutine);
+    return r.run(
+        [&] {
+            for (const TextIndexEntry &entry : m_entries) {
+                if (entry.Name != section)
+                    continue;
+                QFile file(m_path);
+                if (!file.open(QIODevice::ReadOnly))
+                    throw RuntimeError(QFile::exists(m_path) ? RuntimeError::PathFileAccessError
+                                                             : RuntimeError::FileNotFound);
+                if (!file.seek(entry.Offset) || file.atEnd())
+                    throw RuntimeError(RuntimeError::InputPastEndOfFile);
+                const QString text = cp1252::decode(chopLineEnd(file.readLine()));
+                return runFlags().markStrings ? u'*' + text + u'*' : text;
+            }
+            return QString();
+        },
+        QString());
+}
