@@ -217,8 +217,8 @@ QStringList IniGetSectionNames(const QString &file)
             throw RuntimeError(QFileInfo::exists(path) ? RuntimeError::PermissionDenied
                                                        : RuntimeError::FileNotFound);
         }
-        // Read as text: any trimmed line of "[" ... "]" counts, also one the
-        // profile reader would take otherwise.
+        // Read as text: only a whole trimmed line "[...]" counts, so "[A] ; note"
+        // names no section here though the profile reader takes it as one.
         const QString text = cp1252::decode(*bytes);
         for (QStringView line : QStringView(text).tokenize(u'\n')) {
             const QStringView trimmed = line.trimmed();

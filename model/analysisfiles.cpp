@@ -28,17 +28,32 @@ constexpr int32_t kTextNotFeatureFile = 1065;
 constexpr int32_t kTextNotRoiFile = 1066;
 constexpr int32_t kTextUntitled = 1080;
 
-QString latin(const char *text) { return QString::fromLatin1(text); }
+QString latin(const char *text)
+{
+    return QString::fromLatin1(text);
+}
 
-void exclaim(int32_t text, const QString &path = QString()) { MsgBoxExclaim(DllLoadString(text) + path); }
+void exclaim(int32_t text, const QString &path = QString())
+{
+    MsgBoxExclaim(DllLoadString(text) + path);
+}
 
-QString fileNameOf(const QString &path) { return path.mid(path.lastIndexOf(u'/') + 1); }
+QString fileNameOf(const QString &path)
+{
+    return path.mid(path.lastIndexOf(u'/') + 1);
+}
 
-QString dataFileFor(const QString &commonFile) { return GetFilenameWOExt(commonFile) + u'.' + latin(DATA_FILE_EXT); }
+QString dataFileFor(const QString &commonFile)
+{
+    return GetFilenameWOExt(commonFile) + u'.' + latin(DATA_FILE_EXT);
+}
 
 // A refused file must not stay the current file: a later Save would write the
 // analysis in memory into it.
-void refuse(AnalysisFileState &state) { SetUntitled(state); }
+void refuse(AnalysisFileState &state)
+{
+    SetUntitled(state);
+}
 
 // Replaces to with the bytes of from in one step; copying a file onto itself
 // changes nothing.
@@ -57,7 +72,10 @@ bool copyFile(const QString &from, const QString &to)
 
 // The defaults are stored in US dollars; an analysis in another currency needs
 // them converted.
-bool convertsFromDollars(const IntlSettings &intl) { return IntlFileExists() && intl.Rate != 1.0; }
+bool convertsFromDollars(const IntlSettings &intl)
+{
+    return IntlFileExists() && intl.Rate != 1.0;
+}
 
 // Step 4 of Save: every file of the analysis, then the flag.
 SaveOutcome saveFiles(AnalysisSession &session)
@@ -70,7 +88,8 @@ SaveOutcome saveFiles(AnalysisSession &session)
     } else {
         outcome = SaveUserParameters(roi, session.records.features, false, state.roiDataFile);
         if (outcome)
-            outcome = SaveCommonUserParameters(roi, session.records.intl, state.displayName, state.commonFile);
+            outcome =
+                SaveCommonUserParameters(roi, session.records.intl, state.displayName, state.commonFile);
     }
     if (outcome)
         session.changed.ClearDirty();
@@ -102,7 +121,10 @@ void openWithoutDataFile(AnalysisSession &session, const QString &commonFile)
 
 } // namespace
 
-QString UntitledName() { return DllLoadString(kTextUntitled); }
+QString UntitledName()
+{
+    return DllLoadString(kTextUntitled);
+}
 
 void SetUntitled(AnalysisFileState &state)
 {
@@ -114,8 +136,8 @@ void SetUntitled(AnalysisFileState &state)
 
 int16_t ReadAnalysisPeriodPreference(const QString &settingsFile)
 {
-    return ClampAnalysisPeriod(
-        IniGetInteger(QStringLiteral("Preferences"), QStringLiteral("AnalysisPeriod"), DEFAULT_ANALYSIS_PERIOD, settingsFile));
+    return ClampAnalysisPeriod(IniGetInteger(QStringLiteral("Preferences"), QStringLiteral("AnalysisPeriod"),
+                                             DEFAULT_ANALYSIS_PERIOD, settingsFile));
 }
 
 NewOutcome FileNewAnalysis(AnalysisSession &session, AnalysisKind kind, const NewAnalysisSteps &steps)

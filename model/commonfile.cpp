@@ -15,8 +15,14 @@ namespace {
 
 constexpr const char *kModule = "MODEL";
 
-QString latin(const char *text) { return QString::fromLatin1(text); }
-QString numbered(const char *base, int n) { return latin(base) + QString::number(n); }
+QString latin(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+QString numbered(const char *base, int n)
+{
+    return latin(base) + QString::number(n);
+}
 
 // [Common Parameters] after AnalysisPeriod, in writing order.
 ParmTable buildCommonKeys()
@@ -26,8 +32,10 @@ ParmTable buildCommonKeys()
     auto add = [&](QString key, int16_t decimals, std::function<ParmFieldRef(RoiData &)> field) {
         t.push_back({s, std::move(key), 0, decimals, std::move(field)});
     };
-    add(QStringLiteral("CostOfFunds"), 1, [](RoiData &d) -> ParmFieldRef { return &d.parms.summaryParms.CostOfFunds; });
-    add(QStringLiteral("LANMgrSalary"), 0, [](RoiData &d) -> ParmFieldRef { return &d.parms.isStaffParms.LANMgr.Salary; });
+    add(QStringLiteral("CostOfFunds"), 1,
+        [](RoiData &d) -> ParmFieldRef { return &d.parms.summaryParms.CostOfFunds; });
+    add(QStringLiteral("LANMgrSalary"), 0,
+        [](RoiData &d) -> ParmFieldRef { return &d.parms.isStaffParms.LANMgr.Salary; });
     add(QStringLiteral("LANMgrSalaryGrowthPcnt"), 0,
         [](RoiData &d) -> ParmFieldRef { return &d.parms.isStaffParms.LANMgr.SalaryGrowthPcnt; });
     for (int n = 1; n <= MAX_YEARS; ++n) {
@@ -48,7 +56,8 @@ ParmTable buildCommonKeys()
     }
     add(QStringLiteral("AffectedUsersPcnt"), 0,
         [](RoiData &d) -> ParmFieldRef { return &d.parms.downtimeParms.AffectedUsersPcnt; });
-    add(QStringLiteral("UserSalary"), 0, [](RoiData &d) -> ParmFieldRef { return &d.parms.supportParms.Salary; });
+    add(QStringLiteral("UserSalary"), 0,
+        [](RoiData &d) -> ParmFieldRef { return &d.parms.supportParms.Salary; });
     add(QStringLiteral("UserSalaryGrowthPcnt"), 0,
         [](RoiData &d) -> ParmFieldRef { return &d.parms.supportParms.SalaryGrowthPcnt; });
     return t;
@@ -77,12 +86,13 @@ SaveOutcome SaveCommonUserParameters(const RoiData &roi, const IntlSettings &int
             ok &= IntlWrite(intl, file);
         const QString tool = latin(TOOL_SECTION);
         const QString dataFileName = GetFilenameWOExt(displayName) + u'.' + latin(DATA_FILE_EXT);
-        ok &= IniWriteString(QStringLiteral("General"), QStringLiteral("AppName"), latin(COMMON_FILE_APP_NAME), file);
+        ok &= IniWriteString(QStringLiteral("General"), QStringLiteral("AppName"),
+                             latin(COMMON_FILE_APP_NAME), file);
         ok &= IniWriteString(tool, QStringLiteral("File"), dataFileName, file);
         ok &= IniWriteString(tool, QStringLiteral("AppVersion"), latin(program::kVersion), file);
         ok &= CustomerSaveParameters(roi.customer, file);
-        ok &= IniWriteInteger(latin(COMMON_PARAMETERS_SECTION), QStringLiteral("AnalysisPeriod"), roi.analysisPeriod,
-                              file);
+        ok &= IniWriteInteger(latin(COMMON_PARAMETERS_SECTION), QStringLiteral("AnalysisPeriod"),
+                              roi.analysisPeriod, file);
         ok &= writeParmKeys(commonKeys(), roi, file);
         ok &= batch.commit();
         if (ok)
@@ -95,14 +105,17 @@ bool LoadCommonUserParameters(RoiData &roi, const QString &file)
 {
     Routine r(TraceLevel::Events, kModule, "LoadCommonUserParameters");
     HourglassScope hourglass;
-    return r.run([&] {
-        ProfileBatch batch;
-        CustomerLoadParameters(roi.customer, file);
-        roi.analysisPeriod = ClampAnalysisPeriod(IniGetInteger(latin(COMMON_PARAMETERS_SECTION),
-                                                               QStringLiteral("AnalysisPeriod"), roi.analysisPeriod, file));
-        readParmKeys(commonKeys(), roi, file, MissingKey::KeepValue);
-        return true;
-    }, false);
+    return r.run(
+        [&] {
+            ProfileBatch batch;
+            CustomerLoadParameters(roi.customer, file);
+            roi.analysisPeriod = ClampAnalysisPeriod(IniGetInteger(latin(COMMON_PARAMETERS_SECTION),
+                                                                   QStringLiteral("AnalysisPeriod"),
+                                                                   roi.analysisPeriod, file));
+            readParmKeys(commonKeys(), roi, file, MissingKey::KeepValue);
+            return true;
+        },
+        false);
 }
 
 bool IsPlainFileName(const QString &name)

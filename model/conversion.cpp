@@ -33,7 +33,9 @@ void ChangeParmsToExchangeRate(RoiData &data, double oldRate, double newRate)
 {
     Routine r(TraceLevel::Model, kModule, "ChangeParmsToExchangeRate");
     r.run([&] {
-        auto convert = [&](double &value, int16_t decimals = 0) { ChangeRateRound(value, oldRate, newRate, decimals); };
+        auto convert = [&](double &value, int16_t decimals = 0) {
+            ChangeRateRound(value, oldRate, newRate, decimals);
+        };
         IntroProfile &intro = data.introProfile;
         convert(intro.SalaryLANMgr);
         convert(intro.SalarySupportMgr);

@@ -29,7 +29,10 @@ const CustomerKey kKeys[] = {
     {"Preparer3", [](CustomerInfo &c) -> QString & { return c.Preparer[3]; }},
 };
 
-QString section() { return QString::fromLatin1(CUSTOMER_SECTION); }
+QString section()
+{
+    return QString::fromLatin1(CUSTOMER_SECTION);
+}
 
 } // namespace
 
@@ -39,7 +42,8 @@ void CustomerLoadParameters(CustomerInfo &customer, const QString &file)
     r.run([&] {
         for (const CustomerKey &k : kKeys) {
             const QString key = QString::fromLatin1(k.key);
-            const QString def = key == u"Preparer0" ? QString::fromLatin1(program::kDefaultPreparedBy) : QString();
+            const QString def =
+                key == u"Preparer0" ? QString::fromLatin1(program::kDefaultPreparedBy) : QString();
             k.field(customer) = IniGetString(section(), key, def, file);
         }
     });

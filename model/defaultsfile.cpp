@@ -18,7 +18,8 @@ DefaultsFilesLookup FindDefaultsFiles(const QString &settingsFile)
     DefaultsFilesLookup lookup;
     const QString files = QStringLiteral("Files");
     ProfileBatch batch;
-    const QString defaultsName = IniGetString(files, QStringLiteral("DefaultsFile"), QString(), settingsFile).trimmed();
+    const QString defaultsName =
+        IniGetString(files, QStringLiteral("DefaultsFile"), QString(), settingsFile).trimmed();
     const QString localizedName =
         IniGetString(files, QStringLiteral("LocalizedDefaultsFile"), QString(), settingsFile).trimmed();
     if (defaultsName.isEmpty() || localizedName.isEmpty()) {
@@ -39,16 +40,18 @@ DefaultsFilesLookup FindDefaultsFiles(const QString &settingsFile)
 bool LoadDefaultParameters(AnalysisRecords &records)
 {
     Routine r(TraceLevel::FileIO, kModule, "LoadDefaultParameters");
-    return r.run([&] {
-        const QString &file = records.defaults.defaultsFile;
-        if (file.isEmpty())
-            return false;
-        ProfileBatch batch;
-        if (IniGetInteger(QStringLiteral("General"), QStringLiteral("ToolVer"), 0, file) < 1)
-            return false;
-        LoadParameters(records, file); // it records its own errors; what it read stands
-        LoadShippedFeatures(records.features);
-        SaveRollbackParms(records.roi);
-        return true;
-    }, false);
+    return r.run(
+        [&] {
+            const QString &file = records.defaults.defaultsFile;
+            if (file.isEmpty())
+                return false;
+            ProfileBatch batch;
+            if (IniGetInteger(QStringLiteral("General"), QStringLiteral("ToolVer"), 0, file) < 1)
+                return false;
+            LoadParameters(records, file); // it records its own errors; what it read stands
+            LoadShippedFeatures(records.features);
+            SaveRollbackParms(records.roi);
+            return true;
+        },
+        false);
 }

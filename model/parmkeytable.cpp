@@ -4,8 +4,7 @@
 
 namespace {
 
-template <class... Ts>
-struct Overloaded : Ts... {
+template <class... Ts> struct Overloaded : Ts... {
     using Ts::operator()...;
 };
 
@@ -15,13 +14,14 @@ void readParmKeys(const ParmTable &table, RoiData &data, const QString &file, Mi
 {
     const bool keep = missing == MissingKey::KeepValue;
     for (const ParmKey &k : table) {
-        std::visit(Overloaded{
-                       [&](double *value) { *value = IniGetDouble(k.section, k.key, keep ? *value : k.def, file); },
-                       [&](Percent *value) {
-                           *value = IniGetInteger(k.section, k.key, keep ? *value : Percent(k.def), file);
-                       },
-                   },
-                   k.field(data));
+        std::visit(
+            Overloaded{
+                [&](double *value) { *value = IniGetDouble(k.section, k.key, keep ? *value : k.def, file); },
+                [&](Percent *value) {
+                    *value = IniGetInteger(k.section, k.key, keep ? *value : Percent(k.def), file);
+                },
+            },
+            k.field(data));
     }
 }
 
@@ -31,11 +31,12 @@ bool writeParmKeys(const ParmTable &table, const RoiData &data, const QString &f
     RoiData &fields = const_cast<RoiData &>(data);
     bool ok = true;
     for (const ParmKey &k : table) {
-        ok &= std::visit(Overloaded{
-                             [&](double *value) { return IniWriteDouble(k.section, k.key, *value, k.decimals, file); },
-                             [&](Percent *value) { return IniWriteInteger(k.section, k.key, *value, file); },
-                         },
-                         k.field(fields));
+        ok &= std::visit(
+            Overloaded{
+                [&](double *value) { return IniWriteDouble(k.section, k.key, *value, k.decimals, file); },
+                [&](Percent *value) { return IniWriteInteger(k.section, k.key, *value, file); },
+            },
+            k.field(fields));
     }
     return ok;
 }

@@ -23,8 +23,14 @@ namespace {
 constexpr const char *kModule = "MODEL";
 constexpr int32_t kTextNoDefaults = 1017;
 
-QString latin(const char *text) { return QString::fromLatin1(text); }
-QString numbered(const char *base, int n) { return latin(base) + QString::number(n); }
+QString latin(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+QString numbered(const char *base, int n)
+{
+    return latin(base) + QString::number(n);
+}
 
 const QString kGeneral = QStringLiteral("General");
 
@@ -48,21 +54,25 @@ void addStaffGroup(ParmTable &t, const char *section, StaffCategoryParms ISStaff
     const QString s = latin(section);
     t.push_back({s, QStringLiteral("Salary"), salary, 0,
                  [group](RoiData &d) -> FieldRef { return &(d.parms.isStaffParms.*group).Salary; }});
-    t.push_back({s, QStringLiteral("SalaryGrowthPcnt"), double(growth), 0,
-                 [group](RoiData &d) -> FieldRef { return &(d.parms.isStaffParms.*group).SalaryGrowthPcnt; }});
+    t.push_back({s, QStringLiteral("SalaryGrowthPcnt"), double(growth), 0, [group](RoiData &d) -> FieldRef {
+                     return &(d.parms.isStaffParms.*group).SalaryGrowthPcnt;
+                 }});
     for (int n = 1; n <= MAX_YEARS; ++n) {
-        t.push_back({s, numbered("HeadCountYr", n), headCount, 1,
-                     [group, n](RoiData &d) -> FieldRef { return &(d.parms.isStaffParms.*group).HeadCountYr[n]; }});
+        t.push_back({s, numbered("HeadCountYr", n), headCount, 1, [group, n](RoiData &d) -> FieldRef {
+                         return &(d.parms.isStaffParms.*group).HeadCountYr[n];
+                     }});
     }
 }
 
-void addExpense(ParmTable &t, const char *section, ExpenseParms ISStaffParms::*expense, double amount, Percent growth)
+void addExpense(ParmTable &t, const char *section, ExpenseParms ISStaffParms::*expense, double amount,
+                Percent growth)
 {
     const QString s = latin(section);
     t.push_back({s, QStringLiteral("Expense"), amount, 0,
                  [expense](RoiData &d) -> FieldRef { return &(d.parms.isStaffParms.*expense).Expense; }});
-    t.push_back({s, QStringLiteral("ExpenseGrowthPcnt"), double(growth), 0,
-                 [expense](RoiData &d) -> FieldRef { return &(d.parms.isStaffParms.*expense).ExpenseGrowthPcnt; }});
+    t.push_back(
+        {s, QStringLiteral("ExpenseGrowthPcnt"), double(growth), 0,
+         [expense](RoiData &d) -> FieldRef { return &(d.parms.isStaffParms.*expense).ExpenseGrowthPcnt; }});
 }
 
 // The percentages of one task table, both keys of a task together.
@@ -72,8 +82,9 @@ void addTaskPercents(ParmTable &t, TaskTable<TaskPcntParms> ModelParms::*table, 
     for (int k = 1; k <= NUM_ALL_TASKS; ++k) {
         t.push_back({taskSection(k), latin(timeKey), double(timeDefault), 0,
                      [table, k](RoiData &d) -> FieldRef { return &(d.parms.*table).entry(k).TaskTimePcnt; }});
-        t.push_back({taskSection(k), latin(frequencyKey), double(frequencyDefault), 0,
-                     [table, k](RoiData &d) -> FieldRef { return &(d.parms.*table).entry(k).FrequencyPcnt; }});
+        t.push_back(
+            {taskSection(k), latin(frequencyKey), double(frequencyDefault), 0,
+             [table, k](RoiData &d) -> FieldRef { return &(d.parms.*table).entry(k).FrequencyPcnt; }});
     }
 }
 
@@ -87,8 +98,9 @@ ParmTable buildCurrentNetworkKeys()
                      [n](RoiData &d) -> FieldRef { return &d.parms.isStaffParms.NumServersYr[n]; }});
         t.push_back({staff, numbered("NumClientsYr", n), 500, 0,
                      [n](RoiData &d) -> FieldRef { return &d.parms.isStaffParms.NumClientsYr[n]; }});
-        t.push_back({staff, numbered("CurMgmtSystemExpenseYr", n), 0, 0,
-                     [n](RoiData &d) -> FieldRef { return &d.parms.isStaffParms.CurMgmtSystemExpenseYr[n]; }});
+        t.push_back({staff, numbered("CurMgmtSystemExpenseYr", n), 0, 0, [n](RoiData &d) -> FieldRef {
+                         return &d.parms.isStaffParms.CurMgmtSystemExpenseYr[n];
+                     }});
     }
     addStaffGroup(t, "LAN Mgr", &ISStaffParms::LANMgr, 62500, 5, 1);
     addStaffGroup(t, "Support Mgr", &ISStaffParms::SupportMgr, 56000, 5, 2.7);
@@ -108,22 +120,32 @@ ParmTable buildCurrentNetworkKeys()
     addTaskPercents(t, &ModelParms::mgmtTaskGrowth, "TaskTimeGrowthPcnt", "FrequencyGrowthPcnt", 0, 30);
 
     const QString support = QStringLiteral("Support");
-    auto sp = [](auto member) { return [member](RoiData &d) -> FieldRef { return &(d.parms.supportParms.*member); }; };
+    auto sp = [](auto member) {
+        return [member](RoiData &d) -> FieldRef { return &(d.parms.supportParms.*member); };
+    };
     t.push_back({support, QStringLiteral("NumSupportCalls"), 65, 0, sp(&SupportParms::NumSupportCalls)});
-    t.push_back({support, QStringLiteral("SupportCallGrowthPcnt"), 30, 0, sp(&SupportParms::SupportCallGrowthPcnt)});
+    t.push_back(
+        {support, QStringLiteral("SupportCallGrowthPcnt"), 30, 0, sp(&SupportParms::SupportCallGrowthPcnt)});
     t.push_back({support, QStringLiteral("AvgCallLength"), 10, 0, sp(&SupportParms::AvgCallLength)});
-    t.push_back({support, QStringLiteral("AvgCallLengthGrowthPcnt"), 0, 0, sp(&SupportParms::AvgCallLengthGrowthPcnt)});
+    t.push_back({support, QStringLiteral("AvgCallLengthGrowthPcnt"), 0, 0,
+                 sp(&SupportParms::AvgCallLengthGrowthPcnt)});
     t.push_back({support, QStringLiteral("Salary"), 62500, 0, sp(&SupportParms::Salary)});
     t.push_back({support, QStringLiteral("SalaryGrowthPcnt"), 5, 0, sp(&SupportParms::SalaryGrowthPcnt)});
 
     const QString downtime = QStringLiteral("Downtime");
-    auto dp = [](auto member) { return [member](RoiData &d) -> FieldRef { return &(d.parms.downtimeParms.*member); }; };
+    auto dp = [](auto member) {
+        return [member](RoiData &d) -> FieldRef { return &(d.parms.downtimeParms.*member); };
+    };
     t.push_back({downtime, QStringLiteral("ServerDowntimePerWeekPerServer"), 20, 0,
                  dp(&DowntimeParms::ServerDowntimePerWeekPerServer)});
-    t.push_back({downtime, QStringLiteral("DowntimeGrowthPcnt"), 20, 0, dp(&DowntimeParms::DowntimeGrowthPcnt)});
-    t.push_back({downtime, QStringLiteral("AffectedUsersPcnt"), 10, 0, dp(&DowntimeParms::AffectedUsersPcnt)});
-    t.push_back({downtime, QStringLiteral("AffectedUsersGrowthPcnt"), 0, 0, dp(&DowntimeParms::AffectedUsersGrowthPcnt)});
-    t.push_back({downtime, QStringLiteral("UnproductivityLevelPcnt"), 50, 0, dp(&DowntimeParms::UnproductivityLevelPcnt)});
+    t.push_back(
+        {downtime, QStringLiteral("DowntimeGrowthPcnt"), 20, 0, dp(&DowntimeParms::DowntimeGrowthPcnt)});
+    t.push_back(
+        {downtime, QStringLiteral("AffectedUsersPcnt"), 10, 0, dp(&DowntimeParms::AffectedUsersPcnt)});
+    t.push_back({downtime, QStringLiteral("AffectedUsersGrowthPcnt"), 0, 0,
+                 dp(&DowntimeParms::AffectedUsersGrowthPcnt)});
+    t.push_back({downtime, QStringLiteral("UnproductivityLevelPcnt"), 50, 0,
+                 dp(&DowntimeParms::UnproductivityLevelPcnt)});
     t.push_back({downtime, QStringLiteral("UnproductivityLevelGrowthPcnt"), 0, 0,
                  dp(&DowntimeParms::UnproductivityLevelGrowthPcnt)});
     return t;
@@ -135,29 +157,37 @@ ParmTable buildKellwanderKeys()
     ParmTable t;
     const QString imp = QStringLiteral("Implementation Costs");
     for (int n = 1; n <= MAX_YEARS; ++n) {
-        t.push_back({imp, numbered("ImplementationHrsYr", n), 0, 0,
-                     [n](RoiData &d) -> FieldRef { return &d.parms.implementationCosts.ImplementationHrsYr[n]; }});
-        t.push_back({imp, numbered("ImplementationRateYr", n), 20, 2,
-                     [n](RoiData &d) -> FieldRef { return &d.parms.implementationCosts.ImplementationRateYr[n]; }});
+        t.push_back({imp, numbered("ImplementationHrsYr", n), 0, 0, [n](RoiData &d) -> FieldRef {
+                         return &d.parms.implementationCosts.ImplementationHrsYr[n];
+                     }});
+        t.push_back({imp, numbered("ImplementationRateYr", n), 20, 2, [n](RoiData &d) -> FieldRef {
+                         return &d.parms.implementationCosts.ImplementationRateYr[n];
+                     }});
         t.push_back({imp, numbered("AddHWSWCostsYr", n), 0, 0,
                      [n](RoiData &d) -> FieldRef { return &d.parms.implementationCosts.AddHWSWCostsYr[n]; }});
-        t.push_back({imp, numbered("TrainingCostsYr", n), 0, 0,
-                     [n](RoiData &d) -> FieldRef { return &d.parms.implementationCosts.TrainingCostsYr[n]; }});
+        t.push_back({imp, numbered("TrainingCostsYr", n), 0, 0, [n](RoiData &d) -> FieldRef {
+                         return &d.parms.implementationCosts.TrainingCostsYr[n];
+                     }});
     }
     const QString staffSavings = QStringLiteral("IS Staff Savings");
-    t.push_back({staffSavings, QStringLiteral("ChangeInServersPerLANMgr"), 50, 0,
-                 [](RoiData &d) -> FieldRef { return &d.parms.isStaffSavingsParms.ChangeInServersPerLANMgr; }});
-    t.push_back({staffSavings, QStringLiteral("ChangeInDesktopsPerSupportPerson"), 50, 0,
-                 [](RoiData &d) -> FieldRef { return &d.parms.isStaffSavingsParms.ChangeInDesktopsPerSupportPerson; }});
+    t.push_back({staffSavings, QStringLiteral("ChangeInServersPerLANMgr"), 50, 0, [](RoiData &d) -> FieldRef {
+                     return &d.parms.isStaffSavingsParms.ChangeInServersPerLANMgr;
+                 }});
+    t.push_back(
+        {staffSavings, QStringLiteral("ChangeInDesktopsPerSupportPerson"), 50, 0, [](RoiData &d) -> FieldRef {
+             return &d.parms.isStaffSavingsParms.ChangeInDesktopsPerSupportPerson;
+         }});
     addTaskPercents(t, &ModelParms::mgmtTaskChange, "TaskTimeChangePcntWithKellwander",
                     "FrequencyChangePcntWithKellwander", -25, 0);
     const QString supportSavings = QStringLiteral("Support Savings");
     t.push_back({supportSavings, QStringLiteral("SupportCallChangePcnt"), -50, 0,
                  [](RoiData &d) -> FieldRef { return &d.parms.supportSavingsParms.SupportCallChangePcnt; }});
-    t.push_back({supportSavings, QStringLiteral("AvgCallLengthChangePcnt"), -50, 0,
-                 [](RoiData &d) -> FieldRef { return &d.parms.supportSavingsParms.AvgCallLengthChangePcnt; }});
-    t.push_back({QStringLiteral("Downtime Savings"), QStringLiteral("ReductionInDowntimePcnt"), -50, 0,
-                 [](RoiData &d) -> FieldRef { return &d.parms.downtimeSavingsParms.ReductionInDowntimePcnt; }});
+    t.push_back(
+        {supportSavings, QStringLiteral("AvgCallLengthChangePcnt"), -50, 0,
+         [](RoiData &d) -> FieldRef { return &d.parms.supportSavingsParms.AvgCallLengthChangePcnt; }});
+    t.push_back(
+        {QStringLiteral("Downtime Savings"), QStringLiteral("ReductionInDowntimePcnt"), -50, 0,
+         [](RoiData &d) -> FieldRef { return &d.parms.downtimeSavingsParms.ReductionInDowntimePcnt; }});
     t.push_back({QStringLiteral("Summary"), QStringLiteral("CostOfFunds"), 12, 1,
                  [](RoiData &d) -> FieldRef { return &d.parms.summaryParms.CostOfFunds; }});
     return t;
@@ -168,24 +198,32 @@ ParmTable buildIntroKeys()
 {
     ParmTable t;
     const QString intro = QStringLiteral("Intro");
-    auto ip = [](auto member) { return [member](RoiData &d) -> FieldRef { return &(d.introProfile.*member); }; };
+    auto ip = [](auto member) {
+        return [member](RoiData &d) -> FieldRef { return &(d.introProfile.*member); };
+    };
     t.push_back({intro, QStringLiteral("NumServers"), 10, 0, ip(&IntroProfile::NumServers)});
     t.push_back({intro, QStringLiteral("ServerGrowthPcnt"), 20, 0, ip(&IntroProfile::ServerGrowthPcnt)});
     t.push_back({intro, QStringLiteral("NumClients"), 500, 0, ip(&IntroProfile::NumClients)});
     t.push_back({intro, QStringLiteral("ClientGrowthPcnt"), 30, 0, ip(&IntroProfile::ClientGrowthPcnt)});
-    t.push_back({intro, QStringLiteral("SupportCallsPerWeekPerUser"), 0.13, 2, ip(&IntroProfile::SupportCallsPerWeekPerUser)});
+    t.push_back({intro, QStringLiteral("SupportCallsPerWeekPerUser"), 0.13, 2,
+                 ip(&IntroProfile::SupportCallsPerWeekPerUser)});
     t.push_back({intro, QStringLiteral("AvgCallLength"), 10, 0, ip(&IntroProfile::AvgCallLength)});
     t.push_back({intro, QStringLiteral("ServerDowntimePerWeekPerServer"), 20, 0,
                  ip(&IntroProfile::ServerDowntimePerWeekPerServer)});
     t.push_back({intro, QStringLiteral("UsersPerLANMgr"), 70, 0, ip(&IntroProfile::UsersPerLANMgr)});
     t.push_back({intro, QStringLiteral("SalaryLANMgr"), 62000, 0, ip(&IntroProfile::SalaryLANMgr)});
     t.push_back({intro, QStringLiteral("LANMgrGrowthPcnt"), 20, 0, ip(&IntroProfile::LANMgrGrowthPcnt)});
-    t.push_back({intro, QStringLiteral("SupportStaffPerSupportMgr"), 20, 0, ip(&IntroProfile::SupportStaffPerSupportMgr)});
+    t.push_back({intro, QStringLiteral("SupportStaffPerSupportMgr"), 20, 0,
+                 ip(&IntroProfile::SupportStaffPerSupportMgr)});
     t.push_back({intro, QStringLiteral("SalarySupportMgr"), 56000, 0, ip(&IntroProfile::SalarySupportMgr)});
-    t.push_back({intro, QStringLiteral("SupportMgrGrowthPcnt"), 20, 0, ip(&IntroProfile::SupportMgrGrowthPcnt)});
-    t.push_back({intro, QStringLiteral("UsersPerSupportStaff"), 100, 0, ip(&IntroProfile::UsersPerSupportStaff)});
-    t.push_back({intro, QStringLiteral("SalarySupportStaff"), 38000, 0, ip(&IntroProfile::SalarySupportStaff)});
-    t.push_back({intro, QStringLiteral("SupportStaffGrowthPcnt"), 20, 0, ip(&IntroProfile::SupportStaffGrowthPcnt)});
+    t.push_back(
+        {intro, QStringLiteral("SupportMgrGrowthPcnt"), 20, 0, ip(&IntroProfile::SupportMgrGrowthPcnt)});
+    t.push_back(
+        {intro, QStringLiteral("UsersPerSupportStaff"), 100, 0, ip(&IntroProfile::UsersPerSupportStaff)});
+    t.push_back(
+        {intro, QStringLiteral("SalarySupportStaff"), 38000, 0, ip(&IntroProfile::SalarySupportStaff)});
+    t.push_back(
+        {intro, QStringLiteral("SupportStaffGrowthPcnt"), 20, 0, ip(&IntroProfile::SupportStaffGrowthPcnt)});
     return t;
 }
 
@@ -207,8 +245,14 @@ const ParmTable &introKeys()
     return table;
 }
 
-QString categorySection(int n) { return numbered("License Category", n); }
-QString partSection(int n) { return numbered("Part ", n); }
+QString categorySection(int n)
+{
+    return numbered("License Category", n);
+}
+QString partSection(int n)
+{
+    return numbered("Part ", n);
+}
 
 // The catalogue comes from the defaults files whatever file is read; a missing
 // key keeps what is in memory.
@@ -221,11 +265,15 @@ void readCatalogue(LicenseCatalogue &catalogue, const DefaultsFiles &defaults)
                                     defaults.defaultsFile) == kTrue;
         c.MaxUsers = IniGetDouble(section, QStringLiteral("MaxUsers"), c.MaxUsers, defaults.defaultsFile);
         c.UnitCost = IniGetDouble(section, QStringLiteral("UnitCost"), c.UnitCost, defaults.defaultsFile);
-        c.Category = IniGetString(section, QStringLiteral("Category"), c.Category, defaults.localizedDefaultsFile);
+        c.Category =
+            IniGetString(section, QStringLiteral("Category"), c.Category, defaults.localizedDefaultsFile);
     }
 }
 
-int16_t partYear(int n, const QString &file) { return IniGetInteger(partSection(n), QStringLiteral("YrIndex"), 0, file); }
+int16_t partYear(int n, const QString &file)
+{
+    return IniGetInteger(partSection(n), QStringLiteral("YrIndex"), 0, file);
+}
 
 // [Part 1], [Part 2], ... up to the first whose YrIndex is not above 0.
 void readParts(LicensePartList &parts, const QString &file)
@@ -281,40 +329,44 @@ bool LoadParameters(AnalysisRecords &records, const QString &file)
 {
     Routine r(TraceLevel::FileIO, kModule, "LoadParameters");
     r.setShowErrors(false);
-    return r.run([&] {
-        ProfileBatch batch; // each file parsed once
-        RoiData &d = records.roi;
-        CustomerLoadParameters(d.customer, file);
-        d.analysisPeriod = ClampAnalysisPeriod(
-            IniGetInteger(kGeneral, QStringLiteral("AnalysisPeriod"), DEFAULT_ANALYSIS_PERIOD, file));
-        records.kinds.isFba = IniGetBoolean(kGeneral, QStringLiteral("FBAFile"), kFalse, file) == kTrue;
-        records.kinds.isRoi = IniGetBoolean(kGeneral, QStringLiteral("ROIFile"), kFalse, file) == kTrue;
-        readParmKeys(introKeys(), d, file, MissingKey::BuiltInDefault);
-        readParmKeys(currentNetworkKeys(), d, file, MissingKey::BuiltInDefault);
-        readCatalogue(d.licenseCategories, records.defaults);
-        readParts(d.licenseParts, file);
-        readParmKeys(kellwanderKeys(), d, file, MissingKey::BuiltInDefault);
-        return true;
-    }, false);
+    return r.run(
+        [&] {
+            ProfileBatch batch; // each file parsed once
+            RoiData &d = records.roi;
+            CustomerLoadParameters(d.customer, file);
+            d.analysisPeriod = ClampAnalysisPeriod(
+                IniGetInteger(kGeneral, QStringLiteral("AnalysisPeriod"), DEFAULT_ANALYSIS_PERIOD, file));
+            records.kinds.isFba = IniGetBoolean(kGeneral, QStringLiteral("FBAFile"), kFalse, file) == kTrue;
+            records.kinds.isRoi = IniGetBoolean(kGeneral, QStringLiteral("ROIFile"), kFalse, file) == kTrue;
+            readParmKeys(introKeys(), d, file, MissingKey::BuiltInDefault);
+            readParmKeys(currentNetworkKeys(), d, file, MissingKey::BuiltInDefault);
+            readCatalogue(d.licenseCategories, records.defaults);
+            readParts(d.licenseParts, file);
+            readParmKeys(kellwanderKeys(), d, file, MissingKey::BuiltInDefault);
+            return true;
+        },
+        false);
 }
 
 bool LoadUserParameters(AnalysisRecords &records, const QString &file, const QString &commonFile)
 {
     Routine r(TraceLevel::FileIO, kModule, "LoadUserParameters");
     HourglassScope hourglass;
-    return r.run([&] {
-        ProfileBatch batch;
-        if (!LoadDefaultParameters(records)) {
-            MsgBoxExclaim(DllLoadString(kTextNoDefaults));
-            return false;
-        }
-        if (IntlFileExists())
-            IntlReadFromDataFile(commonFile, records.intl);
-        const bool loaded = LoadParameters(records, file);
-        LoadFeatures(records.features, file);
-        BuildSummaryViewContent(records.features);
-        return loaded;
-    }, false);
+    return r.run(
+        [&] {
+            ProfileBatch batch;
+            if (!LoadDefaultParameters(records)) {
+                MsgBoxExclaim(DllLoadString(kTextNoDefaults));
+                return false;
+            }
+            if (IntlFileExists())
+                IntlReadFromDataFile(commonFile, records.intl);
+            const bool loaded = LoadParameters(records, file);
+            LoadFeatures(records.features, file);
+            BuildSummaryViewContent(records.features);
+            return loaded;
+        },
+        false);
 }
 
 SaveOutcome SaveUserParameters(const RoiData &roi, const FeatureData &features, bool featureWindowOpen,
@@ -346,5 +398,6 @@ SaveOutcome SaveUserParameters(const RoiData &roi, const FeatureData &features, 
 bool ValidUserFile(const QString &file, const QString &name)
 {
     Routine r(TraceLevel::Events, kModule, "ValidUserFile");
-    return r.run([&] { return IniGetString(kGeneral, QStringLiteral("AppName"), QString(), file) == name; }, false);
+    return r.run([&] { return IniGetString(kGeneral, QStringLiteral("AppName"), QString(), file) == name; },
+                 false);
 }

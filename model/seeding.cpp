@@ -54,9 +54,11 @@ bool SeedInitialParms(RoiData &data)
         staff.LANMgr.Salary = in.SalaryLANMgr;
         staff.LANMgr.HeadCountYr = SeedYearSeries(in.UsersPerLANMgr, in.LANMgrGrowthPcnt, 1);
         staff.SupportMgr.Salary = in.SalarySupportMgr;
-        staff.SupportMgr.HeadCountYr = SeedYearSeries(in.SupportStaffPerSupportMgr, in.SupportMgrGrowthPcnt, 1);
+        staff.SupportMgr.HeadCountYr =
+            SeedYearSeries(in.SupportStaffPerSupportMgr, in.SupportMgrGrowthPcnt, 1);
         staff.SupportStaff.Salary = in.SalarySupportStaff;
-        staff.SupportStaff.HeadCountYr = SeedYearSeries(in.UsersPerSupportStaff, in.SupportStaffGrowthPcnt, 1);
+        staff.SupportStaff.HeadCountYr =
+            SeedYearSeries(in.UsersPerSupportStaff, in.SupportStaffGrowthPcnt, 1);
 
         seedTaskFrequencies(data, in.NumClients, in.ClientGrowthPcnt);
 
@@ -115,8 +117,8 @@ bool SeedInitialParmsFromOpen(RoiData &data, const QString &commonFile)
         }
 
         staff.SupportStaff.Salary = in.SalarySupportStaff;
-        staff.SupportStaff.HeadCountYr =
-            SeedYearSeries(headCountFromRatio(clients, in.UsersPerSupportStaff), in.SupportStaffGrowthPcnt, 1);
+        staff.SupportStaff.HeadCountYr = SeedYearSeries(headCountFromRatio(clients, in.UsersPerSupportStaff),
+                                                        in.SupportStaffGrowthPcnt, 1);
         staff.SupportMgr.Salary = in.SalarySupportMgr;
         staff.SupportMgr.HeadCountYr = SeedYearSeries(
             headCountFromRatio(staff.SupportStaff.HeadCountYr[1], in.SupportStaffPerSupportMgr),
@@ -138,7 +140,10 @@ bool SeedInitialParmsFromOpen(RoiData &data, const QString &commonFile)
 QString sGetParmTaskDescr(int n, const QString &settingsFile)
 {
     Routine r(TraceLevel::Events, kModule, "sGetParmTaskDescr");
-    return r.run([&] { return GetTextFromFile(QStringLiteral("Files"), QStringLiteral("ParmTaskDescr") + QString::number(n),
-                                              settingsFile); },
-                 QString());
+    return r.run(
+        [&] {
+            return GetTextFromFile(QStringLiteral("Files"),
+                                   QStringLiteral("ParmTaskDescr") + QString::number(n), settingsFile);
+        },
+        QString());
 }

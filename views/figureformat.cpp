@@ -11,24 +11,60 @@ constexpr int32_t kHrs = 12003;
 constexpr int32_t kMonth = 12004;
 constexpr int32_t kMonths = 12005;
 
-QString withUnit(const QString &number, int32_t unitId) { return number + u' ' + DllLoadString(unitId); }
+QString withUnit(const QString &number, int32_t unitId)
+{
+    return number + u' ' + DllLoadString(unitId);
+}
 
 // Months in the whole period after "Today": the payback's upper bound.
-double monthsInPeriod(int16_t period) { return double(period - 1) * 12; }
+double monthsInPeriod(int16_t period)
+{
+    return double(period - 1) * 12;
+}
 
 } // namespace
 
-QString FigureFormat::n0(double value) const { return m_format.Fmt(checkedValue(value), 0, true); }
-QString FigureFormat::n1(double value) const { return m_format.Fmt(checkedValue(value), 1, true); }
-QString FigureFormat::money(double value) const { return m_format.FmtCurrency(checkedValue(value), 2); }
-QString FigureFormat::money2(double value) const { return m_format.FmtCurrency(checkedValue(value), 1); }
-QString FigureFormat::moneyK(double value) const { return m_format.FmtCurrency(checkedValue(value), 3); }
-QString FigureFormat::hours0(double value) const { return withUnit(n0(value), kHrs); }
-QString FigureFormat::hours1(double value) const { return withUnit(n1(value), kHrs); }
-QString FigureFormat::minutes1(double value) const { return withUnit(n1(value), kMins); }
-QString FigureFormat::percent1(double value) const { return n1(value) + u'%'; }
+QString FigureFormat::n0(double value) const
+{
+    return m_format.Fmt(checkedValue(value), 0, true);
+}
+QString FigureFormat::n1(double value) const
+{
+    return m_format.Fmt(checkedValue(value), 1, true);
+}
+QString FigureFormat::money(double value) const
+{
+    return m_format.FmtCurrency(checkedValue(value), 2);
+}
+QString FigureFormat::money2(double value) const
+{
+    return m_format.FmtCurrency(checkedValue(value), 1);
+}
+QString FigureFormat::moneyK(double value) const
+{
+    return m_format.FmtCurrency(checkedValue(value), 3);
+}
+QString FigureFormat::hours0(double value) const
+{
+    return withUnit(n0(value), kHrs);
+}
+QString FigureFormat::hours1(double value) const
+{
+    return withUnit(n1(value), kHrs);
+}
+QString FigureFormat::minutes1(double value) const
+{
+    return withUnit(n1(value), kMins);
+}
+QString FigureFormat::percent1(double value) const
+{
+    return n1(value) + u'%';
+}
 
-QString FigureFormat::irrCell(double irr) const { return irrValue(irr) + u'%'; }
+QString FigureFormat::irrCell(double irr) const
+{
+    return irrValue(irr) + u'%';
+}
 
 QString FigureFormat::paybackCell(int16_t month, int16_t period) const
 {
@@ -50,6 +86,12 @@ QString FigureFormat::paybackValue(int16_t month, int16_t period) const
     return month >= 1 ? n0(month) : QStringLiteral("> ") + n0(monthsInPeriod(period));
 }
 
-QString FigureFormat::noValue() { return QStringLiteral("----------"); }
+QString FigureFormat::noValue()
+{
+    return QStringLiteral("----------");
+}
 
-QString FigureFormat::unavailable() { return DllLoadString(TEXT_UNAVAILABLE); }
+QString FigureFormat::unavailable()
+{
+    return DllLoadString(TEXT_UNAVAILABLE);
+}

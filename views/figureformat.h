@@ -18,13 +18,13 @@ class FigureFormat
 public:
     explicit FigureFormat(const IntlSettings &intl) : m_format(intl) {}
 
-    QString n0(double value) const;      // whole number, thousands grouped
-    QString n1(double value) const;      // one decimal
-    QString money(double value) const;   // whole currency units with the symbol
-    QString money2(double value) const;  // two decimals (hourly rates)
-    QString moneyK(double value) const;  // scaled to thousands, millions or billions
-    QString hours0(double value) const;  // "1,234 hrs"
-    QString hours1(double value) const;  // "1,234.5 hrs"
+    QString n0(double value) const;       // whole number, thousands grouped
+    QString n1(double value) const;       // one decimal
+    QString money(double value) const;    // whole currency units with the symbol
+    QString money2(double value) const;   // two decimals (hourly rates)
+    QString moneyK(double value) const;   // scaled to thousands, millions or billions
+    QString hours0(double value) const;   // "1,234 hrs"
+    QString hours1(double value) const;   // "1,234.5 hrs"
     QString minutes1(double value) const; // "12.5 mins"
     QString percent1(double value) const; // "12.5%"
 

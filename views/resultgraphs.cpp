@@ -16,10 +16,10 @@ namespace {
 constexpr auto kModule = "VIEW";
 constexpr int32_t kToday = 1067;
 constexpr int32_t kYear = 1068;
-constexpr int32_t kCostsIn = 11131;     // "Costs in %s"
-constexpr int32_t kLossesIn = 11130;    // "Losses in %s"
-constexpr int32_t kBefore = 11128;      // "Before Kellwander"
-constexpr int32_t kAfter = 11129;       // "After Kellwander"
+constexpr int32_t kCostsIn = 11131;  // "Costs in %s"
+constexpr int32_t kLossesIn = 11130; // "Losses in %s"
+constexpr int32_t kBefore = 11128;   // "Before Kellwander"
+constexpr int32_t kAfter = 11129;    // "After Kellwander"
 
 using R = const RoiResults &;
 using Quantity = std::function<double(const RoiResults &, int element)>;
@@ -41,17 +41,26 @@ struct GraphDefinition {
     int32_t titleId; // 0: no title
     int32_t axisId;
     std::vector<Series> series;
-    Quantity largest; // what the axis must hold; empty: every plotted quantity
+    Quantity largest;           // what the axis must hold; empty: every plotted quantity
     bool colorPerPoint = false; // single-set bars: one colour written per point
 };
 
-QString text(int32_t id) { return id == 0 ? QString() : DllLoadString(id); }
+QString text(int32_t id)
+{
+    return id == 0 ? QString() : DllLoadString(id);
+}
 
 // The year column point k (from 1) of a layout shows.
-int elementOf(int16_t layout, int point) { return layout == GRAPH_YEARS_ONLY ? point + 1 : point; }
+int elementOf(int16_t layout, int point)
+{
+    return layout == GRAPH_YEARS_ONLY ? point + 1 : point;
+}
 
 // The quantity of a graph, checked: what cannot be computed fails the whole graph.
-double quantityOf(const Quantity &q, R results, int element) { return checkedValue(q(results, element)); }
+double quantityOf(const Quantity &q, R results, int element)
+{
+    return checkedValue(q(results, element));
+}
 
 // The scale of a value axis whose largest quantity is largest (never below 0):
 // the factor, the axis title with unit and currency, and the axis maximum.
@@ -71,7 +80,10 @@ AxisScale scaleFor(double largest, int32_t axisId, const IntlSettings &intl)
     return axis;
 }
 
-double scaled(double quantity, double factor) { return quantity > 0 ? quantity / factor : 0; }
+double scaled(double quantity, double factor)
+{
+    return quantity > 0 ? quantity / factor : 0;
+}
 
 QStringList pointLabels(int16_t layout, int16_t period)
 {
@@ -84,8 +96,8 @@ QStringList pointLabels(int16_t layout, int16_t period)
     return labels;
 }
 
-GraphSpec frame(GraphSpec::Type type, GraphSpec::BarStyle style, int16_t layout, int sets, const QString &title,
-                const QString &axisTitle, int16_t period)
+GraphSpec frame(GraphSpec::Type type, GraphSpec::BarStyle style, int16_t layout, int sets,
+                const QString &title, const QString &axisTitle, int16_t period)
 {
     GraphSpec graph;
     graph.type = type;
@@ -103,7 +115,13 @@ const std::vector<GraphDefinition> &definitions()
     constexpr auto SideBySide = GraphSpec::BarStyle::SideBySide;
     constexpr auto Stacked = GraphSpec::BarStyle::Stacked;
     static const std::vector<GraphDefinition> table = {
-        {"DisplayGraphISStaff", TraceLevel::Views, Kind::StackedBar, Stacked, GRAPH_YEARS_ONLY, 11137, kCostsIn,
+        {"DisplayGraphISStaff",
+         TraceLevel::Views,
+         Kind::StackedBar,
+         Stacked,
+         GRAPH_YEARS_ONLY,
+         11137,
+         kCostsIn,
          {
              {11138, COLOR_LIGHT_GREEN, [](R r, int e) { return r.isStaffResults[e].Total.Cost; }},
              {11139, COLOR_LIGHT_CYAN, [](R r, int e) { return r.isStaffResults[e].TotalTravel; }},
@@ -114,16 +132,29 @@ const std::vector<GraphDefinition> &definitions()
               }},
          },
          [](R r, int e) { return r.isStaffResults[e].TotalCost; }},
-        {"DisplayGraphSupport", TraceLevel::Views, Kind::StackedBar, Stacked, GRAPH_YEARS_ONLY, 11154, kCostsIn,
+        {"DisplayGraphSupport",
+         TraceLevel::Views,
+         Kind::StackedBar,
+         Stacked,
+         GRAPH_YEARS_ONLY,
+         11154,
+         kCostsIn,
          {
              {11155, COLOR_LIGHT_GREEN, [](R r, int e) { return r.supportResults[e].StaffCost; }},
              {11156, COLOR_LIGHT_CYAN, [](R r, int e) { return r.supportResults[e].UserLoss; }},
          },
          [](R r, int e) { return r.supportResults[e].StaffCost + r.supportResults[e].UserLoss; }},
-        {"DisplayGraphMgmtCosts", TraceLevel::Views, Kind::StackedBar, Stacked, GRAPH_YEARS_ONLY, 11142, kCostsIn,
+        {"DisplayGraphMgmtCosts",
+         TraceLevel::Views,
+         Kind::StackedBar,
+         Stacked,
+         GRAPH_YEARS_ONLY,
+         11142,
+         kCostsIn,
          {
              {11143, COLOR_LIGHT_GREEN, [](R r, int e) { return r.mgmtCostsResults[e].Tasks.Cost; }},
-             {taskNameId(TASK_DESKTOP), COLOR_LIGHT_CYAN, [](R r, int e) { return r.mgmtCostsResults[e].Desktop.Cost; }},
+             {taskNameId(TASK_DESKTOP), COLOR_LIGHT_CYAN,
+              [](R r, int e) { return r.mgmtCostsResults[e].Desktop.Cost; }},
              {taskNameId(TASK_PROACTIVE), COLOR_YELLOW,
               [](R r, int e) { return r.mgmtCostsResults[e].Proactive.Cost; }},
          },
@@ -131,22 +162,45 @@ const std::vector<GraphDefinition> &definitions()
              const MgmtCostsResults &m = r.mgmtCostsResults[e];
              return m.Tasks.Cost + m.Desktop.Cost + m.Proactive.Cost;
          }},
-        {"DisplayGraphDowntime", TraceLevel::Views, Kind::Bar, Stacked, GRAPH_YEARS_ONLY, 11126, kLossesIn,
+        {"DisplayGraphDowntime",
+         TraceLevel::Views,
+         Kind::Bar,
+         Stacked,
+         GRAPH_YEARS_ONLY,
+         11126,
+         kLossesIn,
          {{11127, COLOR_LIGHT_CYAN, [](R r, int e) { return r.downtimeResults[e].UserLoss; }}},
          {},
          true},
-        {"DisplayGraphImplementation", TraceLevel::Events, Kind::Bar, Stacked, GRAPH_TODAY_AND_YEARS, 11135,
+        {"DisplayGraphImplementation",
+         TraceLevel::Events,
+         Kind::Bar,
+         Stacked,
+         GRAPH_TODAY_AND_YEARS,
+         11135,
          kCostsIn,
          {{11136, COLOR_LIGHT_CYAN, [](R r, int e) { return r.productCostsResults[e].Total; }}},
          {},
          true},
-        {"DisplayGraphISStaffSavings", TraceLevel::Events, Kind::Bar, SideBySide, GRAPH_YEARS_ONLY, 11141, kCostsIn,
+        {"DisplayGraphISStaffSavings",
+         TraceLevel::Events,
+         Kind::Bar,
+         SideBySide,
+         GRAPH_YEARS_ONLY,
+         11141,
+         kCostsIn,
          {
              {kBefore, COLOR_LIGHT_BLUE, [](R r, int e) { return r.isStaffResults[e].TotalCost; }},
              {kAfter, COLOR_LIGHT_RED, [](R r, int e) { return r.isStaffSavingsResults[e].TotalCost; }},
          },
          {}},
-        {"DisplayGraphSupportSavings", TraceLevel::Events, Kind::Bar, SideBySide, GRAPH_YEARS_ONLY, 11157, kCostsIn,
+        {"DisplayGraphSupportSavings",
+         TraceLevel::Events,
+         Kind::Bar,
+         SideBySide,
+         GRAPH_YEARS_ONLY,
+         11157,
+         kCostsIn,
          {
              {kBefore, COLOR_LIGHT_BLUE,
               [](R r, int e) {
@@ -160,19 +214,39 @@ const std::vector<GraphDefinition> &definitions()
               }},
          },
          {}},
-        {"DisplayGraphMgmtSavings", TraceLevel::Events, Kind::Bar, SideBySide, GRAPH_YEARS_ONLY, 11144, kCostsIn,
+        {"DisplayGraphMgmtSavings",
+         TraceLevel::Events,
+         Kind::Bar,
+         SideBySide,
+         GRAPH_YEARS_ONLY,
+         11144,
+         kCostsIn,
          {
              {kBefore, COLOR_LIGHT_BLUE, [](R r, int e) { return r.mgmtCostsResults[e].Total.Cost; }},
              {kAfter, COLOR_LIGHT_RED, [](R r, int e) { return r.mgmtSavingsResults[e].TotalCost.Cost; }},
          },
          {}},
-        {"DisplayGraphDowntimeSavings", TraceLevel::Events, Kind::Bar, SideBySide, GRAPH_YEARS_ONLY, 11134, kCostsIn,
+        {"DisplayGraphDowntimeSavings",
+         TraceLevel::Events,
+         Kind::Bar,
+         SideBySide,
+         GRAPH_YEARS_ONLY,
+         11134,
+         kCostsIn,
          {
-             {kBefore, COLOR_LIGHT_BLUE, [](R r, int e) { return r.downtimeSavingsResults[e].Current.UserLoss; }},
-             {kAfter, COLOR_LIGHT_RED, [](R r, int e) { return r.downtimeSavingsResults[e].WithProduct.UserLoss; }},
+             {kBefore, COLOR_LIGHT_BLUE,
+              [](R r, int e) { return r.downtimeSavingsResults[e].Current.UserLoss; }},
+             {kAfter, COLOR_LIGHT_RED,
+              [](R r, int e) { return r.downtimeSavingsResults[e].WithProduct.UserLoss; }},
          },
          {}},
-        {"DisplayGraphSummary", TraceLevel::Events, Kind::Line, SideBySide, GRAPH_TODAY_AND_YEARS, 0, 11133,
+        {"DisplayGraphSummary",
+         TraceLevel::Events,
+         Kind::Line,
+         SideBySide,
+         GRAPH_TODAY_AND_YEARS,
+         0,
+         11133,
          {
              {11152, COLOR_LIGHT_RED, [](R r, int e) { return r.summaryResults[e].After.CumNetMgmtSystem; }},
              {11153, COLOR_LIGHT_BLUE, [](R r, int e) { return r.summaryResults[e].CumTotalSavings; }},
@@ -184,9 +258,9 @@ const std::vector<GraphDefinition> &definitions()
 
 const GraphDefinition *definitionOf(int16_t view)
 {
-    static constexpr int16_t kViews[] = {VIEW_ISSTAFF,         VIEW_SUPPORT,          VIEW_MGMT_COSTS,
-                                         VIEW_DOWNTIME,        VIEW_IMPLEMENTATION,   VIEW_ISSTAFF_SAVINGS,
-                                         VIEW_SUPPORT_SAVINGS, VIEW_MGMT_SAVINGS,     VIEW_DOWNTIME_SAVINGS,
+    static constexpr int16_t kViews[] = {VIEW_ISSTAFF,         VIEW_SUPPORT,        VIEW_MGMT_COSTS,
+                                         VIEW_DOWNTIME,        VIEW_IMPLEMENTATION, VIEW_ISSTAFF_SAVINGS,
+                                         VIEW_SUPPORT_SAVINGS, VIEW_MGMT_SAVINGS,   VIEW_DOWNTIME_SAVINGS,
                                          VIEW_SUMMARY};
     const auto *at = std::find(std::begin(kViews), std::end(kViews), view);
     return at == std::end(kViews) ? nullptr : &definitions()[size_t(at - std::begin(kViews))];
@@ -307,18 +381,20 @@ GraphSpec graSetupStackedBar(int16_t layout, int sets, const QString &title, con
     Routine r(TraceLevel::Views, kModule, "graSetupStackedBar");
     return r.run(
         [&] {
-            return frame(GraphSpec::Type::Bar, GraphSpec::BarStyle::Stacked, layout, sets, title, axisTitle, period);
+            return frame(GraphSpec::Type::Bar, GraphSpec::BarStyle::Stacked, layout, sets, title, axisTitle,
+                         period);
         },
         GraphSpec{});
 }
 
-GraphSpec graSetupLine(int16_t layout, int sets, const QString &title, const QString &axisTitle, int16_t period)
+GraphSpec graSetupLine(int16_t layout, int sets, const QString &title, const QString &axisTitle,
+                       int16_t period)
 {
     Routine r(TraceLevel::Events, kModule, "graSetupLine");
     return r.run(
         [&] {
-            return frame(GraphSpec::Type::Line, GraphSpec::BarStyle::SideBySide, layout, sets, title, axisTitle,
-                         period);
+            return frame(GraphSpec::Type::Line, GraphSpec::BarStyle::SideBySide, layout, sets, title,
+                         axisTitle, period);
         },
         GraphSpec{});
 }

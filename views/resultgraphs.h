@@ -42,7 +42,8 @@ GraphSpec graSetupBar(int16_t layout, int sets, GraphSpec::BarStyle style, const
                       const QString &axisTitle, int16_t period);
 GraphSpec graSetupStackedBar(int16_t layout, int sets, const QString &title, const QString &axisTitle,
                              int16_t period);
-GraphSpec graSetupLine(int16_t layout, int sets, const QString &title, const QString &axisTitle, int16_t period);
+GraphSpec graSetupLine(int16_t layout, int sets, const QString &title, const QString &axisTitle,
+                       int16_t period);
 GraphSpec graSetupPie(int points, const QString &title, const QString &axisTitle);
 
 // A graph whose figures could not be computed: every value 0.

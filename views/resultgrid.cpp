@@ -25,7 +25,8 @@ void DisplayTable(UnboundGrid &grid, const ResultTables &tables, int16_t view, b
     const bool wasHidden = grid.isHidden();
     grid.hide();
     applyTableLayout(grid, tables.setupTable(view, fixedFirstColumn));
-    grid.setFetch([&tables, view](int row, int column) { return tables.tgrdLoad(row, int16_t(column), view); });
+    grid.setFetch(
+        [&tables, view](int row, int column) { return tables.tgrdLoad(row, int16_t(column), view); });
     if (!wasHidden)
         grid.show();
 }

@@ -19,8 +19,14 @@ constexpr double kShareWidth = 28;
 // A column is at least this much wider than the longest text it shows.
 constexpr double kWidthMargin = 2;
 
-TableColumn labelColumn(const QString &heading, double width) { return {heading, width, Qt::AlignLeft, COLUMN_STYLE_LABEL}; }
-TableColumn dataColumn(const QString &heading, double width) { return {heading, width, Qt::AlignRight, COLUMN_STYLE_DATA}; }
+TableColumn labelColumn(const QString &heading, double width)
+{
+    return {heading, width, Qt::AlignLeft, COLUMN_STYLE_LABEL};
+}
+TableColumn dataColumn(const QString &heading, double width)
+{
+    return {heading, width, Qt::AlignRight, COLUMN_STYLE_DATA};
+}
 
 } // namespace
 
@@ -90,7 +96,8 @@ QString ResultTables::tgrdLoad(int32_t row, int16_t column, int16_t view) const
     // here would open while the grid paints.
     Routine cell(table->level, kModule, table->cellRoutine);
     QString text;
-    if (!runRecordingErrors(cell, m_error, [&] { text = tablerows::cellText(*table, m_context, row, column); }))
+    if (!runRecordingErrors(cell, m_error,
+                            [&] { text = tablerows::cellText(*table, m_context, row, column); }))
         text = FigureFormat::unavailable();
     return text;
 }

@@ -63,7 +63,8 @@ QString formatted(const RowSpec &spec, const FigureFormat &f, const RoiResults &
     case Form::Minutes1:
         return f.minutes1(value);
     case Form::UsersAndShare:
-        return f.n0(value) + QStringLiteral(" (") + f.n1(spec.second(results, element)) + QStringLiteral("%)");
+        return f.n0(value) + QStringLiteral(" (") + f.n1(spec.second(results, element)) +
+               QStringLiteral("%)");
     case Form::Irr:
         return f.irrCell(value);
     case Form::Payback:

@@ -20,10 +20,10 @@ namespace tablerows {
 
 // Which cells of a row hold a value.
 enum class Cells {
-    Heading,      // the label only
-    EveryColumn,  // "Today" (where shown) and every year
-    DashesToday,  // "----------" under "Today", values in the years
-    TodayOnly,    // the value of "Today" in its column, "----------" under the years
+    Heading,     // the label only
+    EveryColumn, // "Today" (where shown) and every year
+    DashesToday, // "----------" under "Today", values in the years
+    TodayOnly,   // the value of "Today" in its column, "----------" under the years
 };
 
 enum class Form {

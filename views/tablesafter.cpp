@@ -11,7 +11,10 @@ namespace {
 
 using R = const RoiResults &;
 
-RowSpec heading(int32_t row, int32_t label) { return {row, label, false, Cells::Heading, Form::N0, {}, {}}; }
+RowSpec heading(int32_t row, int32_t label)
+{
+    return {row, label, false, Cells::Heading, Form::N0, {}, {}};
+}
 
 RowSpec figure(int32_t row, int32_t label, Cells cells, Form form, Field field, bool indent = false)
 {
@@ -23,8 +26,13 @@ TableDefinition implementationTable()
     constexpr Cells E = Cells::EveryColumn;
     constexpr Form M = Form::Money;
     return {
-        VIEW_IMPLEMENTATION, "SetupTableImplementation", "DisplayTableImplementation", TraceLevel::Events,
-        GRID_TODAY_AND_YEARS, 8, 38,
+        VIEW_IMPLEMENTATION,
+        "SetupTableImplementation",
+        "DisplayTableImplementation",
+        TraceLevel::Events,
+        GRID_TODAY_AND_YEARS,
+        8,
+        38,
         {
             figure(2, 11017, E, M, [](R r, int e) { return r.productCostsResults[e].Licensing; }),
             figure(3, 11018, E, M, [](R r, int e) { return r.productCostsResults[e].Implementation; }),
@@ -43,8 +51,13 @@ TableDefinition isStaffSavingsTable()
     constexpr Form M = Form::Money;
     constexpr Form N1 = Form::N1;
     return {
-        VIEW_ISSTAFF_SAVINGS, "SetupTableISStaffSavings", "DisplayTableISStaffSavings", TraceLevel::Events,
-        GRID_TODAY_AND_YEARS, 24, 48,
+        VIEW_ISSTAFF_SAVINGS,
+        "SetupTableISStaffSavings",
+        "DisplayTableISStaffSavings",
+        TraceLevel::Events,
+        GRID_TODAY_AND_YEARS,
+        24,
+        48,
         {
             heading(2, 11048),
             figure(3, 11049, E, N1, [](R r, int e) { return r.isStaffResults[e].LANMgr.HeadCount; }),
@@ -55,8 +68,10 @@ TableDefinition isStaffSavingsTable()
             figure(8, 11054, D, M, [](R r, int e) { return r.isStaffResults[e].TotalCost; }),
             heading(10, 11055),
             figure(11, 11056, E, N1, [](R r, int e) { return r.isStaffSavingsResults[e].LANMgr.HeadCount; }),
-            figure(12, 11057, E, N1, [](R r, int e) { return r.isStaffSavingsResults[e].SupportMgr.HeadCount; }),
-            figure(13, 11058, E, N1, [](R r, int e) { return r.isStaffSavingsResults[e].SupportStaff.HeadCount; }),
+            figure(12, 11057, E, N1,
+                   [](R r, int e) { return r.isStaffSavingsResults[e].SupportMgr.HeadCount; }),
+            figure(13, 11058, E, N1,
+                   [](R r, int e) { return r.isStaffSavingsResults[e].SupportStaff.HeadCount; }),
             figure(14, 11059, D, M, [](R r, int e) { return r.isStaffSavingsResults[e].Total.Cost; }),
             heading(15, 11060),
             figure(16, 11061, D, M, [](R r, int e) { return r.isStaffSavingsResults[e].TotalTravel; }),
@@ -76,11 +91,17 @@ TableDefinition supportSavingsTable()
     constexpr Cells E = Cells::EveryColumn;
     constexpr Form M = Form::Money;
     return {
-        VIEW_SUPPORT_SAVINGS, "SetupTableSupportSavings", "DisplayTableSupportSavings", TraceLevel::Events,
-        GRID_YEARS_ONLY, 15, 38,
+        VIEW_SUPPORT_SAVINGS,
+        "SetupTableSupportSavings",
+        "DisplayTableSupportSavings",
+        TraceLevel::Events,
+        GRID_YEARS_ONLY,
+        15,
+        38,
         {
             heading(2, 11114),
-            figure(3, 11115, E, Form::N0, [](R r, int e) { return r.supportSavingsResults[e].Current.CallsPerYear; }),
+            figure(3, 11115, E, Form::N0,
+                   [](R r, int e) { return r.supportSavingsResults[e].Current.CallsPerYear; }),
             figure(4, 11116, E, Form::Hours0,
                    [](R r, int e) { return r.supportSavingsResults[e].Current.HoursPerYear; }),
             figure(5, 11117, E, M, [](R r, int e) { return r.supportSavingsResults[e].Current.StaffCost; }),
@@ -90,8 +111,10 @@ TableDefinition supportSavingsTable()
                    [](R r, int e) { return r.supportSavingsResults[e].WithProduct.CallsPerYear; }),
             figure(10, 11121, E, Form::Hours0,
                    [](R r, int e) { return r.supportSavingsResults[e].WithProduct.HoursPerYear; }),
-            figure(11, 11122, E, M, [](R r, int e) { return r.supportSavingsResults[e].WithProduct.StaffCost; }),
-            figure(12, 11123, E, M, [](R r, int e) { return r.supportSavingsResults[e].WithProduct.UserLoss; }),
+            figure(11, 11122, E, M,
+                   [](R r, int e) { return r.supportSavingsResults[e].WithProduct.StaffCost; }),
+            figure(12, 11123, E, M,
+                   [](R r, int e) { return r.supportSavingsResults[e].WithProduct.UserLoss; }),
             figure(14, 11124, E, M, [](R r, int e) { return r.supportSavingsResults[e].TotalSavings; }),
             figure(15, 11125, E, M, [](R r, int e) { return r.supportSavingsResults[e].CumSavings; }),
         },
@@ -104,7 +127,12 @@ TableDefinition mgmtSavingsTable()
     constexpr Form M = Form::Money;
     constexpr Form H1 = Form::Hours1;
     TableDefinition table{
-        VIEW_MGMT_SAVINGS, "SetupTableMgmtSavings", "DisplayTableMgmtSavings", TraceLevel::Events, GRID_YEARS_ONLY, 24,
+        VIEW_MGMT_SAVINGS,
+        "SetupTableMgmtSavings",
+        "DisplayTableMgmtSavings",
+        TraceLevel::Events,
+        GRID_YEARS_ONLY,
+        24,
         34,
         {
             figure(2, 11071, E, H1, [](R r, int e) { return r.mgmtTimeResults[e].Total.HoursPerYear; }),
@@ -114,17 +142,21 @@ TableDefinition mgmtSavingsTable()
     };
     for (int k = 1; k <= NUM_MGMT_TASKS; ++k) {
         table.rowSpecs.push_back(figure(
-            5 + k, taskNameId(k), E, H1, [k](R r, int e) { return r.mgmtSavingsResults[e].Task[k].HoursPerYear; },
-            true));
+            5 + k, taskNameId(k), E, H1,
+            [k](R r, int e) { return r.mgmtSavingsResults[e].Task[k].HoursPerYear; }, true));
     }
     const std::vector<RowSpec> rest = {
-        figure(14, 11074, E, H1, [](R r, int e) { return r.mgmtSavingsResults[e].TasksSubtotal.HoursPerYear; }),
-        figure(16, taskNameId(TASK_DESKTOP), E, H1,
-               [](R r, int e) { return r.mgmtSavingsResults[e].Desktop.HoursPerYear; }, true),
-        figure(17, taskNameId(TASK_PROACTIVE), E, H1,
-               [](R r, int e) { return r.mgmtSavingsResults[e].Proactive.HoursPerYear; }, true),
+        figure(14, 11074, E, H1,
+               [](R r, int e) { return r.mgmtSavingsResults[e].TasksSubtotal.HoursPerYear; }),
+        figure(
+            16, taskNameId(TASK_DESKTOP), E, H1,
+            [](R r, int e) { return r.mgmtSavingsResults[e].Desktop.HoursPerYear; }, true),
+        figure(
+            17, taskNameId(TASK_PROACTIVE), E, H1,
+            [](R r, int e) { return r.mgmtSavingsResults[e].Proactive.HoursPerYear; }, true),
         // Whole hours here, where the other hour rows show a decimal.
-        figure(19, 11075, E, Form::Hours0, [](R r, int e) { return r.mgmtSavingsResults[e].Total.HoursPerYear; }),
+        figure(19, 11075, E, Form::Hours0,
+               [](R r, int e) { return r.mgmtSavingsResults[e].Total.HoursPerYear; }),
         figure(21, 11076, E, M, [](R r, int e) { return r.mgmtSavingsResults[e].TotalCost.Cost; }),
         figure(23, 11077, E, M, [](R r, int e) { return r.mgmtSavingsResults[e].TotalSavings; }),
         figure(24, 11078, E, M, [](R r, int e) { return r.mgmtSavingsResults[e].CumSavings; }),
@@ -138,8 +170,13 @@ TableDefinition downtimeSavingsTable()
     constexpr Cells E = Cells::EveryColumn;
     constexpr Form M = Form::Money;
     return {
-        VIEW_DOWNTIME_SAVINGS, "SetupTableDowntimeSavings", "DisplayTableDowntimeSavings", TraceLevel::Events,
-        GRID_YEARS_ONLY, 11, 36,
+        VIEW_DOWNTIME_SAVINGS,
+        "SetupTableDowntimeSavings",
+        "DisplayTableDowntimeSavings",
+        TraceLevel::Events,
+        GRID_YEARS_ONLY,
+        11,
+        36,
         {
             heading(2, 11009),
             figure(3, 11010, E, Form::Hours0,
@@ -148,7 +185,8 @@ TableDefinition downtimeSavingsTable()
             heading(6, 11012),
             figure(7, 11013, E, Form::Hours0,
                    [](R r, int e) { return r.downtimeSavingsResults[e].WithProduct.HoursPerYear; }),
-            figure(8, 11014, E, M, [](R r, int e) { return r.downtimeSavingsResults[e].WithProduct.UserLoss; }),
+            figure(8, 11014, E, M,
+                   [](R r, int e) { return r.downtimeSavingsResults[e].WithProduct.UserLoss; }),
             figure(10, 11015, E, M, [](R r, int e) { return r.downtimeSavingsResults[e].Savings; }),
             figure(11, 11016, E, M, [](R r, int e) { return r.downtimeSavingsResults[e].CumSavings; }),
         },

@@ -11,7 +11,10 @@ namespace {
 
 using R = const RoiResults &;
 
-RowSpec heading(int32_t row, int32_t label) { return {row, label, false, Cells::Heading, Form::N0, {}, {}}; }
+RowSpec heading(int32_t row, int32_t label)
+{
+    return {row, label, false, Cells::Heading, Form::N0, {}, {}};
+}
 
 RowSpec figure(int32_t row, int32_t label, Cells cells, Form form, Field field, Field second = {})
 {
@@ -25,7 +28,13 @@ TableDefinition summaryTable()
     constexpr Cells T = Cells::TodayOnly;
     constexpr Form M = Form::Money;
     return {
-        VIEW_SUMMARY, "SetupTableSummary", "DisplayTableSummary", TraceLevel::Events, GRID_TODAY_AND_YEARS, 26, 38,
+        VIEW_SUMMARY,
+        "SetupTableSummary",
+        "DisplayTableSummary",
+        TraceLevel::Events,
+        GRID_TODAY_AND_YEARS,
+        26,
+        38,
         {
             heading(2, 11084),
             figure(3, 11085, D, M, [](R r, int e) { return r.summaryResults[e].Before.MgmtEfficiency; }),
@@ -48,7 +57,8 @@ TableDefinition summaryTable()
             figure(22, 11102, E, M, [](R r, int e) { return r.summaryResults[e].CumTotalSavings; }),
             figure(24, 11103, T, M, [](R r, int e) { return r.summaryResults[e].NPV; }),
             figure(25, 11104, T, Form::Irr, [](R r, int e) { return r.summaryResults[e].IRR; }),
-            figure(26, 11105, T, Form::Payback, [](R r, int e) { return double(r.summaryResults[e].PaybackMonth); }),
+            figure(26, 11105, T, Form::Payback,
+                   [](R r, int e) { return double(r.summaryResults[e].PaybackMonth); }),
         },
     };
 }
@@ -60,7 +70,13 @@ TableDefinition isStaffTable()
     constexpr Form M = Form::Money;
     constexpr Form N1 = Form::N1;
     return {
-        VIEW_ISSTAFF, "SetupTableISStaff", "DisplayTableISStaff", TraceLevel::Views, GRID_TODAY_AND_YEARS, 29, 38,
+        VIEW_ISSTAFF,
+        "SetupTableISStaff",
+        "DisplayTableISStaff",
+        TraceLevel::Views,
+        GRID_TODAY_AND_YEARS,
+        29,
+        38,
         {
             figure(2, 11023, E, Form::N0, [](R r, int e) { return r.isStaffResults[e].NumServers; }),
             figure(3, 11024, E, Form::N0, [](R r, int e) { return r.isStaffResults[e].NumClients; }),
@@ -95,7 +111,13 @@ TableDefinition supportTable()
 {
     constexpr Cells E = Cells::EveryColumn;
     return {
-        VIEW_SUPPORT, "SetupTableSupport", "DisplayTableSupport", TraceLevel::Views, GRID_YEARS_ONLY, 11, 38,
+        VIEW_SUPPORT,
+        "SetupTableSupport",
+        "DisplayTableSupport",
+        TraceLevel::Views,
+        GRID_YEARS_ONLY,
+        11,
+        38,
         {
             figure(2, 11106, E, Form::N0, [](R r, int e) { return r.supportResults[e].CallsPerWeek; }),
             figure(3, 11107, E, Form::Minutes1, [](R r, int e) { return r.supportResults[e].AvgCallLength; }),
@@ -110,7 +132,8 @@ TableDefinition supportTable()
 }
 
 // Hours per year in column 2, the share of all staff hours in column 3, both of "Today".
-RowSpec taskShare(int32_t row, int32_t label, bool indent, const TaskHourFigures &(*figures)(const MgmtTimeResults &))
+RowSpec taskShare(int32_t row, int32_t label, bool indent,
+                  const TaskHourFigures &(*figures)(const MgmtTimeResults &))
 {
     return {row,
             label,
@@ -124,23 +147,31 @@ RowSpec taskShare(int32_t row, int32_t label, bool indent, const TaskHourFigures
 TableDefinition mgmtTimeTable()
 {
     TableDefinition table{
-        VIEW_MGMT_TIME, "SetupTableMgmtTime", "DisplayTableMgmtTime", TraceLevel::Views, TABLE_TODAY_HOURS_AND_SHARE,
-        16, 66, {heading(2, 11079)},
+        VIEW_MGMT_TIME,
+        "SetupTableMgmtTime",
+        "DisplayTableMgmtTime",
+        TraceLevel::Views,
+        TABLE_TODAY_HOURS_AND_SHARE,
+        16,
+        66,
+        {heading(2, 11079)},
     };
     for (int k = 1; k <= NUM_MGMT_TASKS; ++k) {
         table.rowSpecs.push_back({2 + k, taskNameId(k), true, Cells::EveryColumn, Form::Hours1,
                                   [k](R r, int e) { return r.mgmtTimeResults[e].Task[k].HoursPerYear; },
                                   [k](R r, int e) { return r.mgmtTimeResults[e].Task[k].PctOfTotal; }});
     }
-    table.rowSpecs.push_back(taskShare(11, 11080, false, [](const MgmtTimeResults &m) -> const TaskHourFigures & {
-        return m.TasksSubtotal;
-    }));
-    table.rowSpecs.push_back(taskShare(13, taskNameId(TASK_DESKTOP), false,
-                                       [](const MgmtTimeResults &m) -> const TaskHourFigures & { return m.Desktop; }));
-    table.rowSpecs.push_back(taskShare(14, taskNameId(TASK_PROACTIVE), false,
-                                       [](const MgmtTimeResults &m) -> const TaskHourFigures & { return m.Proactive; }));
     table.rowSpecs.push_back(
-        taskShare(16, 11081, false, [](const MgmtTimeResults &m) -> const TaskHourFigures & { return m.Total; }));
+        taskShare(11, 11080, false,
+                  [](const MgmtTimeResults &m) -> const TaskHourFigures & { return m.TasksSubtotal; }));
+    table.rowSpecs.push_back(
+        taskShare(13, taskNameId(TASK_DESKTOP), false,
+                  [](const MgmtTimeResults &m) -> const TaskHourFigures & { return m.Desktop; }));
+    table.rowSpecs.push_back(
+        taskShare(14, taskNameId(TASK_PROACTIVE), false,
+                  [](const MgmtTimeResults &m) -> const TaskHourFigures & { return m.Proactive; }));
+    table.rowSpecs.push_back(taskShare(
+        16, 11081, false, [](const MgmtTimeResults &m) -> const TaskHourFigures & { return m.Total; }));
     return table;
 }
 
@@ -149,10 +180,17 @@ TableDefinition mgmtCostsTable()
     constexpr Cells E = Cells::EveryColumn;
     constexpr Form M = Form::Money;
     return {
-        VIEW_MGMT_COSTS, "SetupTableMgmtCosts", "DisplayTableMgmtCosts", TraceLevel::Views, GRID_YEARS_ONLY, 6, 50,
+        VIEW_MGMT_COSTS,
+        "SetupTableMgmtCosts",
+        "DisplayTableMgmtCosts",
+        TraceLevel::Views,
+        GRID_YEARS_ONLY,
+        6,
+        50,
         {
             figure(2, 11069, E, M, [](R r, int e) { return r.mgmtCostsResults[e].Tasks.Cost; }),
-            figure(3, taskNameId(TASK_DESKTOP), E, M, [](R r, int e) { return r.mgmtCostsResults[e].Desktop.Cost; }),
+            figure(3, taskNameId(TASK_DESKTOP), E, M,
+                   [](R r, int e) { return r.mgmtCostsResults[e].Desktop.Cost; }),
             figure(4, taskNameId(TASK_PROACTIVE), E, M,
                    [](R r, int e) { return r.mgmtCostsResults[e].Proactive.Cost; }),
             figure(6, 11070, E, M, [](R r, int e) { return r.mgmtCostsResults[e].Total.Cost; }),
@@ -164,15 +202,25 @@ TableDefinition downtimeTable()
 {
     constexpr Cells E = Cells::EveryColumn;
     return {
-        VIEW_DOWNTIME, "SetupTableDowntime", "DisplayTableDowntime", TraceLevel::Views, GRID_YEARS_ONLY, 10, 34,
+        VIEW_DOWNTIME,
+        "SetupTableDowntime",
+        "DisplayTableDowntime",
+        TraceLevel::Views,
+        GRID_YEARS_ONLY,
+        10,
+        34,
         {
-            figure(2, 11000, E, Form::Hours1, [](R r, int e) { return r.downtimeResults[e].DowntimeHrsPerWeek; }),
+            figure(2, 11000, E, Form::Hours1,
+                   [](R r, int e) { return r.downtimeResults[e].DowntimeHrsPerWeek; }),
             figure(3, 11001, E, Form::N0, [](R r, int e) { return r.downtimeResults[e].NumUsers; }),
-            figure(4, 11002, E, Form::UsersAndShare, [](R r, int e) { return r.downtimeResults[e].AffectedUsers; },
-                   [](R r, int e) { return r.downtimeResults[e].AffectedUsersPcnt; }),
-            figure(5, 11004, E, Form::UsersAndShare,
-                   [](R r, int e) { return r.downtimeResults[e].UnproductiveUsers; },
-                   [](R r, int e) { return r.downtimeResults[e].UnproductivityPcnt; }),
+            figure(
+                4, 11002, E, Form::UsersAndShare,
+                [](R r, int e) { return r.downtimeResults[e].AffectedUsers; },
+                [](R r, int e) { return r.downtimeResults[e].AffectedUsersPcnt; }),
+            figure(
+                5, 11004, E, Form::UsersAndShare,
+                [](R r, int e) { return r.downtimeResults[e].UnproductiveUsers; },
+                [](R r, int e) { return r.downtimeResults[e].UnproductivityPcnt; }),
             figure(6, 11005, E, Form::Hours1, [](R r, int e) { return r.downtimeResults[e].LostHrsPerWeek; }),
             figure(7, 11006, E, Form::Hours0, [](R r, int e) { return r.downtimeResults[e].LostHrsPerYear; }),
             figure(9, 11007, E, Form::Money2, [](R r, int e) { return r.downtimeResults[e].UserHourlyRate; }),

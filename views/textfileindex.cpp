@@ -47,7 +47,8 @@ bool TextFileIndex::build(const QString &settingsFile)
     Routine r(TraceLevel::FileIO, kModule, m_kind.buildRoutine);
     m_entries.clear();
     m_path.clear();
-    const QString name = IniGetString(QStringLiteral("Files"), QString::fromLatin1(m_kind.key), QString(), settingsFile);
+    const QString name =
+        IniGetString(QStringLiteral("Files"), QString::fromLatin1(m_kind.key), QString(), settingsFile);
     if (name.trimmed().isEmpty())
         return false;
 
@@ -59,8 +60,7 @@ bool TextFileIndex::build(const QString &settingsFile)
         if (path.isEmpty())
             path = CreateFileName(program::directory(), name);
         r.setErrorText(DllLoadString(m_kind.loadErrorTextId) + path);
-        r.report(path.isEmpty() || !QFile::exists(path) ? RuntimeError::FileNotFound
-                                                        : RuntimeError::PathFileAccessError);
+        r.report(QFile::exists(path) ? RuntimeError::PathFileAccessError : RuntimeError::FileNotFound);
         return false;
     }
 

@@ -26,10 +26,10 @@ class TextFileIndex
 public:
     // The routines' names and texts of one of the two files.
     struct Kind {
-        const char *key;            // [Files] key naming the file
-        const char *buildRoutine;   // trace and error names
+        const char *key;          // [Files] key naming the file
+        const char *buildRoutine; // trace and error names
         const char *lookupRoutine;
-        int32_t loadErrorTextId;    // "Could not load the ... text file: "
+        int32_t loadErrorTextId; // "Could not load the ... text file: "
     };
 
     explicit TextFileIndex(const Kind &kind) : m_kind(kind) {}

@@ -28,8 +28,7 @@ struct ViewCalcError {
 
 // Runs body under the routine guard r; an error is written to the trace log
 // (no message box) and recorded in error. False when body failed.
-template <class Body>
-bool runRecordingErrors(Routine &r, ViewCalcError &error, Body &&body)
+template <class Body> bool runRecordingErrors(Routine &r, ViewCalcError &error, Body &&body)
 {
     r.setShowErrors(false);
     if (!runFlags().trapErrors) {

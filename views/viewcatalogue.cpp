@@ -41,14 +41,16 @@ constexpr int32_t kTabsSetC = 10003;
 QString sGetViewNameFromType(int16_t view)
 {
     Routine r(TraceLevel::Views, kModule, "sGetViewNameFromType");
-    return r.run([&] { return isViewNumber(view) ? DllLoadString(kTitleIds[view - 1]) : QString(); }, QString());
+    return r.run([&] { return isViewNumber(view) ? DllLoadString(kTitleIds[view - 1]) : QString(); },
+                 QString());
 }
 
 QString sGetViewSectionNameForPresText(int16_t view)
 {
     Routine r(TraceLevel::Views, kModule, "sGetViewSectionNameForPresText");
-    return r.run([&] { return isViewNumber(view) ? QString::fromLatin1(kSectionNames[view - 1]) : QString(); },
-                 QString());
+    return r.run(
+        [&] { return isViewNumber(view) ? QString::fromLatin1(kSectionNames[view - 1]) : QString(); },
+        QString());
 }
 
 const QString &ViewTabCaptions::forView(int view) const

@@ -35,7 +35,10 @@ inline constexpr ViewSetBounds VIEW_SET_A{1, 1};
 inline constexpr ViewSetBounds VIEW_SET_B{2, 6};
 inline constexpr ViewSetBounds VIEW_SET_C{7, 12};
 
-constexpr bool isViewNumber(int view) { return view >= VIEW_FIRST && view <= VIEW_LAST; }
+constexpr bool isViewNumber(int view)
+{
+    return view >= VIEW_FIRST && view <= VIEW_LAST;
+}
 
 // The set of a view number 1..12 (C for anything past set B).
 constexpr ViewSet viewSetOf(int view)

@@ -17,8 +17,7 @@ public:
     }
     void value(std::string_view name, int16_t v) { line(name, std::to_string(v)); }
 
-    template <class Record>
-    void nested(std::string name, const Record &record)
+    template <class Record> void nested(std::string name, const Record &record)
     {
         m_path.push_back(std::move(name));
         print(*this, record);
@@ -32,8 +31,7 @@ public:
             nested(std::string(name) + '(' + std::to_string(k) + ')', array[k]);
     }
 
-    template <class Record>
-    void table(std::string_view name, const YearArray<Record> &columns)
+    template <class Record> void table(std::string_view name, const YearArray<Record> &columns)
     {
         for (int i = 1; i <= MAX_YEARS; ++i)
             nested(std::string(name) + '[' + std::to_string(i) + ']', columns[i]);
@@ -108,7 +106,10 @@ void print(Printer &p, const MgmtTimeResults &r)
     NESTED(Total);
 }
 
-void print(Printer &p, const CostFigure &r) { VALUE(Cost); }
+void print(Printer &p, const CostFigure &r)
+{
+    VALUE(Cost);
+}
 
 void print(Printer &p, const MgmtCostsResults &r)
 {

@@ -56,7 +56,8 @@ int fail(const QString &text)
 
 int usage()
 {
-    return fail(QStringLiteral("usage: roi-dump defaults DIR | open DIR FILE.QJL | new DIR [field=value ...]"));
+    return fail(
+        QStringLiteral("usage: roi-dump defaults DIR | open DIR FILE.QJL | new DIR [field=value ...]"));
 }
 
 // The library beside the program directory's files, else the one beside this tool.
@@ -87,9 +88,11 @@ public:
             {QStringLiteral("SalaryLANMgr"), [&](double v) { profile.SalaryLANMgr = v; }},
             {QStringLiteral("LANMgrGrowthPcnt"), [&](double v) { profile.LANMgrGrowthPcnt = Percent(v); }},
             {QStringLiteral("SalarySupportMgr"), [&](double v) { profile.SalarySupportMgr = v; }},
-            {QStringLiteral("SupportMgrGrowthPcnt"), [&](double v) { profile.SupportMgrGrowthPcnt = Percent(v); }},
+            {QStringLiteral("SupportMgrGrowthPcnt"),
+             [&](double v) { profile.SupportMgrGrowthPcnt = Percent(v); }},
             {QStringLiteral("SalarySupportStaff"), [&](double v) { profile.SalarySupportStaff = v; }},
-            {QStringLiteral("SupportStaffGrowthPcnt"), [&](double v) { profile.SupportStaffGrowthPcnt = Percent(v); }},
+            {QStringLiteral("SupportStaffGrowthPcnt"),
+             [&](double v) { profile.SupportStaffGrowthPcnt = Percent(v); }},
         };
         for (const auto &[name, value] : m_entries) {
             if (const auto it = offPage.find(name); it != offPage.end())
@@ -150,10 +153,14 @@ private:
     static bool isPageField(const QString &name)
     {
         static const QStringList names = {
-            QStringLiteral("NumServers"),     QStringLiteral("NumClients"),
-            QStringLiteral("SupportCallsPerWeekPerUser"), QStringLiteral("AvgCallLength"),
-            QStringLiteral("ServerDowntimePerWeekPerServer"), QStringLiteral("UsersPerLANMgr"),
-            QStringLiteral("SupportStaffPerSupportMgr"), QStringLiteral("UsersPerSupportStaff"),
+            QStringLiteral("NumServers"),
+            QStringLiteral("NumClients"),
+            QStringLiteral("SupportCallsPerWeekPerUser"),
+            QStringLiteral("AvgCallLength"),
+            QStringLiteral("ServerDowntimePerWeekPerServer"),
+            QStringLiteral("UsersPerLANMgr"),
+            QStringLiteral("SupportStaffPerSupportMgr"),
+            QStringLiteral("UsersPerSupportStaff"),
         };
         return names.contains(name);
     }
@@ -165,7 +172,10 @@ private:
     }
 
     static double atLeastOne(double value) { return value < 1 ? 1.0 : value; }
-    static double headCount(double count, double ratio) { return ratio > 0 ? atLeastOne(Round(count / ratio, 1)) : 0.0; }
+    static double headCount(double count, double ratio)
+    {
+        return ratio > 0 ? atLeastOne(Round(count / ratio, 1)) : 0.0;
+    }
 
     // The profile still holds the defaults' ratios while the page is open.
     static void propose(const IntroProfile &ratios, Fields &f)
@@ -204,7 +214,8 @@ int main(int argc, char **argv)
 
     program::setDirectory(dir);
     if (!loadSupportLibrary())
-        return fail(QStringLiteral("cannot load the support library: ") + SupportLibrary::instance().errorText());
+        return fail(QStringLiteral("cannot load the support library: ") +
+                    SupportLibrary::instance().errorText());
     runFlags().trapErrors = true;
     CountingMessages messages;
     msg::setSink(&messages);

@@ -1,0 +1,216 @@
+#include "params/parameterpage.h"
+
+#include "common/messages.h"
+#include "common/supportlibrary.h"
+#include "common/trace.h"
+#include "common/windows/dialogutils.h"
+#include "common/windows/helpbutton.h"
+#include "common/windows/numericfield.h"
+#include "common/windows/windowplacement.h"
+#include "platform/widgets/spinbutton.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+enum TextId : int32_t {
+    CancelChanges = 1001,
+    Ok = 160,
+    Cancel = 161,
+    Help = 162,
+    Back = 165,
+    Next = 166,
+};
+
+QPushButton *button(QWidget *parent, const char *name, int32_t textId)
+{
+    auto *b = new QPushButton(DllLoadString(textId), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+ParameterPage::ParameterPage(const PageContext &context, const char *sourceName, int32_t textBase, int helpId)
+    : QDialog(context.frame), m_context(context), m_source(sourceName), m_textBase(textBase), m_helpId(helpId)
+{
+    setObjectName(QString::fromLatin1(sourceName));
+    auto *layout = new QVBoxLayout(this);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("itb"));
+    layout->addWidget(m_tabs, 1);
+
+    auto *buttons = new QHBoxLayout;
+    m_back = button(this, "cmdPrev", Back);
+    m_next = button(this, "cmdNext", Next);
+    m_back->hide();
+    m_next->hide();
+    m_ok = button(this, "cmdOK", Ok);
+    m_ok->setDefault(true);
+    m_cancel = button(this, "cmdCancel", Cancel);
+    m_help = button(this, "cmdHelp", Help);
+    buttons->addWidget(m_back);
+    buttons->addWidget(m_next);
+    buttons->addStretch(1);
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+    buttons->addWidget(m_help);
+    layout->addLayout(buttons);
+
+    connect(m_ok, &QPushButton::clicked, this, &ParameterPage::cmdOK_Click);
+    connect(m_cancel, &QPushButton::clicked, this, &ParameterPage::cmdCancel_Click);
+    connect(m_help, &QPushButton::clicked, this, [this] { HelpButton(m_helpId); });
+    connect(m_tabs, &QTabWidget::currentChanged, this, &ParameterPage::tabSwitched);
+}
+
+ParameterPage::~ParameterPage() = default;
+
+void ParameterPage::load()
+{
+    Routine r(TraceLevel::Events, m_source, "Form_Load");
+    r.run([&] {
+        RemoveItemsFromSysmenu(this);
+        DisableCloseOnSysmenu(this);
+        if (m_context.frame)
+            CenterForm(m_context.frame, this);
+        {
+            Routine localize(TraceLevel::Utilities, m_source, "LocalizeForm");
+            localize.run([&] { LocalizeForm(); });
+        }
+        {
+            Routine loadFields(TraceLevel::Events, m_source, "LoadCtlsFromParms");
+            loadFields.run([&] { LoadCtlsFromParms(); });
+        }
+        {
+            Routine currency(TraceLevel::Events, m_source, "AddCurrencyToLabels");
+            currency.run([&] { AddCurrencyToLabels(); });
+        }
+        SetClean(this);
+        pageSpecificLoading();
+    });
+    // A page whose loading failed part-way is still shown, and still not accepted.
+    m_context.dialogOK = false;
+    m_currentTab = m_tabs->currentIndex();
+    m_tabFlags = QList<bool>(m_tabs->count(), false);
+}
+
+QWidget *ParameterPage::addTab(const QString &panelName)
+{
+    auto *panel = new QWidget(m_tabs);
+    panel->setObjectName(panelName);
+    const QSignalBlocker quiet(m_tabs);
+    m_tabs->addTab(panel, QString());
+    return panel;
+}
+
+void ParameterPage::setTabCaptions(const QString &captions)
+{
+    const QStringList labels = captions.split(u'|');
+    for (int i = 0; i < m_tabs->count(); ++i)
+        m_tabs->setTabText(i, labels.value(i));
+}
+
+NumericEntry ParameterPage::addNumericField(QWidget *parent, const QString &name, const QString &rule, int maxLength)
+{
+    NumericEntry entry;
+    entry.field = new NumericField(m_context.intl, parent);
+    entry.field->setObjectName(name);
+    entry.field->setTag(rule);
+    entry.field->setMaxLength(maxLength);
+    entry.field->setAlignment(Qt::AlignRight);
+    entry.spinner = new SpinButton(parent);
+    QString spinnerName = name;
+    entry.spinner->setObjectName(spinnerName.replace(QStringLiteral("tnm"), QStringLiteral("spn")));
+    entry.field->attachSpinner(entry.spinner);
+    return entry;
+}
+
+QString ParameterPage::pageText(int32_t offset) const { return DllLoadString(m_textBase + offset); }
+
+void ParameterPage::disableYearsOutsidePeriod(const QList<NumericEntry> &yearRow) const
+{
+    for (qsizetype index = m_context.roi.analysisPeriod; index < yearRow.size(); ++index) {
+        if (index < 0)
+            continue;
+        yearRow.at(index).field->setEnabled(false);
+        yearRow.at(index).spinner->setEnabled(false);
+    }
+}
+
+void ParameterPage::focusInvalidField(QWidget *field)
+{
+    if (field && field->isEnabled() && field->isVisible()) {
+        field->setFocus(Qt::OtherFocusReason);
+        SelText(field);
+    }
+}
+
+void ParameterPage::tabSwitched(int newTab)
+{
+    Routine r(TraceLevel::Events, m_source, "itb_Switch");
+    r.run([&] {
+        const int leaving = m_currentTab;
+        if (newTab == leaving)
+            return;
+        QWidget *failing = nullptr;
+        if (!ValidateTab(this, m_tabs, leaving, failing)) {
+            // The range message has been shown; the page being left stays.
+            {
+                const QSignalBlocker quiet(m_tabs);
+                m_tabs->setCurrentIndex(leaving);
+            }
+            if (QWidget *panel = m_tabs->widget(leaving))
+                panel->setEnabled(true);
+            focusInvalidField(failing);
+            return;
+        }
+        m_currentTab = newTab;
+        if (setsTabFlag() && newTab >= 0 && newTab < m_tabFlags.size())
+            m_tabFlags[newTab] = true;
+    });
+}
+
+void ParameterPage::cmdOK_Click()
+{
+    Routine r(TraceLevel::Events, m_source, "cmdOK_Click");
+    r.run([&] {
+        QWidget *failing = nullptr;
+        if (!ValidateTab(this, m_tabs, m_tabs->currentIndex(), failing)) {
+            focusInvalidField(failing);
+            return;
+        }
+        bool valid = false;
+        {
+            Routine check(TraceLevel::Events, m_source, "ValidateModelConstraints");
+            valid = check.run([&] { return ValidateModelConstraints(); }, false);
+        }
+        if (!valid)
+            return;
+        {
+            Routine save(TraceLevel::Events, m_source, "SaveParmsFromCtls");
+            save.run([&] { SaveParmsFromCtls(); });
+        }
+        if (m_context.setDirty)
+            m_context.setDirty();
+        m_context.dialogOK = true;
+        done(QDialog::Accepted);
+    });
+}
+
+void ParameterPage::cmdCancel_Click()
+{
+    Routine r(TraceLevel::Events, m_source, "cmdCancel_Click");
+    r.run([&] {
+        if (CheckForDirty(this) && MsgBoxQuestion(DllLoadString(CancelChanges), msg::YesNo) != msg::Yes)
+            return;
+        m_context.dialogOK = false;
+        done(QDialog::Rejected);
+    });
+}
+
+void ParameterPage::reject() { cmdCancel_Click(); }

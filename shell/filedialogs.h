@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+// The file and printer dialogs of the file commands. The program shows Qt's
+// dialogs; tests answer from a script.
+class FileDialogs
+{
+public:
+    struct Request {
+        QString initialFile;   // a path or a pattern such as "*.QJL"
+        QString filter;        // pairs "Description|pattern|..." as the commands write them
+        QString defaultExt;    // added to a name typed without one (save only)
+    };
+
+    virtual ~FileDialogs() = default;
+    // The chosen path, or nullopt when the dialog was cancelled.
+    virtual std::optional<QString> openFile(const Request &request) = 0;
+    // Asks before overwriting; the directory must exist.
+    virtual std::optional<QString> saveFile(const Request &request) = 0;
+    // False when cancelled.
+    virtual bool printSetup() = 0;
+};
+
+// "ROI Files|*.QJL|All Files|*.*" as a Qt filter, each pattern in either case.
+QString qtNameFilter(const QString &pairs);
+
+class QtFileDialogs : public FileDialogs
+{
+public:
+    explicit QtFileDialogs(QWidget *parent);
+    ~QtFileDialogs() override;
+
+    std::optional<QString> openFile(const Request &request) override;
+    std::optional<QString> saveFile(const Request &request) override;
+    bool printSetup() override;
+
+    // The printer the set-up dialog configures, for printing.
+    QPrinter *printer();
+
+private:
+    QWidget *m_parent;
+    std::unique_ptr<QPrinter> m_printer;
+};

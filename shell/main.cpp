@@ -1,0 +1,95 @@
+// Tollmere: the program. Starts the shell, runs the event loop, and releases the
+// support library after every window (and every text lookup) is gone.
+
+#include "common/hourglass.h"
+#include "common/messages.h"
+#include "common/supportlibrary.h"
+#include "model/roimodel.h"
+#include "platform/widgets/messageboxsink.h"
+#include "platform/widgets/overridecursor.h"
+#include "shell/analysissteps.h"
+#include "shell/analysiswindows.h"
+#include "shell/framewindow.h"
+#include "shell/launcherwindow.h"
+#include "shell/session.h"
+#include "shell/shell.h"
+#include "shell/testseam.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// What the program's hooks run until the windows of the other subsystems join.
+void connectModel(AnalysisWindows &windows, RoiModel &model, AnalysisSteps &steps)
+{
+    model.setDefaultsLoader([&steps](RoiData &) { return steps.loadDefaultParameters(); });
+    windows.runAllModels = [&model] { model.RunAllModels(); };
+}
+
+void reportMilestones(Shell &shell)
+{
+    if (!testseam::active())
+        return;
+    QObject::connect(&shell, &Shell::ready, &shell, [&shell] {
+        FrameWindow *frame = shell.frame();
+        testseam::event(QStringLiteral("ready title=%1 launcher=%2")
+                            .arg(frame->windowTitle(),
+                                 frame->launcher() && frame->launcher()->isVisible() ? QStringLiteral("visible")
+                                                                                     : QStringLiteral("hidden")));
+        const int closeAfter = testseam::closeAfterMilliseconds();
+        if (closeAfter >= 0)
+            QTimer::singleShot(closeAfter, frame, [frame] { frame->close(); });
+    });
+    QObject::connect(&shell, &Shell::closed, &shell, [] { testseam::event(QStringLiteral("closed")); });
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tollmere"));
+    // The program ends when the frame has run its closing sequence, not when
+    // some window happens to be the last one.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    std::unique_ptr<msg::Sink> sink =
+        testseam::active() ? testseam::consoleMessages() : std::unique_ptr<msg::Sink>(new MessageBoxSink);
+    msg::setSink(sink.get());
+    OverrideCursor cursor;
+    setHourglassPointer(&cursor);
+
+    int rc = 0;
+    {
+        auto session = std::make_unique<Session>();
+        ModelAnalysisSteps steps(*session);
+        AnalysisWindows windows;
+        RoiModel model(session->roi);
+        connectModel(windows, model, steps);
+
+        Shell shell(*session, steps, windows, Shell::Options{});
+        reportMilestones(shell);
+        QObject::connect(&shell, &Shell::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+        switch (shell.Main(app.arguments())) {
+        case Shell::Outcome::Running:
+            rc = app.exec();
+            break;
+        case Shell::Outcome::AnotherCopy:
+            testseam::event(QStringLiteral("another-copy-activated"));
+            rc = 0;
+            break;
+        case Shell::Outcome::Ended:
+            testseam::event(QStringLiteral("ended"));
+            rc = 1;
+            break;
+        }
+    }
+    setHourglassPointer(nullptr);
+    msg::setSink(nullptr);
+    // Last of all: nothing looks up a text any more.
+    SupportLibrary::instance().unload();
+    return rc;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "common/messages.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+// The program's seam for end-to-end tests, switched on by the environment:
+//   TOLLMERE_TEST_CONSOLE=1       message boxes go to standard error, one line
+//                                 each, and are answered at once; the start-up's
+//                                 milestones are written there too ("EVENT ...")
+//   TOLLMERE_TEST_ANSWERS=yes,no  the answers, in order (yes, no, cancel, ok or the
+//                                 codes); when they run out: OK, or No / Cancel
+//   TOLLMERE_TEST_CLOSE_AFTER_MS  closes the frame that long after it is ready
+namespace testseam {
+
+bool active();
+void event(const QString &what);
+int closeAfterMilliseconds();   // -1 when not asked for
+
+class ConsoleMessages : public msg::Sink
+{
+public:
+    explicit ConsoleMessages(const QString &answers);
+    int show(const QString &text, const QString &title, msg::Icon icon, int buttons) override;
+
+private:
+    QList<int> m_answers;
+};
+
+std::unique_ptr<msg::Sink> consoleMessages();
+
+} // namespace testseam

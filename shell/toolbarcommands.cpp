@@ -1,0 +1,190 @@
+#include "shell/toolbarcommands.h"
+
+#include "common/supportlibrary.h"
+#include "common/trace.h"
+#include "common/windows/helpbutton.h"
+#include "platform/widgets/toolbarcontrol.h"
+#include "shell/analysiswindows.h"
+#include "shell/commandnumbers.h"
+#include "shell/filecommands.h"
+#include "shell/menucommands.h"
+#include "shell/shellframe.h"
+#include "shell/toolbaricons.h"
+
+namespace {
+
+QString joinedTexts(int32_t first, int32_t last)
+{
+    QString tag;
+    for (int32_t id = first; id <= last; ++id)
+        tag += DllLoadString(id);
+    return tag;
+}
+
+} // namespace
+
+PictureStrip resultWindowStrip() { return {toolbaricons::resultWindowPictures(), joinedTexts(21001, 21005)}; }
+
+PictureStrip featureWindowStrip() { return {toolbaricons::featureWindowPictures(), joinedTexts(21006, 21009)}; }
+
+void ChangeToolbar(ToolbarControl &toolbar, const PictureStrip &strip)
+{
+    Routine r(TraceLevel::None, "MDI", "ChangeToolbar");
+    r.run([&] {
+        toolbar.setPictures(strip.cells);
+        // The fields of the tag, each ended by ":".
+        QStringList fields = strip.tag.split(u':');
+        if (!fields.isEmpty() && fields.last().isEmpty())
+            fields.removeLast();
+        int next = 0;
+        const auto take = [&] { return next < fields.size() ? fields.at(next++) : QString(); };
+        int group = 0;
+        for (int button = 0; button < toolbar.buttonCount(); ++button) {
+            toolbar.setButtonStyle(button, ToolbarControl::ButtonStyle::Push);
+            toolbar.setButtonEnabled(button, true);
+            QString tip = take();
+            if (button > 0) {
+                if (tip.isEmpty()) {
+                    tip = take();
+                    ++group;
+                }
+                toolbar.setButtonGroup(button, group);
+            }
+            toolbar.setButtonTip(button, tip);
+            toolbar.setButtonStatusText(button, tip);
+        }
+        toolbar.show();
+    });
+}
+
+ToolbarCommands::ToolbarCommands(FileCommands &files, MenuCommands &menus, AnalysisWindows &windows,
+                                 ShellFrame &frame)
+    : m_files(files), m_menus(menus), m_windows(windows), m_frame(frame)
+{
+}
+
+void ToolbarCommands::tbrMDI_ButtonClick(int button, int state)
+{
+    Routine r(TraceLevel::Events, "frmMDI", "tbrMDI_ButtonClick");
+    r.run([&] {
+        ToolbarControl *toolbar = m_frame.toolbar();
+        // A click that released a group button runs nothing.
+        if (toolbar && toolbar->buttonStyle(button) == ToolbarControl::ButtonStyle::Group && state == 0)
+            return;
+        MDIToolbarHandler(button);
+    });
+}
+
+void ToolbarCommands::MDIToolbarHandler(int button)
+{
+    Routine r(TraceLevel::None, "MDI", "MDIToolbarHandler");
+    r.run([&] {
+        switch (m_frame.activeWindow()) {
+        case ShellFrame::ActiveWindow::ResultWindow:
+            resultWindowButton(button);
+            break;
+        case ShellFrame::ActiveWindow::FeatureWindow:
+            featureWindowButton(button);
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void ToolbarCommands::resultWindowButton(int button)
+{
+    ResultViewControl *window = m_windows.resultView();
+    switch (button) {
+    case 0:
+        m_files.mnuFileItemHandler(cmd::file::New);
+        break;
+    case 1:
+        m_files.mnuFileItemHandler(cmd::file::Open);
+        break;
+    case 2:
+        m_files.mnuFileItemHandler(cmd::file::Save);
+        break;
+    case 3:
+        m_files.mnuFileItemHandler(cmd::file::Print);
+        break;
+    case 4:
+        if (window)
+            window->pressPrevious();
+        break;
+    case 5:
+        if (window)
+            window->pressNext();
+        break;
+    case 6:
+        m_menus.mnuMultipleViewItemHandler(views::ExecutiveSummary);
+        break;
+    case 7:
+        m_menus.mnuMultipleViewItemHandler(views::FirstBefore);
+        break;
+    case 8:
+        m_menus.mnuMultipleViewItemHandler(views::FirstAfter);
+        break;
+    case 9:
+        m_menus.mnuViewItemHandler(cmd::view::TableOnly);
+        break;
+    case 10:
+        m_menus.mnuViewItemHandler(cmd::view::GraphOnly);
+        break;
+    case 11:
+        m_menus.mnuEditItemHandler(cmd::edit::CustomerProfile);
+        break;
+    case 12:
+        m_menus.mnuViewItemHandler(cmd::view::PresentationText);
+        break;
+    case 13:
+        HelpButton(window ? window->helpContext() : 0);
+        break;
+    case 14:
+        m_files.mnuFileItemHandler(cmd::file::Close);
+        break;
+    default:
+        break;
+    }
+}
+
+void ToolbarCommands::featureWindowButton(int button)
+{
+    FeatureViewControl *window = m_windows.featureView();
+    switch (button) {
+    case 0:
+        m_files.mnuFileItemHandler(cmd::file::New);
+        break;
+    case 1:
+        m_files.mnuFileItemHandler(cmd::file::Open);
+        break;
+    case 2:
+        m_files.mnuFileItemHandler(cmd::file::Save);
+        break;
+    case 3:
+        m_files.mnuFileItemHandler(cmd::file::Print);
+        break;
+    case 4:
+        if (window)
+            window->pressPrevious();
+        break;
+    case 5:
+        if (window)
+            window->pressNext();
+        break;
+    case 6:
+        m_menus.mnuViewItemHandler(cmd::view::FeatureTableOnly);
+        break;
+    case 7:
+        m_menus.mnuViewItemHandler(cmd::view::FeatureGraphOnly);
+        break;
+    case 8:
+        HelpButton(window ? window->helpContext() : 0);
+        break;
+    case 9:
+        m_files.mnuFileItemHandler(cmd::file::Close);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,72 @@
+#include "views/resultgrid.h"
+
+#include "tests/views/viewfixture.h"
+
+#include "platform/widgets/unboundgrid.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+
+namespace {
+
+TEST(ResultGrid, GridShowsTheViewsTableAndAsksForEveryCell)
+{
+    viewtest::Analysis a(5);
+    const ResultTables tables(a.context, a.error);
+    UnboundGrid grid;
+    QAbstractItemModelTester tester(grid.gridModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+
+    DisplayTable(grid, tables, 2, true);
+    EXPECT_EQ(grid.rows(), 29);
+    EXPECT_EQ(grid.columns(), 6);
+    EXPECT_TRUE(grid.isFirstColumnFrozen());
+    EXPECT_EQ(grid.heading(1), "Mgmt. Efficiency w/o Kellwander");
+    EXPECT_EQ(grid.heading(6), "Year 4");
+    EXPECT_EQ(grid.cellText(6, 1), "   Headcount");
+    EXPECT_EQ(grid.cellText(9, 2), "----------");
+    EXPECT_EQ(grid.cellText(8, 3), tables.tgrdLoad(8, 3, 2));
+    EXPECT_EQ(
+        grid.gridModel()->data(grid.gridModel()->index(1, 2), Qt::TextAlignmentRole).value<Qt::Alignment>(),
+        Qt::AlignRight | Qt::AlignVCenter);
+
+    // The next view replaces shape and cells; printing's layout has no fixed pane.
+    DisplayTable(grid, tables, 4, false);
+    EXPECT_EQ(grid.columns(), 3);
+    EXPECT_EQ(grid.rows(), 16);
+    EXPECT_FALSE(grid.isFirstColumnFrozen());
+    EXPECT_EQ(grid.cellText(3, 1), "   Server maint. and config.");
+    EXPECT_GE(grid.columnWidthChars(1), 60);
+}
+
+TEST(ResultGrid, HiddenGridStaysHiddenShownGridIsShownAgain)
+{
+    viewtest::Analysis a;
+    const ResultTables tables(a.context, a.error);
+    UnboundGrid printGrid;
+    printGrid.hide();
+    DisplayTable(printGrid, tables, 7, false);
+    EXPECT_TRUE(printGrid.isHidden());
+
+    UnboundGrid windowGrid;
+    windowGrid.show();
+    DisplayTable(windowGrid, tables, 7, true);
+    EXPECT_FALSE(windowGrid.isHidden());
+}
+
+TEST(ResultGrid, NegativeWidthIsTakenAsZero)
+{
+    TableLayout layout;
+    layout.rows = 2;
+    layout.columns = {{"a", -5, Qt::AlignLeft, COLUMN_STYLE_LABEL},
+                      {"b", 10, Qt::AlignRight, COLUMN_STYLE_DATA}};
+    UnboundGrid grid;
+    applyTableLayout(grid, layout);
+    const double clamped = grid.columnWidthChars(1);
+    layout.columns[0].width = 0;
+    applyTableLayout(grid, layout);
+    EXPECT_EQ(clamped, grid.columnWidthChars(1));
+    EXPECT_GE(grid.columnWidthChars(2), 9.5);
+}
+
+} // namespace
