@@ -1,6 +1,7 @@
 #include "common/messages.h"
 
 #include "common/program.h"
+#include "common/trace.h"
 
 #include <cstdio>
 
@@ -50,10 +51,13 @@ int show(const QString &text, Icon icon, int buttons)
 
 void MsgBoxExclaim(const QString &text)
 {
-    msg::show(text, msg::Icon::Exclamation, msg::OkOnly);
+    Routine r(TraceLevel::Utilities, "UTIL", "MsgBoxExclaim");
+    r.run([&] { msg::show(text, msg::Icon::Exclamation, msg::OkOnly); });
 }
 
 int MsgBoxQuestion(const QString &text, int buttons)
 {
-    return msg::show(text, msg::Icon::Question, buttons);
+    Routine r(TraceLevel::Utilities, "UTIL", "MsgBoxQuestion");
+    // A box that could not be shown answers nothing: 0, no button.
+    return r.run([&] { return msg::show(text, msg::Icon::Question, buttons); }, 0);
 }

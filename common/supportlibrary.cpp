@@ -21,16 +21,19 @@ namespace {
 constexpr int16_t kTextBufferSize = 512;
 
 // The library's own rounding steps, for a run without the library (tools that
-// never load it); the results are the same.
+// never load it); the results are the same, bit for bit: no -0, and a value too
+// large to scale comes back as it is.
 double roundWithoutLibrary(double value, int16_t decimals)
 {
     if (decimals < 0)
-        return value;
+        return value + 0.0;
     const double scale = std::pow(10.0, decimals);
     const double half = 0.5 / scale;
     const double t = (value >= 0 ? value + half : value - half) * scale;
+    if (!std::isfinite(t) && std::isfinite(value))
+        return value + 0.0;
     const double fixed = t < 0 ? -std::floor(std::fabs(t)) : std::floor(std::fabs(t));
-    return fixed / scale;
+    return fixed / scale + 0.0;
 }
 
 QString marked(const QString &text)
@@ -118,7 +121,8 @@ QString SupportLibrary::defaultPath()
 
 double Round(double value, int16_t decimals)
 {
-    return SupportLibrary::instance().roundDbl(value, decimals);
+    Routine r(TraceLevel::Utilities, "FORMAT", "Round");
+    return r.run([&] { return SupportLibrary::instance().roundDbl(value, decimals); }, 0.0);
 }
 
 QString DllLoadString(int32_t id)

@@ -257,13 +257,17 @@ void SetTraceFlags(uint16_t mask)
     state().mask = mask;
 }
 
+// The settings routines below are ordinary utilities of the module: unlike the
+// log routines they carry the routine template.
 bool TraceFlagGet(TraceLevel bit)
 {
+    Routine r(TraceLevel::Utilities, "TRACE", "TraceFlagGet");
     return selected(bit);
 }
 
 void TraceFlagSet(TraceLevel bit, bool on)
 {
+    Routine r(TraceLevel::Utilities, "TRACE", "TraceFlagSet");
     const auto b = static_cast<uint16_t>(bit);
     uint16_t &mask = state().mask;
     mask = on ? uint16_t(mask | b) : uint16_t(mask & ~b);
@@ -271,25 +275,32 @@ void TraceFlagSet(TraceLevel bit, bool on)
 
 bool TraceFlushGet()
 {
+    Routine r(TraceLevel::Utilities, "TRACE", "TraceFlushGet");
     return state().flush;
 }
 
 void TraceFlushSet(bool flush)
 {
+    Routine r(TraceLevel::Utilities, "TRACE", "TraceFlushSet");
     state().flush = flush;
 }
 
 bool TraceFlagsSave()
 {
-    const TraceState &s = state();
-    const QString settings = settingsPath();
-    const bool flagsWritten = IniWriteInteger(QStringLiteral("Trace"), QStringLiteral("TraceFlags"),
-                                              static_cast<int16_t>(s.mask), settings);
-    const bool flushWritten = IniWriteBoolean(QStringLiteral("Trace"), QStringLiteral("TraceFlush"),
-                                              s.flush ? kTrue : kFalse, settings);
-    if (runFlags().traceOn)
-        TraceIt(QStringLiteral("---TraceLevels: 0x") + QString::number(s.mask, 16).toUpper());
-    return flagsWritten && flushWritten;
+    Routine r(TraceLevel::Utilities, "TRACE", "TraceFlagsSave");
+    return r.run(
+        [] {
+            const TraceState &s = state();
+            const QString settings = settingsPath();
+            const bool flagsWritten = IniWriteInteger(QStringLiteral("Trace"), QStringLiteral("TraceFlags"),
+                                                      static_cast<int16_t>(s.mask), settings);
+            const bool flushWritten = IniWriteBoolean(QStringLiteral("Trace"), QStringLiteral("TraceFlush"),
+                                                      s.flush ? kTrue : kFalse, settings);
+            if (runFlags().traceOn)
+                TraceIt(QStringLiteral("---TraceLevels: 0x") + QString::number(s.mask, 16).toUpper());
+            return flagsWritten && flushWritten;
+        },
+        false);
 }
 
 QString TraceFilePath()

@@ -10,7 +10,6 @@
 #include "common/runtimeerror.h"
 #include "common/supportlibrary.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace formula {
@@ -56,11 +55,15 @@ inline double clampPercent(double value)
     return value < 0 ? 0.0 : value > 100 ? 100.0 : value;
 }
 
-// The year columns a run fills. A period outside the tables is held to 1..6, so
-// no column past the six is ever touched.
+// The year columns a run fills: 1 to the analysis period. A period the tables
+// cannot hold is a run-time error, not corrected here: above six the first
+// model fails on column seven (the bounds-checked tables never reach past
+// six), below 1 the summary cannot size its work arrays; the rollback then
+// restores a calculable analysis. The readers of files and settings hold the
+// period to 4..6, so only a fault elsewhere gets this far.
 inline int period(const RoiData &data)
 {
-    return std::clamp<int>(data.analysisPeriod, 1, MAX_YEARS);
+    return data.analysisPeriod;
 }
 
 } // namespace formula

@@ -14,8 +14,9 @@
 inline constexpr int16_t DEFAULT_ANALYSIS_PERIOD = 6;
 
 struct RoiData {
-    // Year columns used, "Today" included: 4, 5 or 6. The model clamps what it
-    // finds here to 1..6 so no column outside the tables is ever touched.
+    // Year columns used, "Today" included: 4, 5 or 6, held there by every
+    // reader of a file or setting. A run with a period outside 1..6 fails and
+    // rolls back (see RoiModel).
     int16_t analysisPeriod = DEFAULT_ANALYSIS_PERIOD;
 
     IntroProfile introProfile;

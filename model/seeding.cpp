@@ -27,7 +27,8 @@ void seedTaskFrequencies(RoiData &data, double clients, Percent clientGrowth)
 {
     for (int k = 1; k <= NUM_ALL_TASKS; ++k) {
         // The defaults give frequencies per client; the analysis holds them for all clients.
-        data.parms.mgmtTasks.entry(k).Frequency *= clients;
+        double &frequency = data.parms.mgmtTasks.entry(k).Frequency;
+        frequency = formula::fin(frequency * clients);
         data.parms.mgmtTaskGrowth.entry(k).FrequencyPcnt = clientGrowth;
     }
 }

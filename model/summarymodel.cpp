@@ -38,6 +38,9 @@ bool RunSummaryModel(const RoiData &data, YearArray<SummaryResults> &results)
             results.clear();
             const RoiResults &t = data.results;
             const int period = formula::period(data);
+            // The work arrays need at least the column "Today".
+            if (period < 1)
+                throw RuntimeError(RuntimeError::SubscriptOutOfRange);
 
             // Work arrays, one element per column used.
             std::array<double, MAX_YEARS> benefit{};

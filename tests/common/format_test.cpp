@@ -176,6 +176,38 @@ const CurrencyCase kFmtCurrencyModes[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Modes, FmtCurrencyTest, ::testing::ValuesIn(kFmtCurrencyModes));
 
+// Every mode under every placement: the number text as Fmt makes it, the symbol
+// placed around it ("-" moving in front of the symbol only under placement 0).
+struct NumberCase {
+    double value;
+    int16_t mode;
+    const char *number; // with its suffix
+};
+
+const NumberCase kFmtCurrencyNumbers[] = {
+    {1234.567, 1, "1,234.57"}, {-1234.567, 1, "-1,234.57"}, {0.005, 1, "0.01"},
+    {1234.6, 2, "1,235"},      {-1234.6, 2, "-1,235"},      {0.4, 2, "0"},
+    {999.6, 3, "1,000"},       {-999.6, 3, "-1,000"},       {123456, 3, "123K"},
+    {-123456, 3, "-123K"},     {1234567, 3, "1.23M"},       {-1234567, 3, "-1.23M"},
+    {2345678901, 3, "2.35B"},  {-2345678901, 3, "-2.35B"},
+};
+
+TEST(FmtCurrencyEveryPlacement, PlacesTheSymbolForEachMode)
+{
+    IntlSettings intl = IntlSettings::defaults();
+    for (const NumberCase &c : kFmtCurrencyNumbers) {
+        const QString t = QString::fromLatin1(c.number);
+        const bool negative = t.startsWith(u'-');
+        const QString expected[] = {negative ? QStringLiteral("-$") + t.mid(1) : u'$' + t, t + u'$',
+                                    QStringLiteral("$ ") + t, t + QStringLiteral(" $")};
+        for (int16_t placement = 0; placement < 4; ++placement) {
+            intl.iCurrency = placement;
+            EXPECT_EQ(NumberFormat(intl).FmtCurrency(c.value, c.mode), expected[placement])
+                << "FmtCurrency(" << c.value << ", " << c.mode << ") placement " << placement;
+        }
+    }
+}
+
 TEST(FmtCurrencyAddSymbols, PutsSuffixBeforeSymbol)
 {
     IntlSettings intl = IntlSettings::defaults();

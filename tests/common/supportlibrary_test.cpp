@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 namespace {
 
 struct RoundCase {
@@ -21,12 +23,17 @@ class RoundTest : public ::testing::TestWithParam<RoundCase>
 TEST_P(RoundTest, WithAndWithoutTheLibrary)
 {
     const RoundCase &c = GetParam();
-    EXPECT_EQ(Round(c.value, c.decimals), c.expected);
+    const double with = Round(c.value, c.decimals);
     SupportLibrary &library = SupportLibrary::instance();
     const QString path = QStringLiteral(TOLLMERE_BIN_DIR "/libpluxol.so");
     library.unload();
-    EXPECT_EQ(Round(c.value, c.decimals), c.expected);
+    const double without = Round(c.value, c.decimals);
     ASSERT_TRUE(library.load(path));
+    // Bit for bit: the sign of zero too, so that no "-0" reaches a text.
+    for (const double result : {with, without}) {
+        EXPECT_EQ(result, c.expected);
+        EXPECT_EQ(std::signbit(result), std::signbit(c.expected)) << "sign of " << result;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RoundTest,
@@ -34,7 +41,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoundTest,
                                            RoundCase{-1234.6, 0, -1235}, RoundCase{2.5, 0, 3},
                                            RoundCase{-2.5, 0, -3}, RoundCase{0.125, 2, 0.13},
                                            RoundCase{5, -1, 5}, RoundCase{1.005, 2, 1.0},
-                                           RoundCase{2.675, 2, 2.68}, RoundCase{-0.004, 2, 0}));
+                                           RoundCase{2.675, 2, 2.68}, RoundCase{-0.004, 2, 0},
+                                           RoundCase{-0.4, 0, 0}, RoundCase{-0.0, -1, 0},
+                                           RoundCase{-1e19, 0, -1e19}, RoundCase{1e300, 10, 1e300}));
 
 TEST(SupportLibraryTest, LoadFailsForAMissingFileAndKeepsNothing)
 {

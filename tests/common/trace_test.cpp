@@ -112,6 +112,30 @@ INSTANTIATE_TEST_SUITE_P(Masks, TraceLevelsLineTest,
                                            LevelsCase{-32768, "---TraceLevels: 0x8000"},
                                            LevelsCase{-1, "---TraceLevels: 0xFFFF"}));
 
+// The settings routines carry the template at the Utilities level; the save
+// that opening runs wraps the levels line in its entry and exit lines.
+TEST_F(TraceLogTest, SettingsRoutinesTraceAtUtilitiesLevel)
+{
+    startTracing(static_cast<int16_t>(TraceLevel::Utilities));
+    TraceFlagSet(TraceLevel::Model, true);
+    TraceFlagGet(TraceLevel::Model);
+    TraceFlushSet(false);
+    TraceFlushGet();
+    TraceClose();
+    const QStringList lines = traceLines();
+    const QStringList expected = {
+        QStringLiteral("1 -E TRACE TraceFlagsSave "), QStringLiteral("---TraceLevels: 0x1"),
+        QStringLiteral("1 -X TRACE TraceFlagsSave "), QStringLiteral("1 -E TRACE TraceFlagSet "),
+        QStringLiteral("1 -X TRACE TraceFlagSet "),   QStringLiteral("1 -E TRACE TraceFlagGet "),
+        QStringLiteral("1 -X TRACE TraceFlagGet "),   QStringLiteral("1 -E TRACE TraceFlushSet "),
+        QStringLiteral("1 -X TRACE TraceFlushSet "),  QStringLiteral("1 -E TRACE TraceFlushGet "),
+        QStringLiteral("1 -X TRACE TraceFlushGet "),
+    };
+    ASSERT_GE(lines.size(), 4 + expected.size() + 1);
+    EXPECT_EQ(readable(lines.mid(4, expected.size())), readable(expected));
+    EXPECT_EQ(TraceDepth(), 0);
+}
+
 TEST_F(TraceLogTest, TopBitAloneIsSavedNegative)
 {
     startTracing(0);

@@ -48,5 +48,12 @@ QStringList TraceLogFixture::linesAfterOpening() const
 {
     const QStringList lines = traceLines();
     const qsizetype levels = lines.indexOf(QRegularExpression(QStringLiteral("---TraceLevels: .*")));
-    return levels < 0 ? lines : lines.mid(levels + 1);
+    if (levels < 0)
+        return lines;
+    // With Utilities selected, the settings save that writes the levels line
+    // closes the block with its own exit line.
+    qsizetype end = levels + 1;
+    if (end < lines.size() && lines.at(end).endsWith(QStringLiteral(" -X TRACE TraceFlagsSave ")))
+        ++end;
+    return lines.mid(end);
 }

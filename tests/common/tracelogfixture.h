@@ -37,7 +37,7 @@ protected:
     // or an error report, which closes it).
     QStringList traceLines() const;
     // The lines after the opening block (the empty line, the dashes, the opened,
-    // title and levels lines).
+    // title and levels lines, and the settings save's exit line when traced).
     QStringList linesAfterOpening() const;
 
 private:

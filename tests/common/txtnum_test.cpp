@@ -73,7 +73,7 @@ TEST_F(NumericFieldTest, OnlyATagWithARuleBeforeItsColonIsANumericField)
 {
     EXPECT_TRUE(fTextBoxIstnm(QString::fromLatin1(kExchangeRate)));
     EXPECT_TRUE(fTextBoxIstnm(QStringLiteral("tnm|0|1|2|1|0|:")));
-    EXPECT_FALSE(fTextBoxIstnm(QStringLiteral("tnm|0|1|2|1|0|")));   // no ":": no rule at all
+    EXPECT_FALSE(fTextBoxIstnm(QStringLiteral("tnm|0|1|2|1|0|"))); // no ":": no rule at all
     EXPECT_FALSE(fTextBoxIstnm(QStringLiteral("TNM|0|1|2|1|0|:")));
     EXPECT_FALSE(fTextBoxIstnm(QStringLiteral(":tnm|0|1|2|1|0|")));
     EXPECT_EQ(GetUserDataFromTag(QStringLiteral("a:b:c")), QStringLiteral("a"));
@@ -96,8 +96,8 @@ TEST_F(NumericFieldTest, TheRuleGivesItsFields)
 
 struct FaultyRule {
     const char *tag;
-    const char *message;   // the whole box
-    int field;             // 0 type, 1 min, 2 max, 3 step, 4 decimals
+    const char *message; // the whole box
+    int field;           // 0 type, 1 min, 2 max, 3 step, 4 decimals
     double fallback;
 };
 
@@ -136,14 +136,38 @@ TEST_P(FaultyRuleTest, ShowsItsMessageWithABeepAndFallsBack)
 INSTANTIATE_TEST_SUITE_P(
     Fields, FaultyRuleTest,
     ::testing::Values(
-        FaultyRule{"tnm:", "tnmGetDataType:  The supplied tnm control is missing its data type!\r\n\r\nInteger data type is assumed.", 0, 0},
-        FaultyRule{"tnm|2|0|10|1|0|:", "tnmGetDataType:  Unsuported data type in the supplied tnm control: 2\r\n\r\nInteger data type is assumed.", 0, 0},
-        FaultyRule{"tnm|1|:", "tnmGetMin:  The supplied tnm control is missing its Min field!\r\n\r\nMin of 1 is assumed.", 1, 1},
-        FaultyRule{"tnm|1|0|:", "tnmGetMax:  The supplied tnm control is missing its Max field!\r\n\r\nMax of 100 is assumed.", 2, 100},
-        FaultyRule{"tnm|1|0|10|:", "tnmGetSpinChange:  The supplied tnm control is missing its spin change field!\r\n\r\nSpin change of 1 is assumed.", 3, 1},
-        FaultyRule{"tnm|1|0|10|1|:", "tnmGetDecimalPlaces:  The supplied tnm control is missing its number of decimal places!\r\n\r\n1 decimal place is assumed.", 4, 1},
-        FaultyRule{"tnm|1|0|10|1|0|:", "tnmGetDecimalPlaces:  Unsuported number of decimal places in the supplied tnm control: 0\r\n\r\n1 decimal place is assumed.", 4, 1},
-        FaultyRule{"tnm|1|0|10|1|12|:", "tnmGetDecimalPlaces:  Unsuported number of decimal places in the supplied tnm control: 12\r\n\r\n1 decimal place is assumed.", 4, 1}));
+        FaultyRule{"tnm:",
+                   "tnmGetDataType:  The supplied tnm control is missing its data type!\r\n\r\nInteger data "
+                   "type is assumed.",
+                   0, 0},
+        FaultyRule{"tnm|2|0|10|1|0|:",
+                   "tnmGetDataType:  Unsuported data type in the supplied tnm control: 2\r\n\r\nInteger data "
+                   "type is assumed.",
+                   0, 0},
+        FaultyRule{
+            "tnm|1|:",
+            "tnmGetMin:  The supplied tnm control is missing its Min field!\r\n\r\nMin of 1 is assumed.", 1,
+            1},
+        FaultyRule{
+            "tnm|1|0|:",
+            "tnmGetMax:  The supplied tnm control is missing its Max field!\r\n\r\nMax of 100 is assumed.", 2,
+            100},
+        FaultyRule{"tnm|1|0|10|:",
+                   "tnmGetSpinChange:  The supplied tnm control is missing its spin change "
+                   "field!\r\n\r\nSpin change of 1 is assumed.",
+                   3, 1},
+        FaultyRule{"tnm|1|0|10|1|:",
+                   "tnmGetDecimalPlaces:  The supplied tnm control is missing its number of decimal "
+                   "places!\r\n\r\n1 decimal place is assumed.",
+                   4, 1},
+        FaultyRule{"tnm|1|0|10|1|0|:",
+                   "tnmGetDecimalPlaces:  Unsuported number of decimal places in the supplied tnm control: "
+                   "0\r\n\r\n1 decimal place is assumed.",
+                   4, 1},
+        FaultyRule{"tnm|1|0|10|1|12|:",
+                   "tnmGetDecimalPlaces:  Unsuported number of decimal places in the supplied tnm control: "
+                   "12\r\n\r\n1 decimal place is assumed.",
+                   4, 1}));
 
 TEST_F(NumericFieldTest, AnIllegalCharacterInTheRuleIsReportedAndFallsBack)
 {
@@ -154,8 +178,10 @@ TEST_F(NumericFieldTest, AnIllegalCharacterInTheRuleIsReportedAndFallsBack)
     const QStringList texts = shownTexts();
     ASSERT_EQ(texts.size(), 2);
     EXPECT_TRUE(texts.at(0).contains(QStringLiteral("Procedure: tnmGetMin")));
-    EXPECT_TRUE(texts.at(0).endsWith(QStringLiteral("Possibly an illegal character in the Min field!\r\nMin of 1 is assumed.")));
-    EXPECT_TRUE(texts.at(1).endsWith(QStringLiteral("Possibly an illegal character in the Max field!\r\nMax of 100 is assumed.")));
+    EXPECT_TRUE(texts.at(0).endsWith(
+        QStringLiteral("Possibly an illegal character in the Min field!\r\nMin of 1 is assumed.")));
+    EXPECT_TRUE(texts.at(1).endsWith(
+        QStringLiteral("Possibly an illegal character in the Max field!\r\nMax of 100 is assumed.")));
 }
 
 TEST_F(NumericFieldTest, DecimalsZeroOfADecimalFieldWorksWithOneDecimalAndComplainsAtEachUse)
@@ -165,7 +191,7 @@ TEST_F(NumericFieldTest, DecimalsZeroOfADecimalFieldWorksWithOneDecimalAndCompla
     EXPECT_EQ(f.text(), QStringLiteral("5.0"));
     EXPECT_FALSE(shownTexts().isEmpty());
     f.place(3);
-    EXPECT_FALSE(f.type(u'1', intl));   // one decimal already
+    EXPECT_FALSE(f.type(u'1', intl)); // one decimal already
     EXPECT_FALSE(shownTexts().isEmpty());
 }
 
@@ -194,26 +220,25 @@ TEST_P(KeyFilterTest, AcceptsOnlyAWellFormedNumber)
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyFilterTest,
-    ::testing::Values(
-        KeyCase{"DigitAfterFullDecimals", kExchangeRate, "1.00", 4, 0, '5', false},
-        KeyCase{"DigitBeforeTheSeparator", kExchangeRate, "1.00", 1, 0, '5', true},
-        KeyCase{"DigitReplacingADecimal", kExchangeRate, "1.00", 3, 1, '5', true},
-        KeyCase{"MinusOverTheWholeText", kPercent, "12", 0, 2, '-', true},
-        KeyCase{"MinusAfterADigit", kPercent, "12", 1, 0, '-', false},
-        KeyCase{"SecondMinus", kPercent, "-12", 0, 0, '-', false},
-        KeyCase{"DigitInFrontOfTheMinus", kPercent, "-12", 0, 0, '3', false},
-        KeyCase{"DigitAfterTheMinus", kPercent, "-12", 1, 0, '3', true},
-        KeyCase{"SeparatorInAWholeNumberField", kPercent, "12", 2, 0, '.', false},
-        KeyCase{"SeparatorOfADecimalField", kExchangeRate, "12", 2, 0, '.', true},
-        KeyCase{"SecondSeparator", kExchangeRate, "1.2", 3, 0, '.', false},
-        KeyCase{"SeparatorWithTooManyDigitsAfterIt", kExchangeRate, "1234", 1, 0, '.', false},
-        KeyCase{"Letter", kExchangeRate, "1", 1, 0, 'a', false},
-        KeyCase{"Blank", kExchangeRate, "1", 1, 0, ' ', false},
-        KeyCase{"Plus", kPercent, "1", 1, 0, '+', false},
-        KeyCase{"ThousandsSeparator", kPercent, "1", 1, 0, ',', false},
-        KeyCase{"Backspace", kPercent, "1", 1, 0, '\b', true},
-        KeyCase{"Tab", kPercent, "1", 1, 0, '\t', true},
-        KeyCase{"PasteShortcut", kPercent, "1", 1, 0, '\x16', false}),
+    ::testing::Values(KeyCase{"DigitAfterFullDecimals", kExchangeRate, "1.00", 4, 0, '5', false},
+                      KeyCase{"DigitBeforeTheSeparator", kExchangeRate, "1.00", 1, 0, '5', true},
+                      KeyCase{"DigitReplacingADecimal", kExchangeRate, "1.00", 3, 1, '5', true},
+                      KeyCase{"MinusOverTheWholeText", kPercent, "12", 0, 2, '-', true},
+                      KeyCase{"MinusAfterADigit", kPercent, "12", 1, 0, '-', false},
+                      KeyCase{"SecondMinus", kPercent, "-12", 0, 0, '-', false},
+                      KeyCase{"DigitInFrontOfTheMinus", kPercent, "-12", 0, 0, '3', false},
+                      KeyCase{"DigitAfterTheMinus", kPercent, "-12", 1, 0, '3', true},
+                      KeyCase{"SeparatorInAWholeNumberField", kPercent, "12", 2, 0, '.', false},
+                      KeyCase{"SeparatorOfADecimalField", kExchangeRate, "12", 2, 0, '.', true},
+                      KeyCase{"SecondSeparator", kExchangeRate, "1.2", 3, 0, '.', false},
+                      KeyCase{"SeparatorWithTooManyDigitsAfterIt", kExchangeRate, "1234", 1, 0, '.', false},
+                      KeyCase{"Letter", kExchangeRate, "1", 1, 0, 'a', false},
+                      KeyCase{"Blank", kExchangeRate, "1", 1, 0, ' ', false},
+                      KeyCase{"Plus", kPercent, "1", 1, 0, '+', false},
+                      KeyCase{"ThousandsSeparator", kPercent, "1", 1, 0, ',', false},
+                      KeyCase{"Backspace", kPercent, "1", 1, 0, '\b', true},
+                      KeyCase{"Tab", kPercent, "1", 1, 0, '\t', true},
+                      KeyCase{"PasteShortcut", kPercent, "1", 1, 0, '\x16', false}),
     [](const ::testing::TestParamInfo<KeyCase> &info) { return std::string(info.param.name); });
 
 TEST_F(NumericFieldTest, TheSettingsDecimalSeparatorIsTheOneTyped)
@@ -256,19 +281,20 @@ TEST_P(SpinTest, StepsWithinTheBounds)
     EXPECT_EQ(f.focused, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Spinner, SpinTest,
-    ::testing::Values(SpinCase{"UpToTheMaximum", "4999.50", true, "5000.00", 1},
-                      SpinCase{"DownToTheMinimum", "0.50", false, "0.01", 1},
-                      SpinCase{"UpOneStep", "2.50", true, "3.50", 0},
-                      SpinCase{"DownOneStep", "2.50", false, "1.50", 0}),
-    [](const ::testing::TestParamInfo<SpinCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Spinner, SpinTest,
+                         ::testing::Values(SpinCase{"UpToTheMaximum", "4999.50", true, "5000.00", 1},
+                                           SpinCase{"DownToTheMinimum", "0.50", false, "0.01", 1},
+                                           SpinCase{"UpOneStep", "2.50", true, "3.50", 0},
+                                           SpinCase{"DownOneStep", "2.50", false, "1.50", 0}),
+                         [](const ::testing::TestParamInfo<SpinCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(NumericFieldTest, ASpinFromAValueOutOfRangeOnlyClampsIt)
 {
     FakeField f(QString::fromLatin1(kPercent), QStringLiteral("-300"));
     tnmSpinUp(f, intl);
-    EXPECT_EQ(f.text(), QStringLiteral("-100"));   // the check's clamp, no step after it
+    EXPECT_EQ(f.text(), QStringLiteral("-100")); // the check's clamp, no step after it
     EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Data must be in range -100 to 500")});
 }
 
@@ -280,9 +306,11 @@ TEST_F(NumericFieldTest, ADisabledFieldDoesNotSpinAndAPlainBoxSaysSo)
     EXPECT_EQ(disabled.text(), QStringLiteral("1"));
     FakeField plain(QStringLiteral("no rule"), QStringLiteral("1"));
     tnmSpinDown(plain, intl);
-    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("tnmSpinDown:  The supplied control is not a tnm control!")});
+    EXPECT_EQ(shownTexts(),
+              QStringList{QStringLiteral("tnmSpinDown:  The supplied control is not a tnm control!")});
     EXPECT_FALSE(ValidtnmData(plain, intl));
-    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("ValidtnmData:  The supplied control is not a tnm control!")});
+    EXPECT_EQ(shownTexts(),
+              QStringList{QStringLiteral("ValidtnmData:  The supplied control is not a tnm control!")});
 }
 
 struct CheckCase {

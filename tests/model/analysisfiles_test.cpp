@@ -175,8 +175,9 @@ TEST_P(AnalysisFilesRefusal, LeavesTheAnalysisUntitled)
     EXPECT_EQ(state.displayName, u"New analysis");
     // A Save now saves nothing: the shell turns it into Save As.
     EXPECT_FALSE(FileSaveAnalysis(session).ok);
-    if (c.outcome == OpenOutcome::ForeignDataFile)
+    if (c.outcome == OpenOutcome::ForeignDataFile) {
         EXPECT_EQ(ini("PLUXO", "File", file(QStringLiteral("BAD.QJL"))), u"<missing>");
+    }
 }
 
 const QByteArray kGoodCommon = crlf({"[General]", "AppName=Quorle Common File", "[PLUXO]", "File=BAD.QVR"});
@@ -234,6 +235,25 @@ TEST_F(AnalysisFiles, WithTheFeatureWindowOpenSaveWritesOnlyTheFeatureBenefitFil
     EXPECT_FALSE(changed.IsDirty());
     EXPECT_EQ(ini("Views", "OtherName", file(QStringLiteral("BRINDLE.QVB"))), u"Harlow Sentinel");
     EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("BRINDLE.QVR"))));
+}
+
+TEST_F(AnalysisFiles, SaveAsOfAFeatureAnalysisCopiesItsFile)
+{
+    copyExample(QStringLiteral("BRINDLE.QVB"));
+    ASSERT_EQ(open(QStringLiteral("BRINDLE.QVB"), AnalysisKind::FeatureBenefit), OpenOutcome::Loaded);
+    session.featureWindowOpen = true;
+    // A benefit typed with line breaks stays one value of the file.
+    features.features[1][1].Benefit = QStringLiteral("First line\r\nsecond line");
+    const QByteArray before = contents(file(QStringLiteral("BRINDLE.QVB")));
+    ASSERT_TRUE(FileSaveAnalysisAs(session, file(QStringLiteral("COPY.QVB"))));
+    EXPECT_EQ(state.displayName, u"COPY.QVB");
+    EXPECT_EQ(contents(file(QStringLiteral("BRINDLE.QVB"))), before);
+    EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("COPY.QVR"))));
+
+    features = FeatureData();
+    ASSERT_EQ(open(QStringLiteral("COPY.QVB"), AnalysisKind::FeatureBenefit), OpenOutcome::Loaded);
+    EXPECT_EQ(features.features[1][1].Benefit, u"First line second line");
+    EXPECT_EQ(features.features[1][2].Name, u"Software inventory and licence metering");
 }
 
 // A save that fails is reported with the failing file and keeps the changes marked.

@@ -97,6 +97,21 @@ TEST_F(CostModels, SupportColumnsOfTheDefaults)
     EXPECT_EQ(data.results.supportResults[2].CumUserLoss, 23284);
 }
 
+TEST_F(CostModels, TodayKeepsTheCurrentSystemsExpense)
+{
+    for (int i = 1; i <= 6; ++i)
+        data.parms.isStaffParms.CurMgmtSystemExpenseYr[i] = 1000.0 * i;
+    ASSERT_TRUE(RunISStaffModel(data, data.results.isStaffResults));
+    const auto &r = data.results.isStaffResults;
+    EXPECT_EQ(r[1].CurMgmtSystemExp, 1000);
+    EXPECT_EQ(r[1].CumCurMgmtSystemExp, 1000);
+    EXPECT_EQ(r[3].CurMgmtSystemExp, 3000);
+    EXPECT_EQ(r[3].CumCurMgmtSystemExp, 6000);
+    // ... while the staff and their expenses cost nothing in "Today".
+    EXPECT_EQ(r[1].TotalCost, 0);
+    EXPECT_EQ(r[1].CumTotalCost, 0);
+}
+
 TEST_F(CostModels, NegativeGrowthClampsAndStaysAtZero)
 {
     data.parms.supportParms.SupportCallGrowthPcnt = -150;

@@ -11,7 +11,8 @@ namespace {
 TEST(CalcNPV, DiscountsEveryYearButToday)
 {
     const std::vector<double> flows{-1000, 500, 500, 500, 500, 500};
-    EXPECT_NEAR(CalcNPV(flows, 12), 802.388101172502, 1e-9);
+    // Bit for bit: the shortest form of the result is exactly these digits.
+    EXPECT_EQ(CalcNPV(flows, 12), 802.388101172502);
     // At 0 % nothing is discounted.
     EXPECT_DOUBLE_EQ(CalcNPV(flows, 0), 1500);
     // A single flow is "Today" only.

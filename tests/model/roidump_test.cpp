@@ -3,10 +3,16 @@
 
 #include "tests/testlib/tempdir.h"
 
+#include "common/program.h"
+#include "model/results.h"
+
 #include <QFile>
 #include <QProcess>
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
 
 namespace {
 
@@ -27,8 +33,16 @@ struct DumpRun {
     QByteArray err;
 };
 
-DumpRun roiDump(const QStringList &arguments)
+// Stands for the test main's scratch copy of the program directory, filled in when
+// the tool runs (the tables are built before the copy exists). A run that fails
+// may write the trace file and its settings, which must not land in the build's
+// own program directory.
+const QString kDir = QStringLiteral("{DIR}");
+
+DumpRun roiDump(QStringList arguments)
 {
+    for (QString &a : arguments)
+        a.replace(kDir, program::directory());
     QProcess process;
     process.start(QStringLiteral(TOLLMERE_BIN_DIR "/roi-dump"), arguments);
     DumpRun run;
@@ -47,9 +61,9 @@ class RoiDumpGolden : public ::testing::TestWithParam<DumpCase>
 TEST_P(RoiDumpGolden, MatchesTheGoldenFile)
 {
     const DumpCase &c = GetParam();
-    QStringList arguments = {QString::fromLatin1(c.command), QStringLiteral(TOLLMERE_BIN_DIR)};
+    QStringList arguments = {QString::fromLatin1(c.command), kDir};
     for (const QString &a : c.arguments)
-        arguments << (a.startsWith(u"examples/") ? QStringLiteral(TOLLMERE_BIN_DIR "/") + a : a);
+        arguments << (a.startsWith(u"examples/") ? kDir + u'/' + a : a);
     const DumpRun run = roiDump(arguments);
     ASSERT_EQ(run.exitCode, 0) << run.err.constData();
     EXPECT_TRUE(run.err.isEmpty()) << run.err.constData();
@@ -88,13 +102,51 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RoiDump, PrintsOneLinePerFieldAndColumn)
 {
-    const DumpRun run = roiDump({QStringLiteral("defaults"), QStringLiteral(TOLLMERE_BIN_DIR)});
+    const DumpRun run = roiDump({QStringLiteral("defaults"), kDir});
     ASSERT_EQ(run.exitCode, 0) << run.err.constData();
     EXPECT_TRUE(run.out.contains("\ngSupportResults[2].CallsPerWeek=85\n"));
     EXPECT_TRUE(run.out.contains("\ngMgmtTimeResults[6].Task(8).HoursPerYear="));
     EXPECT_TRUE(run.out.contains("\ngSummaryResults[1].Before.CumTotal="));
     EXPECT_TRUE(run.out.startsWith("gISStaffResults[1].NumServers=10\n"));
     EXPECT_TRUE(run.out.endsWith("gSummaryResults[6].PaybackMonth=0\n"));
+}
+
+// Every numeric field of every result record is printed, in every column: a
+// field added to a record and forgotten by the printer shows as a short count.
+TEST(RoiDump, PrintsEveryFieldOfEveryResultRecord)
+{
+    const DumpRun run = roiDump({QStringLiteral("defaults"), kDir});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    std::map<std::string, std::map<int, int>> lines; // table, column: lines
+    for (const QByteArray &line : run.out.split('\n')) {
+        const qsizetype open = line.indexOf('[');
+        const qsizetype close = line.indexOf("].");
+        if (open > 0 && close > open)
+            ++lines[line.left(open).toStdString()][line.mid(open + 1, close - open - 1).toInt()];
+    }
+    // The records hold doubles only, but for the summary's 16-bit payback month.
+    auto doubles = [](std::size_t size) { return int(size / sizeof(double)); };
+    const std::map<std::string, int> fields = {
+        {"gISStaffResults", doubles(sizeof(ISStaffResults))},
+        {"gMgmtTimeResults", doubles(sizeof(MgmtTimeResults))},
+        {"gMgmtCostsResults", doubles(sizeof(MgmtCostsResults))},
+        {"gSupportResults", doubles(sizeof(SupportResults))},
+        {"gDowntimeResults", doubles(sizeof(DowntimeResults))},
+        {"gProductCostsResults", doubles(sizeof(ProductCostsResults))},
+        {"gISStaffSavingsResults", doubles(sizeof(ISStaffSavingsResults))},
+        {"gMgmtSavingsResults", doubles(sizeof(MgmtSavingsResults))},
+        {"gSupportSavingsResults", doubles(sizeof(SupportSavingsResults))},
+        {"gDowntimeSavingsResults", doubles(sizeof(DowntimeSavingsResults))},
+        {"gSummaryResults", doubles(sizeof(SummaryResults) - sizeof(double)) + 1},
+    };
+    std::map<std::string, std::map<int, int>> expected;
+    for (const auto &[table, count] : fields) {
+        for (int column = 1; column <= 6; ++column)
+            expected[table][column] = count;
+    }
+    EXPECT_EQ(lines, expected);
+    EXPECT_TRUE(run.out.contains("\ngMgmtTimeResults[1].Task(3).HoursPerYear=0.1\n"));
+    EXPECT_TRUE(run.out.contains("\ngSupportResults[2].CallsPerWeek=85\n"));
 }
 
 // Each failure ends with status 1 and a message on standard error.
@@ -123,22 +175,15 @@ TEST_P(RoiDumpFailure, ExitsWithOneAndAMessage)
 INSTANTIATE_TEST_SUITE_P(
     Cases, RoiDumpFailure,
     ::testing::Values(
-        DumpFailure{"NoArguments", {}},
-        DumpFailure{"UnknownCommand", {QStringLiteral("print"), QStringLiteral(TOLLMERE_BIN_DIR)}},
+        DumpFailure{"NoArguments", {}}, DumpFailure{"UnknownCommand", {QStringLiteral("print"), kDir}},
         DumpFailure{"NoSuchDirectory", {QStringLiteral("defaults"), QStringLiteral("/no/such/dir")}},
         DumpFailure{"DirectoryWithoutSettings",
-                    {QStringLiteral("defaults"), QStringLiteral(TOLLMERE_BIN_DIR "/examples")}},
-        DumpFailure{
-            "NoSuchFile",
-            {QStringLiteral("open"), QStringLiteral(TOLLMERE_BIN_DIR), QStringLiteral("/no/such.QJL")}},
+                    {QStringLiteral("defaults"), kDir + QStringLiteral("/examples")}},
+        DumpFailure{"NoSuchFile", {QStringLiteral("open"), kDir, QStringLiteral("/no/such.QJL")}},
         DumpFailure{"NotACommonFile",
-                    {QStringLiteral("open"), QStringLiteral(TOLLMERE_BIN_DIR),
-                     QStringLiteral(TOLLMERE_BIN_DIR "/examples/BRINDLE.QVR")}},
-        DumpFailure{"UnknownField",
-                    {QStringLiteral("new"), QStringLiteral(TOLLMERE_BIN_DIR), QStringLiteral("Servers=3")}},
-        DumpFailure{
-            "NotANumber",
-            {QStringLiteral("new"), QStringLiteral(TOLLMERE_BIN_DIR), QStringLiteral("NumServers=ten")}}),
+                    {QStringLiteral("open"), kDir, kDir + QStringLiteral("/examples/BRINDLE.QVR")}},
+        DumpFailure{"UnknownField", {QStringLiteral("new"), kDir, QStringLiteral("Servers=3")}},
+        DumpFailure{"NotANumber", {QStringLiteral("new"), kDir, QStringLiteral("NumServers=ten")}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(RoiDump, ADefaultsFileWithoutToolVerFails)

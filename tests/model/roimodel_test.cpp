@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 const QString RestoringText = QStringLiteral("An unknown error has occured in the application.  Since a "
@@ -36,7 +38,8 @@ protected:
         model.setDefaultsLoader([this](RoiData &d) {
             ++defaultsLoaded;
             d.parms = defaults;
-            d.savedParms = d.parms; // as every loading of the defaults does
+            d.analysisPeriod = DEFAULT_ANALYSIS_PERIOD; // the defaults file's period
+            d.savedParms = d.parms;                     // as every loading of the defaults does
             return true;
         });
         ScriptedMessages::current().clear();
@@ -164,20 +167,35 @@ TEST_F(RoiModelRun, ShorterPeriodClearsTheLaterColumns)
     EXPECT_NE(r.summaryResults[4], SummaryResults{});
 }
 
-TEST_F(RoiModelRun, PeriodOutsideTheTablesIsHeldToThem)
+// A period the tables cannot hold is a run-time error of a model: above six the
+// first model fails on column seven, below one the summary cannot size its
+// work arrays. The restored parameters keep the period and fail again; the
+// defaults bring it back to the defaults file's.
+TEST_F(RoiModelRun, PeriodOutsideTheTablesFailsAndFallsBackToTheDefaults)
 {
-    model.RunAllModels();
-    const RoiResults sixColumns = data.results;
-    data.analysisPeriod = 9;
-    model.RunAllModels();
-    EXPECT_TRUE(boxes().isEmpty());
-    EXPECT_EQ(data.results, sixColumns);
+    const std::pair<int16_t, const char *> cases[] = {
+        {7, "RunISStaffModel"}, {32767, "RunISStaffModel"}, {0, "RunSummaryModel"}, {-4, "RunSummaryModel"}};
+    for (const auto &[period, failing] : cases) {
+        SCOPED_TRACE(period);
+        defaultsLoaded = 0;
+        runsFinished = 0;
+        data.analysisPeriod = period;
+        model.RunAllModels();
 
-    data.analysisPeriod = 0;
-    model.RunAllModels();
-    EXPECT_TRUE(boxes().isEmpty());
-    EXPECT_TRUE(model.lastRunSucceeded());
-    EXPECT_EQ(data.results.isStaffResults[2], ISStaffResults{});
+        const auto shown = ScriptedMessages::current().takeShown();
+        ASSERT_EQ(shown.size(), 4);
+        EXPECT_EQ(shown[0].icon, msg::Icon::Stop);
+        EXPECT_TRUE(shown[0].text.contains(QLatin1String(failing))) << shown[0].text.toStdString();
+        EXPECT_EQ(shown[1].text, RestoringText);
+        EXPECT_TRUE(shown[2].text.contains(QLatin1String(failing))) << shown[2].text.toStdString();
+        EXPECT_EQ(shown[3].text, DefaultsText);
+        EXPECT_EQ(defaultsLoaded, 1);
+        EXPECT_EQ(runsFinished, 3);
+        EXPECT_EQ(data.analysisPeriod, DEFAULT_ANALYSIS_PERIOD);
+        EXPECT_TRUE(model.lastRunSucceeded());
+        EXPECT_EQ(hourglassCount(), 0);
+        EXPECT_NE(data.results.summaryResults[6], SummaryResults{});
+    }
 }
 
 TEST(RoiModelZero, AllParametersZeroCalculateToZero)

@@ -76,7 +76,7 @@ TEST_F(SummaryModel, WholePeriodFiguresFromTheNetFlows)
     data.results.isStaffResults[1].CurMgmtSystemExp = 0;
     ASSERT_TRUE(RunSummaryModel(data, data.results.summaryResults));
     const SummaryResults &whole = data.results.summaryResults[1];
-    EXPECT_NEAR(whole.NPV, 802.388101172502, 1e-9);
+    EXPECT_EQ(whole.NPV, 802.388101172502);
     EXPECT_NEAR(whole.IRR, 41.1, 1e-9);
     // Costs 1000 in "Today", benefits 500 a year: paid back at the end of Year 2.
     EXPECT_EQ(whole.PaybackMonth, 24);

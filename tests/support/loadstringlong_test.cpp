@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -81,6 +82,43 @@ TEST_F(LoadStringLongTest, SizeZeroOrBelowWritesNothing)
         EXPECT_EQ(buffer[0], kFill) << "size " << size;
     }
 }
+
+// The cases the program relies on, each through a buffer of the given size.
+struct LookupCase {
+    int32_t id;
+    int16_t size;
+    int16_t copied;   // the result: characters copied
+    const char *text; // what the buffer holds; nullptr: the table's text cut to `copied`
+};
+
+void PrintTo(const LookupCase &c, std::ostream *os)
+{
+    *os << "id " << c.id << " into " << c.size;
+}
+
+class LoadStringLongTable : public LoadStringLongTest, public ::testing::WithParamInterface<LookupCase>
+{
+};
+
+TEST_P(LoadStringLongTable, CopiesWhatFitsAndCountsIt)
+{
+    const LookupCase &c = GetParam();
+    const std::string expected = c.text ? std::string(c.text) : api.rawText(c.id).substr(0, c.copied);
+    EXPECT_EQ(load(c.id, c.size), c.copied);
+    EXPECT_EQ(std::string(buffer.data()), expected); // ended by its zero
+    if (c.size < int16_t(buffer.size())) {
+        EXPECT_EQ(buffer[std::size_t(c.size)], kFill) << "wrote past the buffer";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ids, LoadStringLongTable,
+    ::testing::Values(LookupCase{-1, 512, 0, ""}, LookupCase{65536, 512, 0, ""}, LookupCase{-1, 100, 0, ""},
+                      LookupCase{65536, 100, 0, ""}, LookupCase{32768, 512, 15, "End of the road"},
+                      LookupCase{65535, 512, 20, "Last String Possible"},
+                      LookupCase{32768, 100, 15, "End of the road"},
+                      LookupCase{1062, 100, 99, nullptr}, // 232 characters, cut to the buffer
+                      LookupCase{1062, 512, 232, nullptr}, LookupCase{160, 100, 2, "OK"}));
 
 TEST_F(LoadStringLongTest, NullBufferIsRefused)
 {
