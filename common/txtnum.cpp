@@ -40,12 +40,15 @@ constexpr int kEnter = 13;
 constexpr int kBackspace = 8;
 constexpr int kTab = 9;
 
-QString crlf() { return QString::fromLatin1(kCrLf); }
+QString crlf()
+{
+    return QString::fromLatin1(kCrLf);
+}
 
 QString illegalCharacter(const char *what, const char *assumed)
 {
-    return QStringLiteral("Possibly an illegal character in the %1 field!").arg(QLatin1StringView(what)) + crlf() +
-           QLatin1StringView(assumed);
+    return QStringLiteral("Possibly an illegal character in the %1 field!").arg(QLatin1StringView(what)) +
+           crlf() + QLatin1StringView(assumed);
 }
 
 // The text of one field of the rule, or nullopt when its closing "|" is missing.
@@ -91,8 +94,8 @@ void notTnmMessage(const char *routine)
 }
 
 // Reads one bound-like field: its value, or the fall-back after the missing-field message.
-double boundField(NumericTextField &field, Field which, const char *routine, int32_t missingId, int32_t assumedId,
-                  double fallback)
+double boundField(NumericTextField &field, Field which, const char *routine, int32_t missingId,
+                  int32_t assumedId, double fallback)
 {
     const std::optional<QString> text = ruleField(field.tag(), which);
     if (!text) {
@@ -129,19 +132,22 @@ int16_t tnmGetDataType(NumericTextField &field)
     static constexpr auto routine = "tnmGetDataType";
     Routine r(TraceLevel::Utilities, kModule, routine);
     r.setErrorText(illegalCharacter("data type", "Integer data type is assumed."));
-    return r.run([&]() -> int16_t {
-        const std::optional<QString> text = ruleField(field.tag(), TypeField);
-        if (!text) {
-            ruleMessage(field, routine, DllLoadString(MissingType), DllLoadString(IntegerAssumed));
-            return 0;
-        }
-        const int type = wholeNumber(ruleNumber(*text));
-        if (type != 0 && type != 1) {
-            ruleMessage(field, routine, DllLoadString(UnsupportedType) + text->trimmed(), DllLoadString(IntegerAssumed));
-            return 0;
-        }
-        return static_cast<int16_t>(type);
-    }, int16_t(0));
+    return r.run(
+        [&]() -> int16_t {
+            const std::optional<QString> text = ruleField(field.tag(), TypeField);
+            if (!text) {
+                ruleMessage(field, routine, DllLoadString(MissingType), DllLoadString(IntegerAssumed));
+                return 0;
+            }
+            const int type = wholeNumber(ruleNumber(*text));
+            if (type != 0 && type != 1) {
+                ruleMessage(field, routine, DllLoadString(UnsupportedType) + text->trimmed(),
+                            DllLoadString(IntegerAssumed));
+                return 0;
+            }
+            return static_cast<int16_t>(type);
+        },
+        int16_t(0));
 }
 
 double tnmGetMin(NumericTextField &field)
@@ -165,8 +171,9 @@ double tnmGetSpinChange(NumericTextField &field)
     static constexpr auto routine = "tnmGetSpinChange";
     Routine r(TraceLevel::Utilities, kModule, routine);
     r.setErrorText(illegalCharacter("spin change", "Spin change of 1 is assumed."));
-    return r.run([&] { return boundField(field, StepField, routine, MissingSpinChange, SpinChangeAssumed, 1.0); },
-                 1.0);
+    return r.run(
+        [&] { return boundField(field, StepField, routine, MissingSpinChange, SpinChangeAssumed, 1.0); },
+        1.0);
 }
 
 int16_t tnmGetDecimalPlaces(NumericTextField &field)
@@ -174,20 +181,22 @@ int16_t tnmGetDecimalPlaces(NumericTextField &field)
     static constexpr auto routine = "tnmGetDecimalPlaces";
     Routine r(TraceLevel::Utilities, kModule, routine);
     r.setErrorText(illegalCharacter("number of decimal places", "1 decimal place is assumed."));
-    return r.run([&]() -> int16_t {
-        const std::optional<QString> text = ruleField(field.tag(), DecimalsField);
-        if (!text) {
-            ruleMessage(field, routine, DllLoadString(MissingDecimals), DllLoadString(OneDecimalAssumed));
-            return 1;
-        }
-        const int decimals = wholeNumber(ruleNumber(*text));
-        if (decimals < 1 || decimals > 9) {
-            ruleMessage(field, routine, DllLoadString(UnsupportedDecimals) + text->trimmed(),
-                        DllLoadString(OneDecimalAssumed));
-            return 1;
-        }
-        return static_cast<int16_t>(decimals);
-    }, int16_t(1));
+    return r.run(
+        [&]() -> int16_t {
+            const std::optional<QString> text = ruleField(field.tag(), DecimalsField);
+            if (!text) {
+                ruleMessage(field, routine, DllLoadString(MissingDecimals), DllLoadString(OneDecimalAssumed));
+                return 1;
+            }
+            const int decimals = wholeNumber(ruleNumber(*text));
+            if (decimals < 1 || decimals > 9) {
+                ruleMessage(field, routine, DllLoadString(UnsupportedDecimals) + text->trimmed(),
+                            DllLoadString(OneDecimalAssumed));
+                return 1;
+            }
+            return static_cast<int16_t>(decimals);
+        },
+        int16_t(1));
 }
 
 double tnmGetValue(NumericTextField &field, const IntlSettings &intl)
@@ -234,7 +243,7 @@ void tnmKeyPress(NumericTextField &field, int &key, const IntlSettings &intl)
             }
             const qsizetype minus = remaining.indexOf(u'-');
             if (minus >= 0 && caret <= minus)
-                refuse();   // no digit in front of the minus sign
+                refuse(); // no digit in front of the minus sign
             return;
         }
         if (!typed.isEmpty() && typed == intl.sDecimal) {
@@ -302,7 +311,10 @@ void spin(NumericTextField &field, const IntlSettings &intl, Direction direction
 
 } // namespace
 
-void tnmSpinUp(NumericTextField &field, const IntlSettings &intl) { spin(field, intl, Direction::Up, "tnmSpinUp"); }
+void tnmSpinUp(NumericTextField &field, const IntlSettings &intl)
+{
+    spin(field, intl, Direction::Up, "tnmSpinUp");
+}
 
 void tnmSpinDown(NumericTextField &field, const IntlSettings &intl)
 {
@@ -313,30 +325,32 @@ bool ValidtnmData(NumericTextField &field, const IntlSettings &intl)
 {
     static constexpr auto routine = "ValidtnmData";
     Routine r(TraceLevel::Utilities, kModule, routine);
-    return r.run([&] {
-        if (!fTextBoxIstnm(field.tag())) {
-            notTnmMessage(routine);
-            return false;
-        }
-        const double minimum = tnmGetMin(field);
-        const double maximum = tnmGetMax(field);
-        const int16_t decimals = decimalsFor(field);
-        if (field.text().isEmpty())
-            tnmSetValue(field, minimum < 0 ? 0.0 : minimum, intl);
+    return r.run(
+        [&] {
+            if (!fTextBoxIstnm(field.tag())) {
+                notTnmMessage(routine);
+                return false;
+            }
+            const double minimum = tnmGetMin(field);
+            const double maximum = tnmGetMax(field);
+            const int16_t decimals = decimalsFor(field);
+            if (field.text().isEmpty())
+                tnmSetValue(field, minimum < 0 ? 0.0 : minimum, intl);
 
-        const double value = tnmGetValue(field, intl);
-        if (value < minimum || value > maximum) {
-            field.beep();
-            const NumberFormat format(intl);
-            MsgBoxExclaim(DllLoadString(DataMustBeInRange) + format.Fmt(minimum, decimals, false) +
-                          DllLoadString(RangeTo) + format.Fmt(maximum, decimals, false));
-            tnmSetValue(field, value < minimum ? minimum : maximum, intl);
-            if (field.isFieldEnabled() && field.isFieldVisible())
-                field.focusAndSelect();
-            return false;
-        }
-        if (decimals > 0)
-            tnmSetValue(field, value, intl);   // a decimal field always shows exactly its decimals
-        return true;
-    }, false);
+            const double value = tnmGetValue(field, intl);
+            if (value < minimum || value > maximum) {
+                field.beep();
+                const NumberFormat format(intl);
+                MsgBoxExclaim(DllLoadString(DataMustBeInRange) + format.Fmt(minimum, decimals, false) +
+                              DllLoadString(RangeTo) + format.Fmt(maximum, decimals, false));
+                tnmSetValue(field, value < minimum ? minimum : maximum, intl);
+                if (field.isFieldEnabled() && field.isFieldVisible())
+                    field.focusAndSelect();
+                return false;
+            }
+            if (decimals > 0)
+                tnmSetValue(field, value, intl); // a decimal field always shows exactly its decimals
+            return true;
+        },
+        false);
 }

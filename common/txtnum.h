@@ -19,7 +19,7 @@ public:
     virtual QString tag() const = 0;
     virtual QString text() const = 0;
     virtual void setText(const QString &text) = 0;
-    virtual int selectionStart() const = 0;   // the caret when nothing is selected
+    virtual int selectionStart() const = 0; // the caret when nothing is selected
     virtual int selectionLength() const = 0;
     virtual bool isFieldEnabled() const = 0;
     virtual bool isFieldVisible() const = 0;

@@ -115,7 +115,8 @@ void ParameterPage::setTabCaptions(const QString &captions)
         m_tabs->setTabText(i, labels.value(i));
 }
 
-NumericEntry ParameterPage::addNumericField(QWidget *parent, const QString &name, const QString &rule, int maxLength)
+NumericEntry ParameterPage::addNumericField(QWidget *parent, const QString &name, const QString &rule,
+                                            int maxLength)
 {
     NumericEntry entry;
     entry.field = new NumericField(m_context.intl, parent);
@@ -130,7 +131,10 @@ NumericEntry ParameterPage::addNumericField(QWidget *parent, const QString &name
     return entry;
 }
 
-QString ParameterPage::pageText(int32_t offset) const { return DllLoadString(m_textBase + offset); }
+QString ParameterPage::pageText(int32_t offset) const
+{
+    return DllLoadString(m_textBase + offset);
+}
 
 void ParameterPage::disableYearsOutsidePeriod(const QList<NumericEntry> &yearRow) const
 {
@@ -213,4 +217,7 @@ void ParameterPage::cmdCancel_Click()
     });
 }
 
-void ParameterPage::reject() { cmdCancel_Click(); }
+void ParameterPage::reject()
+{
+    cmdCancel_Click();
+}

@@ -8,7 +8,10 @@ ParameterPages::ParameterPages(PageContext context, ModalRunner runModal)
 {
 }
 
-void ParameterPages::registerPage(int16_t page, Factory factory) { m_factories.insert(page, std::move(factory)); }
+void ParameterPages::registerPage(int16_t page, Factory factory)
+{
+    m_factories.insert(page, std::move(factory));
+}
 
 bool ParameterPages::showPage(int16_t page, const QString &viewName)
 {

@@ -13,22 +13,25 @@ namespace {
 constexpr int32_t kProfileCaption = 1079; // "%s Profile"
 }
 
-bool ShowParmForm(ParameterPage &page, const QString &title, int startTab, int lastTab, const ModalRunner &runModal)
+bool ShowParmForm(ParameterPage &page, const QString &title, int startTab, int lastTab,
+                  const ModalRunner &runModal)
 {
     Routine r(TraceLevel::Events, "PARMS", "ShowParmForm");
-    return r.run([&] {
-        {
-            HourglassScope busy;
-            page.load();
-            if (!title.isEmpty())
-                page.setWindowTitle(sPrint(DllLoadString(kProfileCaption), {title}));
-            if (startTab >= 0 && startTab < page.tabs()->count())
-                page.tabs()->setCurrentIndex(startTab);
-            Q_UNUSED(lastTab);
-            page.backButton()->setEnabled(false);
-            page.nextButton()->setEnabled(false);
-        }
-        runModal(page);
-        return page.dialogAccepted();
-    }, false);
+    return r.run(
+        [&] {
+            {
+                HourglassScope busy;
+                page.load();
+                if (!title.isEmpty())
+                    page.setWindowTitle(sPrint(DllLoadString(kProfileCaption), {title}));
+                if (startTab >= 0 && startTab < page.tabs()->count())
+                    page.tabs()->setCurrentIndex(startTab);
+                Q_UNUSED(lastTab);
+                page.backButton()->setEnabled(false);
+                page.nextButton()->setEnabled(false);
+            }
+            runModal(page);
+            return page.dialogAccepted();
+        },
+        false);
 }

@@ -10,4 +10,5 @@ class ParameterPage;
 // selects startTab, disables Back and Next and shows it modally. True when the
 // page was closed with OK. Runs no calculation and writes no record itself.
 // lastTab is always -1 (every tab offered).
-bool ShowParmForm(ParameterPage &page, const QString &title, int startTab, int lastTab, const ModalRunner &runModal);
+bool ShowParmForm(ParameterPage &page, const QString &title, int startTab, int lastTab,
+                  const ModalRunner &runModal);

@@ -4,6 +4,7 @@
 #include "common/supportlibrary.h"
 #include "common/trace.h"
 #include "common/windows/dialogutils.h"
+#include "common/windows/helpbutton.h"
 #include "common/windows/windowplacement.h"
 #include "shell/session.h"
 #include "shell/toolbaricons.h"
@@ -73,12 +74,12 @@ AboutDialog::AboutDialog(const Session &session, QWidget *frame) : QDialog(frame
         layout->addLayout(heading);
         layout->addWidget(label(this, "lblVersion", DllLoadString(20266) + u' ' + p.version));
         layout->addWidget(line(this));
-        layout->addWidget(label(this, "lblTechSup",
-                                GetTextFromFile(QStringLiteral("Files"), QStringLiteral("TechSupportText"), p.iniFile) +
-                                    u' '));
-        layout->addWidget(label(this, "lblMoreInfo",
-                                GetTextFromFile(QStringLiteral("Files"), QStringLiteral("MoreInfoText"), p.iniFile) +
-                                    u' '));
+        layout->addWidget(label(
+            this, "lblTechSup",
+            GetTextFromFile(QStringLiteral("Files"), QStringLiteral("TechSupportText"), p.iniFile) + u' '));
+        layout->addWidget(label(
+            this, "lblMoreInfo",
+            GetTextFromFile(QStringLiteral("Files"), QStringLiteral("MoreInfoText"), p.iniFile) + u' '));
         layout->addWidget(label(this, "lbl(4)", DllLoadString(20264)));
         layout->addWidget(label(this, "lbl(5)", DllLoadString(20263)));
         layout->addWidget(label(this, "lblCopyright", p.legalNotice));
@@ -87,5 +88,6 @@ AboutDialog::AboutDialog(const Session &session, QWidget *frame) : QDialog(frame
         layout->addWidget(buttons);
         setMinimumWidth(460);
         CenterForm(frame, this);
+        bindHelpKey(this, kHelpContext);
     });
 }

@@ -23,8 +23,8 @@ constexpr auto kExploreSection = "Explore";
 
 } // namespace
 
-ActionHandler::ActionHandler(Session &session, AnalysisWindows &windows, FileCommands &files, ShellFrame &frame,
-                             ShellDialogs &dialogs)
+ActionHandler::ActionHandler(Session &session, AnalysisWindows &windows, FileCommands &files,
+                             ShellFrame &frame, ShellDialogs &dialogs)
     : m_session(session), m_windows(windows), m_files(files), m_frame(frame), m_dialogs(dialogs)
 {
 }
@@ -37,7 +37,8 @@ void ActionHandler::mnuActionItemHandler(int16_t index)
         m_session.currentAction = index;
         switch (index) {
         case cmd::action::Ownership:
-            m_windows.launchBrowserWindow(DllLoadString(OwnershipTitle), QString::fromLatin1(kOwnershipSection));
+            m_windows.launchBrowserWindow(DllLoadString(OwnershipTitle),
+                                          QString::fromLatin1(kOwnershipSection));
             break;
         case cmd::action::ReturnOnInvestment:
             startReturnOnInvestment();

@@ -14,9 +14,9 @@ class ResultViewControl
 {
 public:
     virtual ~ResultViewControl() = default;
-    virtual int currentView() const = 0;                 // its view-number label
+    virtual int currentView() const = 0; // its view-number label
     virtual void setCurrentView(int view) = 0;
-    virtual void display() = 0;                          // its hidden display button
+    virtual void display() = 0; // its hidden display button
     // The index tab shows its tabs from firstTab with the set's caption list.
     virtual void showTabsFrom(int firstTab, const QString &captions) = 0;
     // 1 table only, 2 graph only, 3 both (the panels' widths as the mode says).
@@ -33,7 +33,7 @@ public:
     virtual ~FeatureViewControl() = default;
     virtual int currentView() const = 0;
     virtual void setCurrentView(int view) = 0;
-    virtual int gallery() const = 0;                     // 0 table, 1 graph
+    virtual int gallery() const = 0; // 0 table, 1 graph
     virtual void setGallery(int gallery) = 0;
     virtual void display() = 0;
     virtual void pressPrevious() = 0;
@@ -78,9 +78,9 @@ struct AnalysisWindows {
     std::function<void()> showActionWindow = [] {};
 
     // The feature benefit analysis.
-    std::function<void()> featureAction = [] {};          // the action's own start
-    std::function<void()> featureFileNew = [] {};         // its step of File New
-    std::function<void()> closeFeatureWindow = [] {};     // keeps the current action
+    std::function<void()> featureAction = [] {};      // the action's own start
+    std::function<void()> featureFileNew = [] {};     // its step of File New
+    std::function<void()> closeFeatureWindow = [] {}; // keeps the current action
     std::function<void()> unloadFeatureWindow = [] {};
     std::function<void()> bringFeatureWindowToFront = [] {};
     std::function<FeatureViewControl *()> featureView = []() -> FeatureViewControl * { return nullptr; };

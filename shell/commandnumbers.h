@@ -26,10 +26,10 @@ inline constexpr int16_t Exit = 99;
 
 namespace action {
 inline constexpr int16_t None = 0;
-inline constexpr int16_t Ownership = 1;           // the first browser subject
+inline constexpr int16_t Ownership = 1; // the first browser subject
 inline constexpr int16_t ReturnOnInvestment = 2;
 inline constexpr int16_t FeatureBenefit = 3;
-inline constexpr int16_t Explore = 4;             // the second browser subject
+inline constexpr int16_t Explore = 4; // the second browser subject
 } // namespace action
 
 namespace edit {
@@ -38,9 +38,9 @@ inline constexpr int16_t CustomerProfile = 2;
 } // namespace edit
 
 namespace view {
-inline constexpr int16_t FeatureTableOnly = 11;   // feature-benefit window
+inline constexpr int16_t FeatureTableOnly = 11; // feature-benefit window
 inline constexpr int16_t FeatureGraphOnly = 12;
-inline constexpr int16_t PresentationText = 21;   // result window
+inline constexpr int16_t PresentationText = 21; // result window
 inline constexpr int16_t TableOnly = 31;
 inline constexpr int16_t GraphOnly = 32;
 inline constexpr int16_t TableAndGraph = 33;
@@ -51,7 +51,7 @@ inline constexpr int16_t Preferences = 1;
 inline constexpr int16_t International = 2;
 inline constexpr int16_t AnalysisPeriod = 3;
 inline constexpr int16_t SaveLayout = 9;
-inline constexpr int16_t DisplayUnits = 11;       // the frame's own menu only
+inline constexpr int16_t DisplayUnits = 11; // the frame's own menu only
 } // namespace options
 
 namespace window {
@@ -70,8 +70,8 @@ inline constexpr int16_t About = 99;
 // The views of the result window and their sets.
 namespace views {
 inline constexpr int16_t ExecutiveSummary = 1;
-inline constexpr int16_t FirstBefore = 2;    // the costs before Kellwander: 2 to 6
+inline constexpr int16_t FirstBefore = 2; // the costs before Kellwander: 2 to 6
 inline constexpr int16_t LastBefore = 6;
-inline constexpr int16_t FirstAfter = 7;     // implementation and savings: 7 to 12
+inline constexpr int16_t FirstAfter = 7; // implementation and savings: 7 to 12
 inline constexpr int16_t Last = 12;
 } // namespace views

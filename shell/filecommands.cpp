@@ -25,8 +25,8 @@ enum TextId : int32_t {
 
 } // namespace
 
-FileCommands::FileCommands(Session &session, AnalysisSteps &steps, AnalysisWindows &windows, FileDialogs &dialogs,
-                           ShellFrame &frame, ShellDialogs &shellDialogs)
+FileCommands::FileCommands(Session &session, AnalysisSteps &steps, AnalysisWindows &windows,
+                           FileDialogs &dialogs, ShellFrame &frame, ShellDialogs &shellDialogs)
     : m_session(session), m_steps(steps), m_windows(windows), m_dialogs(dialogs), m_frame(frame),
       m_shellDialogs(shellDialogs)
 {
@@ -59,7 +59,7 @@ void FileCommands::mnuFileItemHandler(int16_t index)
             m_shellDialogs.printReport();
             break;
         case cmd::file::PrintSetup:
-            m_dialogs.printSetup();   // cancelled or not, nothing follows
+            m_dialogs.printSetup(); // cancelled or not, nothing follows
             break;
         case cmd::file::Trace:
             m_shellDialogs.showTraceSettings();
@@ -68,24 +68,32 @@ void FileCommands::mnuFileItemHandler(int16_t index)
             m_frame.closeFrame();
             break;
         default:
-            break;   // separators and unknown numbers
+            break; // separators and unknown numbers
         }
     });
 }
 
 int FileCommands::DirtyCheck()
 {
+    return askToSave(true);
+}
+
+int FileCommands::askToSave(bool dropOnNo)
+{
     Routine r(TraceLevel::None, kModule, "DirtyCheck");
-    return r.run([&] {
-        if (!m_session.changed.IsDirty())
-            return 0;
-        const int answer = MsgBoxQuestion(m_session.file.displayName + DllLoadString(HasBeenChanged), msg::YesNoCancel);
-        if (answer == msg::Yes)
-            mnuFileItemHandler(cmd::file::Save);
-        else if (answer == msg::No)
-            m_session.changed.ClearDirty();
-        return answer;
-    }, 0);
+    return r.run(
+        [&] {
+            if (!m_session.changed.IsDirty())
+                return 0;
+            const int answer =
+                MsgBoxQuestion(m_session.file.displayName + DllLoadString(HasBeenChanged), msg::YesNoCancel);
+            if (answer == msg::Yes)
+                mnuFileItemHandler(cmd::file::Save);
+            else if (answer == msg::No && dropOnNo)
+                m_session.changed.ClearDirty();
+            return answer;
+        },
+        0);
 }
 
 bool FileCommands::mayDiscardAnalysis()
@@ -99,19 +107,22 @@ bool FileCommands::mayDiscardAnalysis()
 bool FileCommands::AskforCustomerInfo()
 {
     Routine r(TraceLevel::Utilities, kModule, "AskforCustomerInfo");
-    return r.run([&] {
-        if (!m_session.roi.customer.Name.isEmpty())
+    return r.run(
+        [&] {
+            if (!m_session.roi.customer.Name.isEmpty())
+                return true;
+            if (MsgBoxQuestion(DllLoadString(EnterCustomerInfo), msg::YesNo) == msg::Yes)
+                return m_windows.showCustomerDialog();
+            m_session.roi.customer.Name = DllLoadString(UnspecifiedUser);
             return true;
-        if (MsgBoxQuestion(DllLoadString(EnterCustomerInfo), msg::YesNo) == msg::Yes)
-            return m_windows.showCustomerDialog();
-        m_session.roi.customer.Name = DllLoadString(UnspecifiedUser);
-        return true;
-    }, false);
+        },
+        false);
 }
 
 QString FileCommands::fileFilter() const
 {
-    const int32_t kind = m_session.currentAction == cmd::action::ReturnOnInvestment ? RoiFiles : FeatureBenefitFiles;
+    const int32_t kind =
+        m_session.currentAction == cmd::action::ReturnOnInvestment ? RoiFiles : FeatureBenefitFiles;
     return DllLoadString(kind) + QStringLiteral("|*.") + m_session.openExt + u'|' + DllLoadString(AllFiles) +
            QStringLiteral("|*.*");
 }
@@ -138,7 +149,7 @@ void FileCommands::fileNew()
     if (s.currentAction != cmd::action::None) {
         const int16_t action = s.currentAction;
         if (s.roiViewOpen)
-            m_windows.unloadResultWindow();   // finds the analysis unchanged: asks nothing
+            m_windows.unloadResultWindow(); // finds the analysis unchanged: asks nothing
         s.currentAction = action;
         m_frame.repaintLauncher();
     }
@@ -147,10 +158,10 @@ void FileCommands::fileNew()
     NewAnalysisSteps steps;
     steps.afterDefaultsLoaded = [this] { m_windows.featureFileNew(); };
     steps.introductionPage = [this](IntroProfile &) { return m_windows.showIntroProfilePage(); };
-    const NewOutcome outcome =
-        m_steps.fileNew(featureBenefit ? AnalysisKind::FeatureBenefit : AnalysisKind::ReturnOnInvestment, steps);
+    const NewOutcome outcome = m_steps.fileNew(
+        featureBenefit ? AnalysisKind::FeatureBenefit : AnalysisKind::ReturnOnInvestment, steps);
     if (outcome != NewOutcome::Started)
-        return;   // the defaults stay loaded, untitled and unchanged
+        return; // the defaults stay loaded, untitled and unchanged
 
     m_frame.setLauncherPanelVisible(false);
     s.changed.SetDirty();
@@ -176,9 +187,13 @@ void FileCommands::fileOpen()
 {
     Session &s = m_session;
     // A Yes whose save did not complete keeps the analysis: opening another file
-    // would drop the unsaved changes.
-    if (!mayDiscardAnalysis())
+    // would drop the unsaved changes. A No drops them only once a file is read
+    // in their place: until then they stay marked, so that a cancelled dialog or
+    // a refused file loses nothing without a question.
+    const int answer = askToSave(false);
+    if (answer == msg::Cancel || (answer == msg::Yes && s.changed.IsDirty()))
         return;
+    const bool changesStillMarked = s.changed.IsDirty();
 
     const std::optional<QString> chosen =
         m_dialogs.openFile({QStringLiteral("*.") + s.openExt, fileFilter(), s.openExt});
@@ -189,11 +204,16 @@ void FileCommands::fileOpen()
     s.dialogOK = false;
 
     const bool roi = s.currentAction == cmd::action::ReturnOnInvestment;
-    switch (m_steps.fileOpen(roi ? AnalysisKind::ReturnOnInvestment : AnalysisKind::FeatureBenefit, *chosen)) {
+    switch (
+        m_steps.fileOpen(roi ? AnalysisKind::ReturnOnInvestment : AnalysisKind::FeatureBenefit, *chosen)) {
     case OpenOutcome::Loaded:
         break;
     case OpenOutcome::NotCommonFile:
     case OpenOutcome::ForeignDataFile:
+        // Nothing was read: the analysis in memory keeps its changes, and the
+        // result window that closes now asks about them.
+        if (changesStillMarked)
+            s.changed.SetDirty();
         refuseOpenedFile(true);
         return;
     case OpenOutcome::WrongKind:
@@ -205,7 +225,7 @@ void FileCommands::fileOpen()
     m_windows.showActionWindow();
     if (s.fbaViewOpen) {
         if (FeatureViewControl *view = m_windows.featureView())
-            view->display();   // the window shows the file just loaded
+            view->display(); // the window shows the file just loaded
     }
 }
 
@@ -226,7 +246,8 @@ void FileCommands::fileSave()
 void FileCommands::fileSaveAs()
 {
     Session &s = m_session;
-    const QString initial = s.file.commonFile.isEmpty() ? QStringLiteral("*.") + s.openExt : s.file.commonFile;
+    const QString initial =
+        s.file.commonFile.isEmpty() ? QStringLiteral("*.") + s.openExt : s.file.commonFile;
     const std::optional<QString> chosen = m_dialogs.saveFile({initial, fileFilter(), s.openExt});
     if (!chosen) {
         s.dialogOK = false;

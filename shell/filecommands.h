@@ -33,6 +33,9 @@ public:
     bool AskforCustomerInfo();
 
 private:
+    // The save prompt; with dropOnNo false a No leaves the changes marked until
+    // the command that asked has something to put in their place.
+    int askToSave(bool dropOnNo);
     void fileNew();
     void fileOpen();
     void fileSave();

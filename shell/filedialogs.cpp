@@ -59,7 +59,9 @@ QString qtNameFilter(const QString &pairs)
     return filters.join(QStringLiteral(";;"));
 }
 
-QtFileDialogs::QtFileDialogs(QWidget *parent) : m_parent(parent) {}
+QtFileDialogs::QtFileDialogs(QWidget *parent) : m_parent(parent)
+{
+}
 
 QtFileDialogs::~QtFileDialogs() = default;
 

@@ -14,9 +14,9 @@ class FileDialogs
 {
 public:
     struct Request {
-        QString initialFile;   // a path or a pattern such as "*.QJL"
-        QString filter;        // pairs "Description|pattern|..." as the commands write them
-        QString defaultExt;    // added to a name typed without one (save only)
+        QString initialFile; // a path or a pattern such as "*.QJL"
+        QString filter;      // pairs "Description|pattern|..." as the commands write them
+        QString defaultExt;  // added to a name typed without one (save only)
     };
 
     virtual ~FileDialogs() = default;

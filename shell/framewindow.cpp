@@ -31,7 +31,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTime>
 
@@ -80,8 +82,8 @@ QLabel *panel(QWidget *parent, const char *name, int32_t tipId)
 
 } // namespace
 
-FrameWindow::FrameWindow(Session &session, AnalysisSteps &steps, AnalysisWindows &windows, ShellDialogs &dialogs,
-                         TimerFactory timers)
+FrameWindow::FrameWindow(Session &session, AnalysisSteps &steps, AnalysisWindows &windows,
+                         ShellDialogs &dialogs, TimerFactory timers)
     : m_session(session), m_steps(steps), m_windows(windows), m_dialogs(dialogs), m_mdi(new QMdiArea(this)),
       m_toolbar(new ToolbarControl(this)), m_tips(new ToolTipControl(this)),
       m_clockTimer(timers(TimerKind::Repeating))
@@ -133,9 +135,9 @@ void FrameWindow::buildStatusBar()
     for (const char *caption : {"V", "1", "2"}) {
         auto *button = new QPushButton(QString::fromLatin1(caption), bar);
         button->setObjectName(caption == QByteArrayView("V") ? QStringLiteral("cmdView")
-                                                              : QStringLiteral("cmdTest%1").arg(caption));
+                                                             : QStringLiteral("cmdTest%1").arg(caption));
         button->setFixedWidth(24);
-        button->hide();   // developer mode only, and without an action
+        button->hide(); // developer mode only, and without an action
         bar->addPermanentWidget(button);
         m_developerButtons.append(button);
     }
@@ -167,8 +169,8 @@ void FrameWindow::buildStatusBar()
 void FrameWindow::buildOwnMenus()
 {
     // Captions and status texts only: no command is bound to the frame's own items.
-    for (const MenuSpec &spec : frameMenus()) {
-        QMenu *menu = buildMenu(this, spec, nullptr);
+    for (const MenuDefinition &menuTable : frameMenus()) {
+        QMenu *menu = buildMenu(this, menuTable, nullptr);
         m_tips->watchMenu(menu);
         m_watchedMenus.append(menu);
         m_ownMenus.append(menu);
@@ -185,13 +187,46 @@ void FrameWindow::buildOwnMenus()
 void FrameWindow::showMenus(const QList<QMenu *> &menus)
 {
     QMenuBar *bar = menuBar();
-    bar->clear();   // the menus belong to their windows: only their entries go
+    bar->clear(); // the menus belong to their windows: only their entries go
     for (QMenu *menu : menus) {
         if (!m_watchedMenus.contains(menu)) {
             m_tips->watchMenu(menu);
             m_watchedMenus.append(menu);
+            if (menu->objectName() == u"mnuWindow")
+                connect(menu, &QMenu::aboutToShow, this, [this, menu] { listChildWindows(menu); });
         }
         bar->addMenu(menu);
+    }
+}
+
+void FrameWindow::listChildWindows(QMenu *menu)
+{
+    static constexpr auto kListEntry = "childWindowEntry";
+    const QList<QAction *> actions = menu->actions();
+    for (QAction *action : actions) {
+        if (action->property(kListEntry).toBool()) {
+            menu->removeAction(action);
+            action->deleteLater();
+        }
+    }
+    const QList<QMdiSubWindow *> children = m_mdi->subWindowList(QMdiArea::CreationOrder);
+    if (children.isEmpty())
+        return;
+    QAction *separator = menu->addSeparator();
+    separator->setProperty(kListEntry, true);
+    int number = 1;
+    for (QMdiSubWindow *child : children) {
+        QAction *entry = menu->addAction(QStringLiteral("&%1 %2").arg(number++).arg(child->windowTitle()));
+        entry->setProperty(kListEntry, true);
+        entry->setCheckable(true);
+        entry->setChecked(child == m_mdi->currentSubWindow());
+        connect(entry, &QAction::triggered, this, [this, child = QPointer<QMdiSubWindow>(child)] {
+            if (child) {
+                if (child->isMinimized())
+                    child->showNormal();
+                m_mdi->setActiveSubWindow(child);
+            }
+        });
     }
 }
 
@@ -220,7 +255,8 @@ void FrameWindow::loadAndShow()
     {
         Routine r(TraceLevel::Events, kModule, "MDIForm_Load");
         r.run([&] {
-            TraceDebug(TraceLevel::Events, kModule, "MDIForm_Load", 1, QStringLiteral("Detail Trace message"));
+            TraceDebug(TraceLevel::Events, kModule, "MDIForm_Load", 1,
+                       QStringLiteral("Detail Trace message"));
             setWindowTitle(m_session.program.msgTitle);
             UpdateStatusLine(sPrint(DllLoadString(Welcome), {m_session.program.msgTitle}));
             updateClock();
@@ -232,10 +268,11 @@ void FrameWindow::loadAndShow()
             m_session.file.commonFile.clear();
             setFileNamePanel(QString());
 
-            const bool placed = m_session.prefs.saveLayout &&
-                                RecallPosition(this, QString::fromLatin1(prefs::kWindowKey), m_session.program.iniFile);
+            const bool placed =
+                m_session.prefs.saveLayout &&
+                RecallPosition(this, QString::fromLatin1(prefs::kWindowKey), m_session.program.iniFile);
             if (!placed) {
-                resize(kDefaultSize);
+                resize(kDefaultSize.boundedTo(screen()->availableSize() * 0.9));
                 CenterFormScreen(this);
             }
 
@@ -269,7 +306,7 @@ void FrameWindow::loadAndShow()
     if (!runFlags().developerMode) {
         setEnabled(false);
         if (m_session.splashUp) {
-            m_waitingForSplash = true;   // splashFinished() goes on
+            m_waitingForSplash = true; // splashFinished() goes on
             return;
         }
         setEnabled(true);
@@ -302,15 +339,30 @@ void FrameWindow::UpdateStatusLine(const QString &text)
     r.run([&] { m_statusText->setText(u' ' + (text.isEmpty() ? DllLoadString(Ready) : text)); });
 }
 
-QString FrameWindow::statusLine() const { return m_statusText->text(); }
+QString FrameWindow::statusLine() const
+{
+    return m_statusText->text();
+}
 
-QString FrameWindow::clockText() const { return m_clock->text(); }
+QString FrameWindow::clockText() const
+{
+    return m_clock->text();
+}
 
-QString FrameWindow::dirtyPanelText() const { return m_dirty->text(); }
+QString FrameWindow::dirtyPanelText() const
+{
+    return m_dirty->text();
+}
 
-QString FrameWindow::fileNamePanelText() const { return m_fileName->text(); }
+QString FrameWindow::fileNamePanelText() const
+{
+    return m_fileName->text();
+}
 
-QWidget *FrameWindow::statusPanel(const QString &name) const { return statusBar()->findChild<QWidget *>(name); }
+QWidget *FrameWindow::statusPanel(const QString &name) const
+{
+    return statusBar()->findChild<QWidget *>(name);
+}
 
 void FrameWindow::updateClock()
 {
@@ -392,11 +444,20 @@ void FrameWindow::arrangeIcons()
     }
 }
 
-void FrameWindow::setTipsEnabled(bool enabled) { m_tips->setTipsEnabled(enabled); }
+void FrameWindow::setTipsEnabled(bool enabled)
+{
+    m_tips->setTipsEnabled(enabled);
+}
 
-void FrameWindow::setTipDelay(int milliseconds) { m_tips->setDelay(milliseconds); }
+void FrameWindow::setTipDelay(int milliseconds)
+{
+    m_tips->setDelay(milliseconds);
+}
 
-void FrameWindow::setFileNamePanel(const QString &text) { m_fileName->setText(text); }
+void FrameWindow::setFileNamePanel(const QString &text)
+{
+    m_fileName->setText(text);
+}
 
 void FrameWindow::closeActiveChild()
 {
@@ -416,7 +477,10 @@ void FrameWindow::setLauncherPanelVisible(bool visible)
         m_launcher->buttonPanel()->setVisible(visible);
 }
 
-void FrameWindow::processPendingEvents() { QApplication::processEvents(); }
+void FrameWindow::processPendingEvents()
+{
+    QApplication::processEvents();
+}
 
 void FrameWindow::closeEvent(QCloseEvent *event)
 {
@@ -424,7 +488,7 @@ void FrameWindow::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    if (m_closing) {   // a second close while the first still asks
+    if (m_closing) { // a second close while the first still asks
         event->ignore();
         return;
     }
@@ -432,7 +496,7 @@ void FrameWindow::closeEvent(QCloseEvent *event)
     const bool go = queryUnload();
     m_closing = false;
     if (!go) {
-        event->ignore();   // every window stays as it was, the launcher too
+        event->ignore(); // every window stays as it was, the launcher too
         return;
     }
     unload();
@@ -444,18 +508,20 @@ void FrameWindow::closeEvent(QCloseEvent *event)
 bool FrameWindow::queryUnload()
 {
     Routine r(TraceLevel::Events, kModule, "MDIForm_QueryUnload");
-    return r.run([&] {
-        m_session.dialogOK = true;
-        if (m_session.prefs.confirmExit) {
-            const int answer =
-                MsgBoxQuestion(sPrint(DllLoadString(1002), {m_session.program.msgTitle}), msg::YesNoCancel);
-            if (answer != msg::Yes)
-                return false;
-        }
-        // Asked of every analysis window before any window closes, so that a
-        // Cancel there leaves the frame and the launcher as they were.
-        return m_windows.queryCloseAnalysisWindows();
-    }, false);
+    return r.run(
+        [&] {
+            m_session.dialogOK = true;
+            if (m_session.prefs.confirmExit) {
+                const int answer = MsgBoxQuestion(sPrint(DllLoadString(1002), {m_session.program.msgTitle}),
+                                                  msg::YesNoCancel);
+                if (answer != msg::Yes)
+                    return false;
+            }
+            // Asked of every analysis window before any window closes, so that a
+            // Cancel there leaves the frame and the launcher as they were.
+            return m_windows.queryCloseAnalysisWindows();
+        },
+        false);
 }
 
 void FrameWindow::unload()

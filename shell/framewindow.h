@@ -80,6 +80,8 @@ private:
     void buildStatusBar();
     void buildOwnMenus();
     void showMenus(const QList<QMenu *> &menus);
+    // The Window menu's list of the open child windows, made afresh when it opens.
+    void listChildWindows(QMenu *menu);
     void childActivated(QMdiSubWindow *sub);
     void finishStart();
     bool queryUnload();

@@ -32,8 +32,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override
     {
-        if (event->matches(QKeySequence::Copy) || event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ||
-            event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown)
+        if (event->matches(QKeySequence::Copy) || event->key() == Qt::Key_Up ||
+            event->key() == Qt::Key_Down || event->key() == Qt::Key_PageUp ||
+            event->key() == Qt::Key_PageDown)
             QPlainTextEdit::keyPressEvent(event);
         else
             event->accept();
@@ -63,7 +64,7 @@ IntroDialog::IntroDialog(Session &session, QWidget *frame, std::function<void()>
     panelLayout->addWidget(m_text);
     m_text->setObjectName(QStringLiteral("txtIntro"));
     m_text->setFrameShape(QFrame::NoFrame);
-    m_text->setFocusPolicy(Qt::ClickFocus);   // not in the tab order
+    m_text->setFocusPolicy(Qt::ClickFocus); // not in the tab order
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_text->setMinimumSize(440, 220);
 
@@ -109,6 +110,7 @@ IntroDialog::IntroDialog(Session &session, QWidget *frame, std::function<void()>
         m_intl->setVisible(IntlFileExists());
         m_session.dialogOK = false;
         RemoveItemsFromSysmenu(this);
+        bindHelpKey(this, kHelpContext);
     });
 }
 

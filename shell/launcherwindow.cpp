@@ -7,6 +7,7 @@
 #include "common/supportlibrary.h"
 #include "common/trace.h"
 #include "common/windows/dialogutils.h"
+#include "common/windows/helpbutton.h"
 #include "platform/widgets/controltag.h"
 #include "platform/widgets/tooltipcontrol.h"
 #include "shell/commandnumbers.h"
@@ -26,13 +27,14 @@
 namespace {
 
 constexpr auto kModule = "frmTavren";
+constexpr int kHelpContext = 1;
 
 struct ActionButton {
     int16_t action;
     const char *name;
     const char *labelName;
     int32_t labelId;
-    int32_t statusId;   // the Action menu item's status text, also the button's tip
+    int32_t statusId; // the Action menu item's status text, also the button's tip
 };
 constexpr ActionButton kButtons[] = {
     {cmd::action::Ownership, "cmdOwnership", "lblOwnership", 7565, 7692},
@@ -56,14 +58,15 @@ LauncherWindow::LauncherWindow(Session &session, Hooks hooks, QWidget *parent)
         applyTipSettings();
         setContactLine();
         ShadeForm(this, shadePattern());
+        bindHelpKey(this, kHelpContext);
     });
 }
 
 void LauncherWindow::buildMenus()
 {
     const CommandHandlers &c = m_hooks.commands;
-    for (const MenuSpec &spec : launcherMenus()) {
-        const QString name = QString::fromLatin1(spec.name);
+    for (const MenuDefinition &menuTable : launcherMenus()) {
+        const QString name = QString::fromLatin1(menuTable.name);
         std::function<void(int16_t)> handler;
         if (name == u"mnuFile")
             handler = c.file;
@@ -75,7 +78,7 @@ void LauncherWindow::buildMenus()
             handler = c.window;
         else
             handler = c.help;
-        QMenu *menu = buildMenu(this, spec, handler);
+        QMenu *menu = buildMenu(this, menuTable, handler);
         m_tips->watchMenu(menu);
         m_menus.append(menu);
     }
@@ -107,20 +110,20 @@ void LauncherWindow::buildPanel()
     grid->setVerticalSpacing(12);
     const QList<QIcon> pictures = toolbaricons::launcherPictures();
     int row = 0;
-    for (const ActionButton &spec : kButtons) {
+    for (const ActionButton &entry : kButtons) {
         auto *button = new QToolButton(m_panel);
-        button->setObjectName(QString::fromLatin1(spec.name));
-        button->setIcon(pictures.value(spec.action - 1));
+        button->setObjectName(QString::fromLatin1(entry.name));
+        button->setIcon(pictures.value(entry.action - 1));
         button->setIconSize(QSize(48, 48));
-        setControlTag(button, u':' + DllLoadString(spec.statusId));
-        const int16_t action = spec.action;
+        setControlTag(button, u':' + DllLoadString(entry.statusId));
+        const int16_t action = entry.action;
         connect(button, &QToolButton::clicked, this, [this, action] {
             Routine click(TraceLevel::Events, kModule, "cmd_Click");
             click.run([&] { m_hooks.commands.action(action); });
         });
         m_tips->watch(button);
-        auto *label = new QLabel(DllLoadString(spec.labelId), m_panel);
-        label->setObjectName(QString::fromLatin1(spec.labelName));
+        auto *label = new QLabel(DllLoadString(entry.labelId), m_panel);
+        label->setObjectName(QString::fromLatin1(entry.labelName));
         QFont font = label->font();
         font.setPointSizeF(font.pointSizeF() * 1.3);
         font.setBold(true);
@@ -162,8 +165,8 @@ void LauncherWindow::applyTipSettings()
 
 void LauncherWindow::setContactLine()
 {
-    const QString contact =
-        IniGetString(QStringLiteral("Company"), QStringLiteral("Contact"), QString(), m_session.program.localizedDefaultsFile);
+    const QString contact = IniGetString(QStringLiteral("Company"), QStringLiteral("Contact"), QString(),
+                                         m_session.program.localizedDefaultsFile);
     setControlTag(m_contact, u':' + contact);
     m_contact->setText(ReplaceString(contact, QStringLiteral("|"), QStringLiteral(" ")));
 }
@@ -177,7 +180,10 @@ QMenu *LauncherWindow::menu(const QString &name) const
     return nullptr;
 }
 
-QToolButton *LauncherWindow::actionButton(int action) const { return m_buttons.value(action - 1); }
+QToolButton *LauncherWindow::actionButton(int action) const
+{
+    return m_buttons.value(action - 1);
+}
 
 void LauncherWindow::setTraceItemVisible(bool visible)
 {
@@ -185,7 +191,10 @@ void LauncherWindow::setTraceItemVisible(bool visible)
         trace->setVisible(visible);
 }
 
-void LauncherWindow::childActivated() { m_hooks.hideToolbar(); }
+void LauncherWindow::childActivated()
+{
+    m_hooks.hideToolbar();
+}
 
 void LauncherWindow::closeEvent(QCloseEvent *event)
 {

@@ -32,7 +32,7 @@ public:
     void childActivated() override;
 
     QMenu *menu(const QString &name) const;
-    QToolButton *actionButton(int action) const;   // 1 to 4
+    QToolButton *actionButton(int action) const; // 1 to 4
     QLabel *contactLabel() const { return m_contact; }
     QWidget *buttonPanel() const { return m_panel; }
     ToolTipControl *tips() const { return m_tips; }

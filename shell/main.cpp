@@ -11,6 +11,7 @@
 #include "shell/analysiswindows.h"
 #include "shell/framewindow.h"
 #include "shell/launcherwindow.h"
+#include "shell/resultwindowlink.h"
 #include "shell/session.h"
 #include "shell/shell.h"
 #include "shell/testseam.h"
@@ -36,12 +37,16 @@ void reportMilestones(Shell &shell)
     QObject::connect(&shell, &Shell::ready, &shell, [&shell] {
         FrameWindow *frame = shell.frame();
         testseam::event(QStringLiteral("ready title=%1 launcher=%2")
-                            .arg(frame->windowTitle(),
-                                 frame->launcher() && frame->launcher()->isVisible() ? QStringLiteral("visible")
-                                                                                     : QStringLiteral("hidden")));
+                            .arg(frame->windowTitle(), frame->launcher() && frame->launcher()->isVisible()
+                                                           ? QStringLiteral("visible")
+                                                           : QStringLiteral("hidden")));
+        // Closes the frame, and again after the same time while a close is refused.
         const int closeAfter = testseam::closeAfterMilliseconds();
-        if (closeAfter >= 0)
-            QTimer::singleShot(closeAfter, frame, [frame] { frame->close(); });
+        if (closeAfter >= 0) {
+            auto *closer = new QTimer(frame);
+            QObject::connect(closer, &QTimer::timeout, frame, [frame] { frame->close(); });
+            closer->start(closeAfter);
+        }
     });
     QObject::connect(&shell, &Shell::closed, &shell, [] { testseam::event(QStringLiteral("closed")); });
 }
@@ -71,6 +76,8 @@ int main(int argc, char **argv)
         connectModel(windows, model, steps);
 
         Shell shell(*session, steps, windows, Shell::Options{});
+        ResultWindowLink results(*session, shell, model);
+        results.install(windows);
         reportMilestones(shell);
         QObject::connect(&shell, &Shell::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
         switch (shell.Main(app.arguments())) {

@@ -50,7 +50,8 @@ void putButtonDown(ShellFrame &frame, int button)
 
 } // namespace
 
-MenuCommands::MenuCommands(Session &session, AnalysisWindows &windows, ShellFrame &frame, ShellDialogs &dialogs)
+MenuCommands::MenuCommands(Session &session, AnalysisWindows &windows, ShellFrame &frame,
+                           ShellDialogs &dialogs)
     : m_session(session), m_windows(windows), m_frame(frame), m_dialogs(dialogs)
 {
 }
@@ -69,7 +70,7 @@ void MenuCommands::mnuEditItemHandler(int16_t index)
     Routine r(TraceLevel::Events, kModule, "mnuEditItemHandler");
     r.run([&] {
         if (index == cmd::edit::CustomerInformation) {
-            m_windows.showCustomerDialog();   // marks the analysis changed itself when accepted
+            m_windows.showCustomerDialog(); // marks the analysis changed itself when accepted
             return;
         }
         if (index != cmd::edit::CustomerProfile || !m_session.roiViewOpen)
@@ -80,7 +81,7 @@ void MenuCommands::mnuEditItemHandler(int16_t index)
         const int view = result->currentView();
         const int16_t page = parmPageForView(view);
         if (page == 0)
-            return;   // the executive summary has no page
+            return; // the executive summary has no page
         m_session.parmPage = page;
         if (m_windows.showParameterPage(page, m_windows.viewName(view)))
             m_windows.runAllModels();
@@ -151,7 +152,7 @@ void MenuCommands::roiView(int16_t index)
             window->setDisplayMode(2);
         break;
     case cmd::view::TableAndGraph:
-        m_session.prefs.displayTableGraph = 3;   // no toolbar button changes
+        m_session.prefs.displayTableGraph = 3; // no toolbar button changes
         if (window)
             window->setDisplayMode(3);
         break;

@@ -1,6 +1,7 @@
 #include "shell/menutable.h"
 
 #include "common/supportlibrary.h"
+#include "common/windows/helpbutton.h"
 #include "platform/widgets/controltag.h"
 #include "shell/commandnumbers.h"
 
@@ -13,14 +14,15 @@ namespace {
 constexpr auto kIndexProperty = "menuIndex";
 constexpr auto kHelpProperty = "helpContext";
 
-void addItems(QMenu *menu, const QString &name, const std::vector<MenuItemSpec> &items,
+void addItems(QMenu *menu, const QString &name, const std::vector<MenuItemDefinition> &items,
               const std::function<void(int16_t)> &handler)
 {
-    for (const MenuItemSpec &item : items) {
+    for (const MenuItemDefinition &item : items) {
         const QString caption = DllLoadString(item.captionId);
         QAction *action = nullptr;
         if (!item.submenu.empty()) {
             QMenu *sub = menu->addMenu(caption);
+            bindMenuHelpKey(sub);
             addItems(sub, name, item.submenu, handler);
             action = sub->menuAction();
         } else if (caption == u"-") {
@@ -55,59 +57,90 @@ QAction *findItem(const QMenu *menu, int16_t index)
 
 } // namespace
 
-QMenu *buildMenu(QWidget *parent, const MenuSpec &spec, std::function<void(int16_t)> handler)
+QMenu *buildMenu(QWidget *parent, const MenuDefinition &menuTable, std::function<void(int16_t)> handler)
 {
-    auto *menu = new QMenu(DllLoadString(spec.captionId), parent);
-    menu->setObjectName(QString::fromLatin1(spec.name));
-    menu->menuAction()->setProperty(kHelpProperty, spec.helpContext);
-    setControlTag(menu->menuAction(), DllLoadString(spec.statusId));
-    addItems(menu, QString::fromLatin1(spec.name), spec.items, handler);
+    auto *menu = new QMenu(DllLoadString(menuTable.captionId), parent);
+    menu->setObjectName(QString::fromLatin1(menuTable.name));
+    menu->menuAction()->setProperty(kHelpProperty, menuTable.helpContext);
+    setControlTag(menu->menuAction(), DllLoadString(menuTable.statusId));
+    addItems(menu, QString::fromLatin1(menuTable.name), menuTable.items, handler);
+    bindMenuHelpKey(menu);
     return menu;
 }
 
-QAction *menuItem(const QMenu *menu, int16_t index) { return menu ? findItem(menu, index) : nullptr; }
+QAction *menuItem(const QMenu *menu, int16_t index)
+{
+    return menu ? findItem(menu, index) : nullptr;
+}
 
-const std::vector<MenuSpec> &launcherMenus()
+const std::vector<MenuDefinition> &launcherMenus()
 {
     using namespace cmd;
-    static const std::vector<MenuSpec> menus = {
-        {"mnuFile", 7650, 7651, 30,
+    static const std::vector<MenuDefinition> menus = {
+        {"mnuFile",
+         7650,
+         7651,
+         30,
          {{file::Introduction, 7652, 7653, 71},
           {file::PrintSetup, 7654, 7655, 25},
           {Separator2, 7656},
           {file::Trace, 7657, 7658},
           {file::Exit, 7659, 7660, 26}}},
-        {"mnuAction", 7661, 7662, 31,
+        {"mnuAction",
+         7661,
+         7662,
+         31,
          {{action::Ownership, 7663, 7692, 64},
           {action::ReturnOnInvestment, 7664, 7665, 2},
           {action::FeatureBenefit, 7666, 7693, 53},
           {action::Explore, 7667, 7668, 4}}},
-        {"mnuOptions", 7669, 7670, 32,
+        {"mnuOptions",
+         7669,
+         7670,
+         32,
          {{options::Preferences, 7671, 7672, 18},
           {options::International, 7673, 7674, 48},
           {options::SaveLayout, 7675, 7676, 19}}},
-        {"mnuWindow", 7677, 7678, 11,
-         {{window::Cascade, 7679, 7680, 13}, {window::Tile, 7681, 7682, 14}, {window::ArrangeIcons, 7683, 7684, 15}}},
-        {"mnuHelp", 7685, 7686, 12,
+        {"mnuWindow",
+         7677,
+         7678,
+         11,
+         {{window::Cascade, 7679, 7680, 13},
+          {window::Tile, 7681, 7682, 14},
+          {window::ArrangeIcons, 7683, 7684, 15}}},
+        {"mnuHelp",
+         7685,
+         7686,
+         12,
          {{help::Contents, 7687, 7688, 16}, {Separator1, 7689}, {help::About, 7690, 7691, 17}}},
     };
     return menus;
 }
 
-const std::vector<MenuSpec> &frameMenus()
+const std::vector<MenuDefinition> &frameMenus()
 {
     using namespace cmd;
-    static const std::vector<MenuSpec> menus = {
+    static const std::vector<MenuDefinition> menus = {
         {"mnuMDIFile", 21150, 21151, 0, {{file::Trace, 21152, 21153}, {file::Exit, 21154, 21155}}},
         {"mnuMDIAction", 21156, 21157, 0, {{13, 21158, 21159}}},
-        {"mnuMDIOptions", 21160, 21161, 0,
+        {"mnuMDIOptions",
+         21160,
+         21161,
+         0,
          {{options::Preferences, 21162, 21163},
           {options::SaveLayout, 21164, 21165},
-          {options::DisplayUnits, 21166, 0, 0,
-           {{1, 21167, 21168}, {2, 21169, 21170}, {3, 21171, 21172}}}}},
-        {"mnuMDIWindow", 21173, 21174, 0,
-         {{window::Cascade, 21175, 21176}, {window::Tile, 21177, 21178}, {window::ArrangeIcons, 21179, 21180}}},
-        {"mnuMDIHelp", 21181, 21182, 0,
+          {options::DisplayUnits, 21166, 0, 0, {{1, 21167, 21168}, {2, 21169, 21170}, {3, 21171, 21172}}}}},
+        {"mnuMDIWindow",
+         21173,
+         21174,
+         0,
+         {{window::Cascade, 21175, 21176},
+          {window::Tile, 21177, 21178},
+          {window::ArrangeIcons, 21179, 21180}}},
+        {"mnuMDIHelp",
+         21181,
+         21182,
+         0,
          {{help::Contents, 21183, 21184}, {Separator1, 21185}, {help::About, 21186, 21187}}},
     };
     return menus;

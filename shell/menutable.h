@@ -13,28 +13,28 @@ class QWidget;
 
 // A menu as a table: its caption, status text and help context by string id, and
 // its items by command number. Separators are items whose caption is "-".
-struct MenuItemSpec {
+struct MenuItemDefinition {
     int16_t index;
     int32_t captionId;
     int32_t statusId = 0;
     int16_t helpContext = 0;
-    std::vector<MenuItemSpec> submenu = {};
+    std::vector<MenuItemDefinition> submenu = {};
 };
 
-struct MenuSpec {
-    const char *name;        // "mnuFile": the menu's object name; its items are "mnuFileItem(i)"
+struct MenuDefinition {
+    const char *name; // "mnuFile": the menu's object name; its items are "mnuFileItem(i)"
     int32_t captionId;
     int32_t statusId;
     int16_t helpContext;
-    std::vector<MenuItemSpec> items;
+    std::vector<MenuItemDefinition> items;
 };
 
 // Builds the menu with its captions from the support library and each item's
 // status text as its tag; choosing an item calls handler with its index.
-QMenu *buildMenu(QWidget *parent, const MenuSpec &spec, std::function<void(int16_t)> handler);
+QMenu *buildMenu(QWidget *parent, const MenuDefinition &menuTable, std::function<void(int16_t)> handler);
 // The item of a menu (or of one of its submenus) with that index.
 QAction *menuItem(const QMenu *menu, int16_t index);
 
 // The launcher's menus and the frame's own (whose items run nothing).
-const std::vector<MenuSpec> &launcherMenus();
-const std::vector<MenuSpec> &frameMenus();
+const std::vector<MenuDefinition> &launcherMenus();
+const std::vector<MenuDefinition> &frameMenus();

@@ -31,7 +31,10 @@ constexpr IntKey kGraphPrint{"GraphPrint", 0};
 constexpr int16_t kShortestPeriod = 4;
 constexpr int16_t kLongestPeriod = 6;
 
-QString section() { return QString::fromLatin1(prefs::kSection); }
+QString section()
+{
+    return QString::fromLatin1(prefs::kSection);
+}
 
 bool getBool(const BoolKey &key, const QString &file)
 {
@@ -63,7 +66,7 @@ void Preferences::readEarly(const QString &settingsFile)
 
 void Preferences::readOthers(const QString &settingsFile)
 {
-    ProfileBatch batch;   // one parse of the settings file for all of them
+    ProfileBatch batch; // one parse of the settings file for all of them
     tipHelp = getBool(kTipHelp, settingsFile);
     tipDelay = getInt(kTipDelay, settingsFile);
     confirmExit = getBool(kConfirmExit, settingsFile);
@@ -75,7 +78,7 @@ void Preferences::readOthers(const QString &settingsFile)
 
 bool Preferences::writeAtExit(const QString &settingsFile) const
 {
-    ProfileBatch batch;   // the file is written once, with the keys in this order
+    ProfileBatch batch; // the file is written once, with the keys in this order
     putBool(kTipHelp, tipHelp, settingsFile);
     putInt(kTipDelay, tipDelay, settingsFile);
     putBool(kConfirmExit, confirmExit, settingsFile);
@@ -102,7 +105,10 @@ int16_t readAnalysisPeriod(const QString &settingsFile)
     return std::clamp(getInt(kAnalysisPeriod, settingsFile), kShortestPeriod, kLongestPeriod);
 }
 
-bool readFirstTime(const QString &settingsFile) { return getBool(kFirstTime, settingsFile); }
+bool readFirstTime(const QString &settingsFile)
+{
+    return getBool(kFirstTime, settingsFile);
+}
 
 bool writeAlwaysShowIntro(const QString &settingsFile, int16_t value)
 {

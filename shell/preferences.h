@@ -7,15 +7,15 @@
 // The preferences of [Preferences] in the settings file, in memory for the run.
 // Each key is read and written here only, with its default beside it.
 struct Preferences {
-    int16_t alwaysShowIntro = -1;     // True (-1) or False (0)
-    int16_t analysisPeriod = 6;       // columns, "Today" included
+    int16_t alwaysShowIntro = -1; // True (-1) or False (0)
+    int16_t analysisPeriod = 6;   // columns, "Today" included
     bool tipHelp = true;
-    int16_t tipDelay = 2;             // seconds
+    int16_t tipDelay = 2; // seconds
     bool confirmExit = true;
     bool saveLayout = true;
     bool useFixedColInTGrid = true;
     int16_t displayUnits = 2;
-    int16_t displayTableGraph = 3;    // 1 table only, 2 graph only, 3 both
+    int16_t displayTableGraph = 3; // 1 table only, 2 graph only, 3 both
 
     // AlwaysShowIntro and AnalysisPeriod, read first at start-up.
     void readEarly(const QString &settingsFile);
@@ -32,7 +32,7 @@ struct Preferences {
 namespace prefs {
 
 inline constexpr auto kSection = "Preferences";
-inline constexpr auto kWindowKey = "MDI";   // the frame's position
+inline constexpr auto kWindowKey = "MDI"; // the frame's position
 
 // AnalysisPeriod alone, as File New reads it again; kept within 4 to 6.
 int16_t readAnalysisPeriod(const QString &settingsFile);

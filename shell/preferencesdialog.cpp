@@ -40,8 +40,9 @@ QGroupBox *frameBox(QWidget *parent, int32_t captionId)
 
 PreferencesDialog::PreferencesDialog(Session &session, ShellFrame &frame, QWidget *parent)
     : QDialog(parent), m_session(session), m_frame(frame), m_tabs(new QTabWidget(this)),
-      m_tipDelay(new QComboBox(this)), m_confirmExit(new QCheckBox(this)), m_alwaysShowIntro(new QCheckBox(this)),
-      m_greyScale(new QRadioButton(this)), m_crossHatch(new QRadioButton(this))
+      m_tipDelay(new QComboBox(this)), m_confirmExit(new QCheckBox(this)),
+      m_alwaysShowIntro(new QCheckBox(this)), m_greyScale(new QRadioButton(this)),
+      m_crossHatch(new QRadioButton(this))
 {
     Routine r(TraceLevel::Events, kModule, "Form_Load");
     setObjectName(QStringLiteral("frmConfig"));
@@ -126,10 +127,12 @@ PreferencesDialog::PreferencesDialog(Session &session, ShellFrame &frame, QWidge
         // A stored delay outside the list shows its nearest entry.
         m_tipDelay->setCurrentIndex(std::clamp<int>(m_session.prefs.tipDelay, 0, kLongestListedDelay));
         m_confirmExit->setChecked(m_session.prefs.confirmExit);
-        (prefs::readGraphPrint(m_session.program.iniFile) == 1 ? m_crossHatch : m_greyScale)->setChecked(true);
+        (prefs::readGraphPrint(m_session.program.iniFile) == 1 ? m_crossHatch : m_greyScale)
+            ->setChecked(true);
         m_alwaysShowIntro->setChecked(m_session.prefs.alwaysShowIntro != 0);
 
         RemoveItemsFromSysmenu(this);
+        bindHelpKey(this, kHelpContext);
         CenterForm(parent, this);
     });
 }

@@ -12,7 +12,7 @@ class ProgramDialogs : public ShellDialogs
 {
 public:
     struct Hooks {
-        std::function<void()> international = [] {};   // Options command 2
+        std::function<void()> international = [] {}; // Options command 2
         std::function<void()> printReport = [] {};
     };
 

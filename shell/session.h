@@ -20,12 +20,12 @@
 struct ProgramValues {
     QString crLf = QStringLiteral("\r\n");
     QString tab = QStringLiteral("\t");
-    QString makerName;       // first "prepared by" line of a new analysis
-    QString msgTitle;        // message boxes and the frame's caption
+    QString makerName; // first "prepared by" line of a new analysis
+    QString msgTitle;  // message boxes and the frame's caption
     QString reportTitle;
-    QString iniFile;         // the settings file
-    QString featureFile;     // the shipped feature list
-    QString exeStem;         // PLUXO
+    QString iniFile;     // the settings file
+    QString featureFile; // the shipped feature list
+    QString exeStem;     // PLUXO
     QString version;
     QString helpFile;
     QString disclaimer;
@@ -39,15 +39,15 @@ struct ProgramValues {
 struct Session {
     ProgramValues program;
     Preferences prefs;
-    AnalysisFileState file;      // the analysis file the user works on
-    QString untitledName;        // "New analysis"
-    QString openExt = QStringLiteral("QJL");   // offered by the file dialogs
-    QString dataExt = QStringLiteral("QVR");   // the ROI data file beside a common file
+    AnalysisFileState file;                  // the analysis file the user works on
+    QString untitledName;                    // "New analysis"
+    QString openExt = QStringLiteral("QJL"); // offered by the file dialogs
+    QString dataExt = QStringLiteral("QVR"); // the ROI data file beside a common file
     ChangedFlag changed;
 
     int16_t currentAction = cmd::action::None;
-    bool roiViewOpen = false;    // set only by the result window
-    bool fbaViewOpen = false;    // set only by the feature-benefit window
+    bool roiViewOpen = false; // set only by the result window
+    bool fbaViewOpen = false; // set only by the feature-benefit window
 
     // The outcome of the last modal dialog or file command.
     bool dialogOK = false;
@@ -57,7 +57,7 @@ struct Session {
     // The parameter page the Edit command opens (1 to 11), read by the row editors.
     int16_t parmPage = 0;
 
-    IntlSettings intl;           // filled by the start-up, once texts can be looked up
+    IntlSettings intl; // filled by the start-up, once texts can be looked up
     RoiData roi;
     FeatureData features;
 

@@ -24,6 +24,7 @@
 #include "shell/session.h"
 #include "shell/singleinstance.h"
 #include "shell/splashwindow.h"
+#include "shell/testseam.h"
 #include "shell/toolbarcommands.h"
 
 #include <QDir>
@@ -67,7 +68,9 @@ bool directoryResolves(const QString &dir)
 QString runtimeErrorText(const std::exception &e)
 {
     if (const auto *runtime = dynamic_cast<const RuntimeError *>(&e))
-        return QStringLiteral("Run-time error '%1':\n\n%2").arg(runtime->number()).arg(RuntimeError::messageFor(runtime->number()));
+        return QStringLiteral("Run-time error '%1':\n\n%2")
+            .arg(runtime->number())
+            .arg(RuntimeError::messageFor(runtime->number()));
     return QStringLiteral("Run-time error:\n\n%1").arg(QString::fromLocal8Bit(e.what()));
 }
 
@@ -104,7 +107,7 @@ Shell::Outcome Shell::end()
 {
     SupportLibrary::instance().unload();
     if (m_splash)
-        m_splash->hide();   // it goes with the run
+        m_splash->hide(); // it goes with the run
     return Outcome::Ended;
 }
 
@@ -119,6 +122,7 @@ Shell::Outcome Shell::runMain(const QStringList &arguments)
             return Outcome::AnotherCopy;
         m_instance->listen();
         connect(m_instance, &SingleInstance::activationRequested, this, [this] {
+            testseam::event(QStringLiteral("activated"));
             if (m_frame)
                 m_frame->activateFromSecondCopy();
         });
@@ -128,8 +132,8 @@ Shell::Outcome Shell::runMain(const QStringList &arguments)
     const QString libraryPath = SupportLibrary::defaultPath();
     if (!library.isLoaded() && !library.load(libraryPath)) {
         const int number = QFileInfo::exists(libraryPath) ? kNotALibrary : kFileNotFound;
-        msg::show(QStringLiteral("Error %1 while loading resource DLL: ").arg(number) + libraryPath, msg::Icon::None,
-                  msg::OkOnly);
+        msg::show(QStringLiteral("Error %1 while loading resource DLL: ").arg(number) + libraryPath,
+                  msg::Icon::None, msg::OkOnly);
         return Outcome::Ended;
     }
 
@@ -230,7 +234,8 @@ void Shell::createFrame()
     m_fileDialogs = m_options.fileDialogs ? m_options.fileDialogs(m_frame.get())
                                           : std::make_unique<QtFileDialogs>(m_frame.get());
     m_dialogs->setFrame(m_frame.get(), m_frame.get());
-    m_files = std::make_unique<FileCommands>(m_session, m_steps, m_windows, *m_fileDialogs, *m_frame, *m_dialogs);
+    m_files =
+        std::make_unique<FileCommands>(m_session, m_steps, m_windows, *m_fileDialogs, *m_frame, *m_dialogs);
     m_actions = std::make_unique<ActionHandler>(m_session, m_windows, *m_files, *m_frame, *m_dialogs);
     m_menus = std::make_unique<MenuCommands>(m_session, m_windows, *m_frame, *m_dialogs);
     m_toolbar = std::make_unique<ToolbarCommands>(*m_files, *m_menus, m_windows, *m_frame);

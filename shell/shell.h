@@ -30,9 +30,9 @@ class Shell : public QObject
     Q_OBJECT
 public:
     enum class Outcome {
-        Running,      // the frame is up: the event loop takes over
-        AnotherCopy,  // a running copy was asked to come forward
-        Ended,        // a start-up check failed after its message
+        Running,     // the frame is up: the event loop takes over
+        AnotherCopy, // a running copy was asked to come forward
+        Ended,       // a start-up check failed after its message
     };
 
     struct Options {
@@ -57,6 +57,8 @@ public:
     MenuCommands *menus() const { return m_menus.get(); }
     ToolbarCommands *toolbarCommands() const { return m_toolbar.get(); }
     ProgramDialogs *dialogs() const { return m_dialogs.get(); }
+    // The file and printer dialogs over the frame (the print dialog's set-up uses the printer).
+    FileDialogs *fileDialogs() const { return m_fileDialogs.get(); }
 
 Q_SIGNALS:
     void ready();

@@ -13,8 +13,8 @@ constexpr QByteArrayView kReply = "ok\n";
 QString serverNameFor(const QString &programDirectory)
 {
     const QString canonical = QDir(programDirectory).canonicalPath();
-    const QByteArray key = (qEnvironmentVariable("USER") + u'|' + (canonical.isEmpty() ? programDirectory : canonical))
-                               .toUtf8();
+    const QByteArray key =
+        (qEnvironmentVariable("USER") + u'|' + (canonical.isEmpty() ? programDirectory : canonical)).toUtf8();
     return QStringLiteral("tollmere-") +
            QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16));
 }

@@ -15,7 +15,7 @@ public:
     ~SingleInstance() override;
 
     // True when a running copy took the request (this copy should end).
-    bool activateRunningCopy(int timeoutMilliseconds = 1000);
+    bool activateRunningCopy(int timeoutMilliseconds = 3000);
     // Becomes the running copy; false when the socket cannot be set up (the
     // program then runs without the single-copy check).
     bool listen();

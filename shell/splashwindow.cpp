@@ -92,7 +92,7 @@ void SplashWindow::showSplash()
         CenterFormScreen(this);
         show();
         raise();
-        repaint();   // painted at once, before the start-up goes on
+        repaint(); // painted at once, before the start-up goes on
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         m_timer->start(kShowMilliseconds, [this] { close(); });
     });
@@ -102,7 +102,7 @@ void SplashWindow::sendBehind()
 {
     if (m_closed || !isVisible())
         return;
-    setWindowFlag(Qt::WindowStaysOnTopHint, false);   // hides the window: show it again, below
+    setWindowFlag(Qt::WindowStaysOnTopHint, false); // hides the window: show it again, below
     show();
     lower();
 }

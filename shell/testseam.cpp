@@ -51,7 +51,10 @@ QString oneLine(QString text)
 
 } // namespace
 
-bool active() { return qEnvironmentVariable("TOLLMERE_TEST_CONSOLE") == u"1"; }
+bool active()
+{
+    return qEnvironmentVariable("TOLLMERE_TEST_CONSOLE") == u"1";
+}
 
 void event(const QString &what)
 {
@@ -84,8 +87,8 @@ int ConsoleMessages::show(const QString &text, const QString &title, msg::Icon i
         answer = msg::No;
     else if (buttons == msg::YesNoCancel || buttons == msg::OkCancel)
         answer = msg::Cancel;
-    std::fprintf(stderr, "MESSAGE icon=%s buttons=%d answer=%d title=%s text=%s\n", iconName(icon), buttons, answer,
-                 oneLine(title).toLocal8Bit().constData(), oneLine(text).toLocal8Bit().constData());
+    std::fprintf(stderr, "MESSAGE icon=%s buttons=%d answer=%d title=%s text=%s\n", iconName(icon), buttons,
+                 answer, oneLine(title).toLocal8Bit().constData(), oneLine(text).toLocal8Bit().constData());
     std::fflush(stderr);
     return answer;
 }

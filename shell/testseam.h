@@ -18,7 +18,7 @@ namespace testseam {
 
 bool active();
 void event(const QString &what);
-int closeAfterMilliseconds();   // -1 when not asked for
+int closeAfterMilliseconds(); // -1 when not asked for
 
 class ConsoleMessages : public msg::Sink
 {

@@ -23,9 +23,15 @@ QString joinedTexts(int32_t first, int32_t last)
 
 } // namespace
 
-PictureStrip resultWindowStrip() { return {toolbaricons::resultWindowPictures(), joinedTexts(21001, 21005)}; }
+PictureStrip resultWindowStrip()
+{
+    return {toolbaricons::resultWindowPictures(), joinedTexts(21001, 21005)};
+}
 
-PictureStrip featureWindowStrip() { return {toolbaricons::featureWindowPictures(), joinedTexts(21006, 21009)}; }
+PictureStrip featureWindowStrip()
+{
+    return {toolbaricons::featureWindowPictures(), joinedTexts(21006, 21009)};
+}
 
 void ChangeToolbar(ToolbarControl &toolbar, const PictureStrip &strip)
 {

@@ -130,7 +130,11 @@ void closeMark(QPainter &p)
 
 QList<QIcon> fileButtons()
 {
-    return {drawn(page), drawn(folder), drawn(disk), drawn(printer), drawn([](QPainter &p) { arrow(p, true); }),
+    return {drawn(page),
+            drawn(folder),
+            drawn(disk),
+            drawn(printer),
+            drawn([](QPainter &p) { arrow(p, true); }),
             drawn([](QPainter &p) { arrow(p, false); })};
 }
 
@@ -168,8 +172,7 @@ QList<QIcon> launcherPictures()
                 p.setPen(QPen(QColor(180, 40, 40), 2));
                 p.drawLine(QPointF(3, 5), QPointF(21, 17));
             }),
-            big([](QPainter &p) { letter(p, QStringLiteral("%"), kAccent); }),
-            big([](QPainter &p) {
+            big([](QPainter &p) { letter(p, QStringLiteral("%"), kAccent); }), big([](QPainter &p) {
                 table(p);
                 p.setPen(QPen(QColor(60, 150, 60), 2));
                 p.drawLine(QPointF(11, 10), QPointF(13, 12));
@@ -185,13 +188,15 @@ QList<QIcon> launcherPictures()
 
 QPixmap logo(int size)
 {
-    return drawn([](QPainter &p) {
-               p.setBrush(kAccent);
-               p.drawEllipse(QRectF(1, 1, 22, 22));
-               p.setPen(QPen(Qt::white, 2.5, Qt::SolidLine, Qt::RoundCap));
-               p.drawLine(QPointF(7, 8), QPointF(17, 8));
-               p.drawLine(QPointF(12, 8), QPointF(12, 18));
-           }, size)
+    return drawn(
+               [](QPainter &p) {
+                   p.setBrush(kAccent);
+                   p.drawEllipse(QRectF(1, 1, 22, 22));
+                   p.setPen(QPen(Qt::white, 2.5, Qt::SolidLine, Qt::RoundCap));
+                   p.drawLine(QPointF(7, 8), QPointF(17, 8));
+                   p.drawLine(QPointF(12, 8), QPointF(12, 18));
+               },
+               size)
         .pixmap(size, size);
 }
 

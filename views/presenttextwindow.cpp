@@ -92,6 +92,12 @@ void PresentTextWindow::LocalizeForm()
     });
 }
 
-void PresentTextWindow::setTitle(const QString &title) { m_title->setText(title); }
+void PresentTextWindow::setTitle(const QString &title)
+{
+    m_title->setText(title);
+}
 
-void PresentTextWindow::setText(const QString &text) { m_text->setPlainText(text); }
+void PresentTextWindow::setText(const QString &text)
+{
+    m_text->setPlainText(text);
+}

@@ -32,7 +32,9 @@ const std::vector<ItemSpec> kViewItems = {
 };
 
 const std::array<MenuTable, 6> kMenus = {{
-    {"mnuFile", 10150, 10151,
+    {"mnuFile",
+     10150,
+     10151,
      {{1, 10152, 10153},
       {2, 10154, 10155},
       {3, 10156, 10157},
@@ -46,7 +48,10 @@ const std::array<MenuTable, 6> kMenus = {{
       {99, 10173, 10174}}},
     {"mnuEdit", 10175, 10176, {{1, 10177, 10178}, {2, 10179, 10180}, {3, 10181, 10182}}},
     {"mnuView", 10183, 10184, {}},
-    {"mnuOptions", 10209, 10210, {{1, 10211, 10212}, {2, 10213, 10214}, {3, 10215, 10216}, {9, 10217, 10218}}},
+    {"mnuOptions",
+     10209,
+     10210,
+     {{1, 10211, 10212}, {2, 10213, 10214}, {3, 10215, 10216}, {9, 10217, 10218}}},
     {"mnuWindow", 10219, 10220, {{1, 10221, 10222}, {2, 10223, 10224}, {3, 10225, 10226}}},
     {"mnuHelp", 10227, 10228, {{1, 10229, 10230}, {10, 10231}, {99, 10232, 10233}}},
 }};
@@ -66,15 +71,19 @@ const std::array<SetMenu, 3> kSetMenus = {{
     {"mnuViewSetC", 3, 30000, 0, 7, 10193},
 }};
 
-constexpr int32_t kViewStatus = 12000;  // "Change to the %s view"
-constexpr int32_t kSetStatus = 12001;   // "Change to the %s views"
+constexpr int32_t kViewStatus = 12000; // "Change to the %s view"
+constexpr int32_t kSetStatus = 12001;  // "Change to the %s views"
 constexpr auto kIndexProperty = "menuIndex";
 
-QString withoutAmpersands(const QString &caption) { return ReplaceString(caption, QStringLiteral("&"), QString()); }
+QString withoutAmpersands(const QString &caption)
+{
+    return ReplaceString(caption, QStringLiteral("&"), QString());
+}
 
 QAction *addItem(QMenu *menu, const QString &menuName, const ItemSpec &spec)
 {
-    QAction *action = spec.statusId == 0 ? menu->addSeparator() : menu->addAction(DllLoadString(spec.captionId));
+    QAction *action =
+        spec.statusId == 0 ? menu->addSeparator() : menu->addAction(DllLoadString(spec.captionId));
     action->setObjectName(QStringLiteral("%1Item(%2)").arg(menuName).arg(spec.index));
     action->setProperty(kIndexProperty, spec.index);
     if (spec.statusId != 0)
@@ -101,7 +110,8 @@ ResultMenus::ResultMenus(QWidget *owner, Handler handler, ViewHandler viewHandle
             if (spec.statusId == 0)
                 continue;
             const int16_t index = spec.index;
-            QObject::connect(action, &QAction::triggered, menu, [handler, which, index] { handler(which, index); });
+            QObject::connect(action, &QAction::triggered, menu,
+                             [handler, which, index] { handler(which, index); });
         }
     }
     for (int16_t mode : {int16_t(31), int16_t(32), int16_t(33)})
@@ -127,13 +137,15 @@ void ResultMenus::buildViewMenu(QMenu *view, const ViewHandler &viewHandler)
             action->setProperty(kIndexProperty, v);
             action->setCheckable(true);
             const int16_t number = int16_t(v);
-            QObject::connect(action, &QAction::triggered, sub, [viewHandler, number] { viewHandler(number); });
+            QObject::connect(action, &QAction::triggered, sub,
+                             [viewHandler, number] { viewHandler(number); });
             m_viewItems.append(action);
         }
     }
     // Built after the captions, so they replace the status that the captions gave set B.
     for (QMenu *sub : m_setMenus) {
-        setControlTag(sub->menuAction(), sPrint(DllLoadString(kSetStatus), {withoutAmpersands(sub->title())}));
+        setControlTag(sub->menuAction(),
+                      sPrint(DllLoadString(kSetStatus), {withoutAmpersands(sub->title())}));
         for (QAction *action : sub->actions())
             setControlTag(action, sPrint(DllLoadString(kViewStatus), {withoutAmpersands(action->text())}));
     }

@@ -80,7 +80,8 @@ void ResultViews::DisplayPresentationText()
             dialog.setTitle(sGetViewNameFromType(view));
             // Errors in the figures stay in the text as "{unavailable}".
             ViewCalcError ignored;
-            dialog.setText(m_texts.DisplayViewText(sGetViewSectionNameForPresText(view), view, m_context, ignored));
+            dialog.setText(
+                m_texts.DisplayViewText(sGetViewSectionNameForPresText(view), view, m_context, ignored));
         }
         m_runModal(dialog);
     });

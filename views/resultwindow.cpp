@@ -42,7 +42,6 @@ enum TextId : int32_t {
 constexpr int16_t kTableOnly = 31;
 constexpr int16_t kGraphOnly = 32;
 constexpr int16_t kTableAndGraph = 33;
-constexpr int16_t kPresentationTextItem = 21;
 constexpr int16_t kFileTrace = 98;
 constexpr int16_t kOptionsInternational = 2;
 constexpr int16_t kOptionsSaveLayout = 9;
@@ -71,20 +70,21 @@ ResultWindow::ResultWindow(ResultWindowHost &host, const ViewContext &context, c
                            QWidget *parent)
     : QWidget(parent), m_host(host), m_context(context), m_texts(texts), m_tables(m_context, m_error),
       m_graphs(m_context, m_error),
-      m_menus(this, [this](ResultMenus::Menu menu, int16_t index) { menuCommand(menu, index); },
-              [this](int16_t view) { m_host.showView(view); }),
+      m_menus(
+          this, [this](ResultMenus::Menu menu, int16_t index) { menuCommand(menu, index); },
+          [this](int16_t view) { m_host.showView(view); }),
       m_beep([] { QApplication::beep(); })
 {
     setObjectName(QStringLiteral("frmView"));
     buildLayout();
     connect(m_menus.menu(ResultMenus::Menu::View), &QMenu::aboutToShow, this, &ResultWindow::mnuView_Click);
-    connect(m_menus.menu(ResultMenus::Menu::Options), &QMenu::aboutToShow, this, &ResultWindow::mnuOptions_Click);
+    connect(m_menus.menu(ResultMenus::Menu::Options), &QMenu::aboutToShow, this,
+            &ResultWindow::mnuOptions_Click);
 
     Routine r(TraceLevel::Events, kModule, "Form_Load");
     r.run([&] {
         const int16_t language = m_host.language();
-        if (language >= 3 && language <= 5)
-        {
+        if (language >= 3 && language <= 5) {
             QFont small(QStringLiteral("Arial"));
             small.setPointSizeF(7.75);
             m_tabs->setFont(small);
@@ -198,9 +198,7 @@ void ResultWindow::buildLayout()
 void ResultWindow::LocalizeForm()
 {
     Routine r(TraceLevel::Utilities, kModule, "LocalizeForm");
-    r.run([&] {
-        setWindowTitle(DllLoadString(Caption));
-    });
+    r.run([&] { setWindowTitle(DllLoadString(Caption)); });
 }
 
 void ResultWindow::setFormLoaded()
@@ -220,6 +218,7 @@ void ResultWindow::display()
         m_txtResults->setPlainText(m_texts.DisplayResultsText(section, view, m_context, m_error));
         ManageTbr();
     });
+    Q_EMIT displayed(m_nav.currentView());
 }
 
 void ResultWindow::DisplayViewAndGallery()
@@ -429,6 +428,11 @@ void ResultWindow::activated()
     });
 }
 
+void ResultWindow::showTraceItem()
+{
+    m_menus.item(ResultMenus::Menu::File, kFileTrace)->setVisible(true);
+}
+
 void ResultWindow::menuCommand(ResultMenus::Menu menu, int16_t index)
 {
     const auto handler = [&](const char *name, auto &&call) {
@@ -444,7 +448,7 @@ void ResultWindow::menuCommand(ResultMenus::Menu menu, int16_t index)
         break;
     case ResultMenus::Menu::View:
         handler("mnuViewItem_Click", [&] {
-            if (index > 3)   // 1 to 3 are the set submenus
+            if (index > 3) // 1 to 3 are the set submenus
                 m_host.viewCommand(index);
         });
         break;
@@ -473,10 +477,15 @@ void ResultWindow::mnuView_Click()
 void ResultWindow::mnuOptions_Click()
 {
     Routine r(TraceLevel::Events, kModule, "mnuOptions_Click");
-    r.run([&] { m_menus.item(ResultMenus::Menu::Options, kOptionsSaveLayout)->setChecked(m_host.saveLayout()); });
+    r.run([&] {
+        m_menus.item(ResultMenus::Menu::Options, kOptionsSaveLayout)->setChecked(m_host.saveLayout());
+    });
 }
 
-QString ResultWindow::presentationText() const { return m_txtView->toPlainText(); }
+QString ResultWindow::presentationText() const
+{
+    return m_txtView->toPlainText();
+}
 
 bool ResultWindow::queryClose(CloseOrigin origin)
 {
@@ -491,21 +500,23 @@ bool ResultWindow::queryClose(CloseOrigin origin)
 bool ResultWindow::Form_QueryUnload(CloseOrigin origin)
 {
     Routine r(TraceLevel::Events, kModule, "Form_QueryUnload");
-    return r.run([&] {
-        const std::optional<ViewSet> unseen =
-            m_nav.closeQuestion(origin, m_host.untitledAnalysis(), runFlags().developerMode);
-        if (!unseen)
-            return true;
-        switch (MsgBoxQuestion(DllLoadString(UnseenViews), msg::YesNoCancel)) {
-        case msg::Yes:
-            m_host.showView(boundsOf(*unseen).first);
-            return false;
-        case msg::No:
-            return true;
-        default:
-            return false;
-        }
-    }, true);
+    return r.run(
+        [&] {
+            const std::optional<ViewSet> unseen =
+                m_nav.closeQuestion(origin, m_host.untitledAnalysis(), runFlags().developerMode);
+            if (!unseen)
+                return true;
+            switch (MsgBoxQuestion(DllLoadString(UnseenViews), msg::YesNoCancel)) {
+            case msg::Yes:
+                m_host.showView(boundsOf(*unseen).first);
+                return false;
+            case msg::No:
+                return true;
+            default:
+                return false;
+            }
+        },
+        true);
 }
 
 void ResultWindow::Form_Unload()

@@ -56,6 +56,9 @@ public:
     void pressNext();
     int helpContext() const { return kHelpContext; }
 
+    // Tracing was switched on while the window is open: its File item 98 appears.
+    void showTraceItem();
+
     // Each time the window becomes the frame's active child.
     void activated();
     QList<QMenu *> childMenus() const { return m_menus.menus(); }
@@ -87,6 +90,10 @@ public:
     QWidget *galleryPanel() const { return m_elsGallery; }
     const ResultMenus &menus() const { return m_menus; }
     const ViewNavigator &navigator() const { return m_nav; }
+
+Q_SIGNALS:
+    // A redisplay of the view has finished.
+    void displayed(int16_t view);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -19,7 +19,7 @@ public:
     // The shell's menu handlers, by the command number of the item.
     virtual void fileCommand(int16_t index) = 0;
     virtual void editCommand(int16_t index) = 0;
-    virtual void viewCommand(int16_t index) = 0;    // mnuViewItemHandler
+    virtual void viewCommand(int16_t index) = 0; // mnuViewItemHandler
     virtual void optionsCommand(int16_t index) = 0;
     virtual void windowCommand(int16_t index) = 0;
     virtual void helpCommand(int16_t index) = 0;
@@ -40,8 +40,8 @@ public:
 
     // Program-wide values.
     virtual bool untitledAnalysis() const = 0;
-    virtual QString displayName() const = 0;          // the analysis's name, "New analysis" while untitled
-    virtual int16_t displayMode() const = 0;          // 1 table, 2 graph, 3 both
+    virtual QString displayName() const = 0; // the analysis's name, "New analysis" while untitled
+    virtual int16_t displayMode() const = 0; // 1 table, 2 graph, 3 both
     virtual bool fixedFirstColumn() const = 0;
     virtual bool saveLayout() const = 0;
     virtual int16_t language() const = 0;

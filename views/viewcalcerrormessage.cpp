@@ -7,9 +7,9 @@
 namespace {
 
 enum TextId : int32_t {
-    ErrorBefore = 1046,       // "A ' "
-    ErrorNumber = 1048,       // "Error Number:  "
-    ErrorAfter = 1050,        // " ' error has occured ..."
+    ErrorBefore = 1046, // "A ' "
+    ErrorNumber = 1048, // "Error Number:  "
+    ErrorAfter = 1050,  // " ' error has occured ..."
     UnknownError = 1051,
 };
 

@@ -30,7 +30,8 @@ std::optional<ViewSet> ViewNavigator::firstUnseenSet() const
     return std::nullopt;
 }
 
-std::optional<ViewSet> ViewNavigator::closeQuestion(CloseOrigin origin, bool untitled, bool developerMode) const
+std::optional<ViewSet> ViewNavigator::closeQuestion(CloseOrigin origin, bool untitled,
+                                                    bool developerMode) const
 {
     // A saved analysis was looked at when it was made; a closing frame asks nothing.
     if (developerMode || origin == CloseOrigin::Frame || !untitled)

@@ -16,7 +16,8 @@ namespace {
 constexpr auto kModule = "UTIL";
 constexpr auto kCleanText = "cleanText";
 
-// Refuses a close that comes from the window system, not from the program.
+// Refuses every close: such a dialog ends by OK or Cancel (accept or reject), which
+// hide it without a close.
 class CloseRefuser : public QObject
 {
 public:
@@ -25,7 +26,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Close && event->spontaneous()) {
+        if (event->type() == QEvent::Close) {
             event->ignore();
             return true;
         }
@@ -35,7 +36,8 @@ protected:
 
 void setDialogFlags(QWidget *window, bool closeButton)
 {
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    Qt::WindowFlags flags =
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
     if (closeButton)
         flags |= Qt::WindowCloseButtonHint;
     window->setWindowFlags(flags);
@@ -168,19 +170,21 @@ void SetClean(QWidget *window)
 bool CheckForDirty(QWidget *window)
 {
     Routine r(TraceLevel::Utilities, kModule, "CheckForDirty");
-    return r.run([&] {
-        const QList<QWidget *> controls = window->findChildren<QWidget *>();
-        for (QWidget *control : controls) {
-            bool isTextBox = false;
-            const QString text = textOf(control, &isTextBox);
-            if (!isTextBox || control->isHidden())
-                continue;
-            const QVariant clean = control->property(kCleanText);
-            if (editedByUser(control) || (clean.isValid() && clean.toString() != text))
-                return true;
-        }
-        return false;
-    }, false);
+    return r.run(
+        [&] {
+            const QList<QWidget *> controls = window->findChildren<QWidget *>();
+            for (QWidget *control : controls) {
+                bool isTextBox = false;
+                const QString text = textOf(control, &isTextBox);
+                if (!isTextBox || control->isHidden())
+                    continue;
+                const QVariant clean = control->property(kCleanText);
+                if (editedByUser(control) || (clean.isValid() && clean.toString() != text))
+                    return true;
+            }
+            return false;
+        },
+        false);
 }
 
 void SetChangedMark(QWidget *textBox)

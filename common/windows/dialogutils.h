@@ -10,8 +10,9 @@ class QWidget;
 // A dialog without minimise and maximise buttons (the old system menu without
 // Switch To and its separators).
 void RemoveItemsFromSysmenu(QWidget *window);
-// Also without the close button: the dialog may only be left by OK or Cancel
-// (Escape still cancels). Closing it from the window system is refused.
+// Also without the close button: the dialog may only be left by OK or Cancel,
+// that is accept() or reject() (Escape still cancels). Any close() is refused,
+// the window system's included.
 void DisableCloseOnSysmenu(QWidget *window);
 
 // Shows the dialog modally at page of its index tab "itb"; returns dialogOK as

@@ -3,15 +3,49 @@
 #include "common/trace.h"
 #include "platform/widgets/helpviewer.h"
 
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QPointer>
+#include <QShortcut>
 
 namespace {
+
 QPointer<HelpViewer> g_viewer;
+
+class MenuHelpKey : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_F1)
+            return false;
+        auto *menu = qobject_cast<QMenu *>(watched);
+        if (!menu)
+            return false;
+        int context = menu->menuAction()->property("helpContext").toInt();
+        if (const QAction *item = menu->activeAction(); item && item->property("helpContext").toInt() > 0)
+            context = item->property("helpContext").toInt();
+        menu->close();
+        HelpButton(context);
+        return true;
+    }
+};
+
+} // namespace
+
+void setHelpWindow(HelpViewer *viewer)
+{
+    g_viewer = viewer;
 }
 
-void setHelpWindow(HelpViewer *viewer) { g_viewer = viewer; }
-
-HelpViewer *helpWindow() { return g_viewer; }
+HelpViewer *helpWindow()
+{
+    return g_viewer;
+}
 
 void HelpButton(int context)
 {
@@ -24,4 +58,17 @@ void HelpButton(int context)
         else
             g_viewer->showContents();
     });
+}
+
+void bindHelpKey(QWidget *window, int context)
+{
+    auto *key = new QShortcut(QKeySequence(Qt::Key_F1), window);
+    key->setContext(Qt::WindowShortcut);
+    QObject::connect(key, &QShortcut::activated, window, [context] { HelpButton(context); });
+}
+
+void bindMenuHelpKey(QMenu *menu)
+{
+    if (menu)
+        menu->installEventFilter(new MenuHelpKey(menu));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 class HelpViewer;
+class QMenu;
+class QWidget;
 
 // The program's help window, set by the start-up; without one help does nothing.
 void setHelpWindow(HelpViewer *viewer);
@@ -8,3 +10,9 @@ HelpViewer *helpWindow();
 
 // Shows the topic of a help context, or the contents for 0.
 void HelpButton(int context);
+
+// F1 in the window shows the topic of its help context.
+void bindHelpKey(QWidget *window, int context);
+// F1 while an item of the menu is highlighted shows the item's help context (the
+// action's "helpContext" property; the menu's own when the item has none).
+void bindMenuHelpKey(QMenu *menu);

@@ -24,6 +24,8 @@ int typedCharacter(const QKeyEvent *event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return 13;
+    case Qt::Key_Escape:
+        return 0; // the dialog's cancel button takes it, as before the field
     default:
         break;
     }
@@ -38,11 +40,19 @@ int typedCharacter(const QKeyEvent *event)
 
 } // namespace
 
-NumericField::NumericField(const IntlSettings &intl, QWidget *parent) : QLineEdit(parent), m_intl(intl) {}
+NumericField::NumericField(const IntlSettings &intl, QWidget *parent) : QLineEdit(parent), m_intl(intl)
+{
+}
 
-void NumericField::setTag(const QString &tag) { setControlTag(this, tag); }
+void NumericField::setTag(const QString &tag)
+{
+    setControlTag(this, tag);
+}
 
-QString NumericField::tag() const { return controlTag(this); }
+QString NumericField::tag() const
+{
+    return controlTag(this);
+}
 
 void NumericField::attachSpinner(SpinButton *spinner)
 {
@@ -63,7 +73,10 @@ int NumericField::selectionStart() const
     return hasSelectedText() ? QLineEdit::selectionStart() : cursorPosition();
 }
 
-int NumericField::selectionLength() const { return hasSelectedText() ? int(selectedText().size()) : 0; }
+int NumericField::selectionLength() const
+{
+    return hasSelectedText() ? int(selectedText().size()) : 0;
+}
 
 void NumericField::focusAndSelect()
 {
@@ -72,13 +85,16 @@ void NumericField::focusAndSelect()
     selectAll();
 }
 
-void NumericField::beep() { QApplication::beep(); }
+void NumericField::beep()
+{
+    QApplication::beep();
+}
 
 void NumericField::keyPressEvent(QKeyEvent *event)
 {
     int key = typedCharacter(event);
     if (key == 0) {
-        QLineEdit::keyPressEvent(event);   // movement and deletion keys
+        QLineEdit::keyPressEvent(event); // movement and deletion keys
         return;
     }
     tnmKeyPress(*this, key, m_intl);
@@ -104,19 +120,21 @@ bool ValidateTab(QWidget *window, QTabWidget *tab, int page, QWidget *&failing)
 {
     Routine r(TraceLevel::Utilities, "TXTNUM", "ValidateTab");
     failing = nullptr;
-    return r.run([&] {
-        QWidget *pageWidget = tab ? tab->widget(page) : nullptr;
-        const QList<NumericField *> fields = window->findChildren<NumericField *>();
-        for (NumericField *field : fields) {
-            if (!fTextBoxIstnm(field->tag()))
-                continue;
-            if (pageWidget && !pageWidget->isAncestorOf(field))
-                continue;
-            if (!field->validate()) {
-                failing = field;
-                return false;
+    return r.run(
+        [&] {
+            QWidget *pageWidget = tab ? tab->widget(page) : nullptr;
+            const QList<NumericField *> fields = window->findChildren<NumericField *>();
+            for (NumericField *field : fields) {
+                if (!fTextBoxIstnm(field->tag()))
+                    continue;
+                if (pageWidget && !pageWidget->isAncestorOf(field))
+                    continue;
+                if (!field->validate()) {
+                    failing = field;
+                    return false;
+                }
             }
-        }
-        return true;
-    }, false);
+            return true;
+        },
+        false);
 }

@@ -16,24 +16,19 @@ constexpr auto kModule = "frmTrace";
 const QList<TraceDialog::Level> &TraceDialog::levels()
 {
     static const QList<Level> table = {
-        {TraceLevel::Model, "&Model "},
-        {TraceLevel::Events, "&Events "},
-        {TraceLevel::Print, "&Print "},
-        {TraceLevel::FileIO, "&File Input/Output "},
-        {TraceLevel::Callbacks, "&Callbacks "},
-        {TraceLevel::Utilities, "&Utilities "},
-        {TraceLevel::Browsers, "&Browsers "},
-        {TraceLevel::Discovery, "&Discovery "},
-        {TraceLevel::Movement, "&Movement "},
-        {TraceLevel::Views, "&Views"},
-        {TraceLevel::Generic1, "Generic &1 "},
-        {TraceLevel::Generic2, "Generic &2 "},
+        {TraceLevel::Model, "&Model "},         {TraceLevel::Events, "&Events "},
+        {TraceLevel::Print, "&Print "},         {TraceLevel::FileIO, "&File Input/Output "},
+        {TraceLevel::Callbacks, "&Callbacks "}, {TraceLevel::Utilities, "&Utilities "},
+        {TraceLevel::Browsers, "&Browsers "},   {TraceLevel::Discovery, "&Discovery "},
+        {TraceLevel::Movement, "&Movement "},   {TraceLevel::Views, "&Views"},
+        {TraceLevel::Generic1, "Generic &1 "},  {TraceLevel::Generic2, "Generic &2 "},
     };
     return table;
 }
 
 TraceDialog::TraceDialog(QWidget *frame, bool &dialogOK)
-    : QDialog(frame), m_dialogOK(dialogOK), m_flush(new QCheckBox(QStringLiteral("Fl&ush trace after each write "), this))
+    : QDialog(frame), m_dialogOK(dialogOK),
+      m_flush(new QCheckBox(QStringLiteral("Fl&ush trace after each write "), this))
 {
     Routine r(TraceLevel::Events, kModule, "Form_Load");
     setObjectName(QStringLiteral("frmTrace"));

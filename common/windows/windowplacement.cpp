@@ -100,7 +100,8 @@ bool fitsOnScreens(const QRect &rect, const QList<QRect> &screens)
 {
     if (rect.width() <= 0 || rect.height() <= 0)
         return false;
-    return std::any_of(screens.begin(), screens.end(), [&](const QRect &screen) { return screen.contains(rect); });
+    return std::any_of(screens.begin(), screens.end(),
+                       [&](const QRect &screen) { return screen.contains(rect); });
 }
 
 void CenterForm(QWidget *parent, QWidget *dialog)
@@ -145,45 +146,50 @@ void CenterFormScreen(QWidget *window)
 bool SavePosition(QWidget *window, const QString &key, const QString &file)
 {
     Routine r(TraceLevel::FileIO, kModule, "SavePosition");
-    return r.run([&] {
-        WindowPosition position;
-        if (window->isMinimized())
-            position.state = WindowPosition::Minimized;
-        else if (window->isMaximized())
-            position.state = WindowPosition::Maximized;
-        const QRect normal = window->normalGeometry().isValid() ? window->normalGeometry() : window->geometry();
-        position.twips = WindowPosition::toTwips(normal);
-        return IniWriteString(QString::fromLatin1(kSection), key, position.toText(), file);
-    }, false);
+    return r.run(
+        [&] {
+            WindowPosition position;
+            if (window->isMinimized())
+                position.state = WindowPosition::Minimized;
+            else if (window->isMaximized())
+                position.state = WindowPosition::Maximized;
+            const QRect normal =
+                window->normalGeometry().isValid() ? window->normalGeometry() : window->geometry();
+            position.twips = WindowPosition::toTwips(normal);
+            return IniWriteString(QString::fromLatin1(kSection), key, position.toText(), file);
+        },
+        false);
 }
 
 bool RecallPosition(QWidget *window, const QString &key, const QString &file)
 {
     Routine r(TraceLevel::Utilities, kModule, "RecallPosition");
-    return r.run([&] {
-        const std::optional<WindowPosition> position =
-            WindowPosition::parse(IniGetString(QString::fromLatin1(kSection), key, QString(), file));
-        if (!position)
-            return false;
-        const QRect place = position->pixels();
-        const bool onScreen = fitsOnScreens(place, screenRects());
-        switch (position->state) {
-        case WindowPosition::Maximized:
-            if (onScreen)
-                window->setGeometry(place);   // where it goes when restored
-            window->setWindowState(Qt::WindowMaximized);
-            return true;
-        case WindowPosition::Minimized:
-        case WindowPosition::Normal:
-            // A window kept as an icon starts as a normal window: the user
-            // would otherwise see nothing of the program.
-            if (!onScreen)
+    return r.run(
+        [&] {
+            const std::optional<WindowPosition> position =
+                WindowPosition::parse(IniGetString(QString::fromLatin1(kSection), key, QString(), file));
+            if (!position)
                 return false;
-            window->setWindowState(Qt::WindowNoState);
-            window->setGeometry(place);
-            return true;
-        default:
-            return false;
-        }
-    }, false);
+            const QRect place = position->pixels();
+            const bool onScreen = fitsOnScreens(place, screenRects());
+            switch (position->state) {
+            case WindowPosition::Maximized:
+                if (onScreen)
+                    window->setGeometry(place); // where it goes when restored
+                window->setWindowState(Qt::WindowMaximized);
+                return true;
+            case WindowPosition::Minimized:
+            case WindowPosition::Normal:
+                // A window kept as an icon starts as a normal window: the user
+                // would otherwise see nothing of the program.
+                if (!onScreen)
+                    return false;
+                window->setWindowState(Qt::WindowNoState);
+                window->setGeometry(place);
+                return true;
+            default:
+                return false;
+            }
+        },
+        false);
 }

@@ -20,14 +20,18 @@ QString lineHtml(const QString &line)
     for (auto it = link.globalMatch(line); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         html += line.mid(last, m.capturedStart() - last).toHtmlEscaped();
-        html += QStringLiteral("<a href=\"topic:%1\">%2</a>").arg(m.captured(1), m.captured(2).toHtmlEscaped());
+        html +=
+            QStringLiteral("<a href=\"topic:%1\">%2</a>").arg(m.captured(1), m.captured(2).toHtmlEscaped());
         last = m.capturedEnd();
     }
     html += line.mid(last).toHtmlEscaped();
     return html;
 }
 
-QString heading(const QString &title) { return QStringLiteral("<h2>%1</h2>").arg(title.toHtmlEscaped()); }
+QString heading(const QString &title)
+{
+    return QStringLiteral("<h2>%1</h2>").arg(title.toHtmlEscaped());
+}
 
 } // namespace
 
@@ -47,7 +51,7 @@ HelpFile HelpFile::parse(const QByteArray &bytes)
             bool ok = false;
             const int context = rest.left(blank < 0 ? rest.size() : blank).toInt(&ok);
             if (!ok) {
-                current = nullptr;   // a malformed heading: its lines are dropped
+                current = nullptr; // a malformed heading: its lines are dropped
                 continue;
             }
             help.m_topics.append({context, blank < 0 ? QString() : rest.mid(blank + 1).trimmed(), {}});
@@ -124,7 +128,9 @@ QString HelpFile::contentsHtml() const
 {
     QString html = heading(m_contentsTitle) + bodyHtml(m_contentsLines) + QStringLiteral("<ul>");
     for (const Topic &t : m_topics)
-        html += QStringLiteral("<li><a href=\"topic:%1\">%2</a></li>").arg(t.context).arg(t.title.toHtmlEscaped());
+        html += QStringLiteral("<li><a href=\"topic:%1\">%2</a></li>")
+                    .arg(t.context)
+                    .arg(t.title.toHtmlEscaped());
     return html + QStringLiteral("</ul>");
 }
 
@@ -132,7 +138,8 @@ QString HelpFile::topicHtml(int context) const
 {
     const std::optional<Topic> t = topic(context);
     if (!t) {
-        return QStringLiteral("<p><i>There is no help topic numbered %1.</i></p>").arg(context) + contentsHtml();
+        return QStringLiteral("<p><i>There is no help topic numbered %1.</i></p>").arg(context) +
+               contentsHtml();
     }
     return heading(t->title) + bodyHtml(t->lines) +
            QStringLiteral("<hr><p><a href=\"topic:0\">Contents</a></p>");

@@ -36,7 +36,7 @@ public:
 
     // The pages as HTML for a text browser; links are "topic:<context>".
     QString contentsHtml() const;
-    QString topicHtml(int context) const;   // the contents with a note for an unknown context
+    QString topicHtml(int context) const; // the contents with a note for an unknown context
 
     // The context of a link made by these pages, or nullopt.
     static std::optional<int> linkContext(const QString &href);

@@ -6,7 +6,8 @@
 #include <QVBoxLayout>
 
 HelpViewer::HelpViewer(QWidget *parent)
-    : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this)), m_back(new QPushButton(tr("&Back"), this))
+    : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this)),
+      m_back(new QPushButton(tr("&Back"), this))
 {
     setObjectName(QStringLiteral("helpViewer"));
     auto *contents = new QPushButton(tr("&Contents"), this);

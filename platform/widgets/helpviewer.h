@@ -20,12 +20,12 @@ public:
     void setHelpFile(const QString &path);
     QString helpFile() const { return m_path; }
 
-    void showTopic(int context);   // 0: the contents
+    void showTopic(int context); // 0: the contents
     void showContents() { showTopic(0); }
     // Closes the window; harmless when it was never shown.
     void quit();
 
-    int currentContext() const { return m_context; }   // -1 before anything is shown
+    int currentContext() const { return m_context; } // -1 before anything is shown
     QString pageHtml() const;
 
 private:

@@ -34,7 +34,8 @@ ButtonSet buttonSet(int buttons)
     case msg::OkCancel:
         return {QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, QMessageBox::Cancel};
     case msg::YesNoCancel:
-        return {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::Cancel};
+        return {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
+                QMessageBox::Cancel};
     case msg::YesNo:
         return {QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::No};
     default:
@@ -61,7 +62,10 @@ int answerCode(int clicked)
 int MessageBoxSink::show(const QString &text, const QString &title, msg::Icon icon, int buttons)
 {
     const ButtonSet set = buttonSet(buttons);
-    QMessageBox box(boxIcon(icon), title, text, set.buttons, QApplication::activeWindow());
+    // The program's texts break lines with CR LF; a plain label wants LF alone.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(boxIcon(icon), title, shown, set.buttons, QApplication::activeWindow());
     box.setDefaultButton(set.defaultButton);
     box.setEscapeButton(set.escapeButton);
     box.setTextFormat(Qt::PlainText);

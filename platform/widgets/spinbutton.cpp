@@ -10,7 +10,7 @@ QToolButton *arrowButton(Qt::ArrowType arrow, QWidget *parent)
     auto *button = new QToolButton(parent);
     button->setArrowType(arrow);
     button->setAutoRepeat(true);
-    button->setFocusPolicy(Qt::NoFocus);   // the field keeps the focus while spinning
+    button->setFocusPolicy(Qt::NoFocus); // the field keeps the focus while spinning
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     button->setFixedWidth(16);
     return button;

@@ -15,7 +15,7 @@ ToolbarControl::ToolbarControl(QWidget *parent) : QToolBar(parent)
 
 void ToolbarControl::setPictures(const QList<QIcon> &cells)
 {
-    clear();   // the actions own their widgets
+    clear(); // the actions own their widgets
     m_buttons.clear();
     for (int i = 0; i < cells.size(); ++i) {
         Button b;
@@ -31,7 +31,10 @@ void ToolbarControl::setPictures(const QList<QIcon> &cells)
     }
 }
 
-QToolButton *ToolbarControl::button(int index) const { return valid(index) ? m_buttons.at(index).widget : nullptr; }
+QToolButton *ToolbarControl::button(int index) const
+{
+    return valid(index) ? m_buttons.at(index).widget : nullptr;
+}
 
 void ToolbarControl::setButtonStyle(int index, ButtonStyle style)
 {
@@ -54,7 +57,10 @@ void ToolbarControl::setButtonEnabled(int index, bool enabled)
         m_buttons[index].widget->setEnabled(enabled);
 }
 
-bool ToolbarControl::isButtonEnabled(int index) const { return valid(index) && m_buttons.at(index).widget->isEnabled(); }
+bool ToolbarControl::isButtonEnabled(int index) const
+{
+    return valid(index) && m_buttons.at(index).widget->isEnabled();
+}
 
 void ToolbarControl::setButtonTip(int index, const QString &tip)
 {
@@ -64,7 +70,10 @@ void ToolbarControl::setButtonTip(int index, const QString &tip)
     setControlTag(m_buttons[index].widget, u':' + tip);
 }
 
-QString ToolbarControl::buttonTip(int index) const { return valid(index) ? m_buttons.at(index).tip : QString(); }
+QString ToolbarControl::buttonTip(int index) const
+{
+    return valid(index) ? m_buttons.at(index).tip : QString();
+}
 
 void ToolbarControl::setButtonStatusText(int index, const QString &text)
 {
@@ -85,7 +94,10 @@ void ToolbarControl::setButtonGroup(int index, int group)
     updateSeparators();
 }
 
-int ToolbarControl::buttonGroup(int index) const { return valid(index) ? m_buttons.at(index).group : 0; }
+int ToolbarControl::buttonGroup(int index) const
+{
+    return valid(index) ? m_buttons.at(index).group : 0;
+}
 
 void ToolbarControl::setButtonDown(int index, bool down)
 {
@@ -100,7 +112,10 @@ void ToolbarControl::setButtonDown(int index, bool down)
     }
 }
 
-bool ToolbarControl::isButtonDown(int index) const { return valid(index) && m_buttons.at(index).down; }
+bool ToolbarControl::isButtonDown(int index) const
+{
+    return valid(index) && m_buttons.at(index).down;
+}
 
 void ToolbarControl::clickButton(int index)
 {

@@ -48,7 +48,7 @@ Q_SIGNALS:
 private:
     struct Button {
         QToolButton *widget = nullptr;
-        QAction *separator = nullptr;   // shown when the button starts a new group
+        QAction *separator = nullptr; // shown when the button starts a new group
         ButtonStyle style = ButtonStyle::Push;
         int group = 0;
         bool down = false;

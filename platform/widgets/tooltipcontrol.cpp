@@ -26,9 +26,8 @@ void ToolTipControl::watchMenu(QMenu *menu)
 {
     if (!menu)
         return;
-    connect(menu, &QMenu::hovered, this, [this](QAction *action) {
-        Q_EMIT menuSelection(true, controlTag(action));
-    });
+    connect(menu, &QMenu::hovered, this,
+            [this](QAction *action) { Q_EMIT menuSelection(true, controlTag(action)); });
     connect(menu, &QMenu::aboutToHide, this, [this] { Q_EMIT menuSelection(false, QString()); });
     for (QAction *action : menu->actions()) {
         if (action->menu())
@@ -45,7 +44,10 @@ void ToolTipControl::setTipsEnabled(bool enabled)
     }
 }
 
-void ToolTipControl::setDelay(int milliseconds) { m_timer.setInterval(qMax(0, milliseconds)); }
+void ToolTipControl::setDelay(int milliseconds)
+{
+    m_timer.setInterval(qMax(0, milliseconds));
+}
 
 QString ToolTipControl::tipText(const QString &tag)
 {
@@ -78,7 +80,7 @@ bool ToolTipControl::eventFilter(QObject *watched, QEvent *event)
         Q_EMIT pointerLeft(control);
         break;
     case QEvent::ToolTip:
-        return true;   // the platform's own tips would ignore the delay and the switch
+        return true; // the platform's own tips would ignore the delay and the switch
     default:
         break;
     }

@@ -25,7 +25,7 @@ public:
     QPointer<ResultWindow> window;
 
     // What the window did.
-    QList<int16_t> shownViews;   // every showView call
+    QList<int16_t> shownViews; // every showView call
     QList<int16_t> viewCommands;
     QList<int16_t> fileCommands;
     QList<int16_t> editCommands;
@@ -33,7 +33,7 @@ public:
     QString fileNamePanel = QStringLiteral("(unset)");
     bool resultWindowOpen = false;
     bool actionIsResults = false;
-    bool analysisOpen = true;    // cleared when the window closes the analysis
+    bool analysisOpen = true; // cleared when the window closes the analysis
     bool dirty = false;
 
     // What the program says.
@@ -67,7 +67,8 @@ public:
         } else if (index == 31 || index == 32 || index == 33) {
             mode = int16_t(index - 30);
             if (index != 33)
-                toolbarControl.setButtonDown(index == 31 ? resultbutton::TableOnly : resultbutton::GraphOnly, true);
+                toolbarControl.setButtonDown(index == 31 ? resultbutton::TableOnly : resultbutton::GraphOnly,
+                                             true);
             window->setDisplayMode(mode);
         }
     }

@@ -187,8 +187,9 @@ TEST_F(ResultWindowTest, KeysAtEitherEndBeepAndChangeNothing)
         Qt::Key key;
         int disabledButton;
     };
-    for (const Case c : {Case{1, Qt::Key_Left, resultbutton::Previous}, Case{1, Qt::Key_Up, resultbutton::Previous},
-                         Case{12, Qt::Key_Right, resultbutton::Next}, Case{12, Qt::Key_Down, resultbutton::Next}}) {
+    for (const Case c :
+         {Case{1, Qt::Key_Left, resultbutton::Previous}, Case{1, Qt::Key_Up, resultbutton::Previous},
+          Case{12, Qt::Key_Right, resultbutton::Next}, Case{12, Qt::Key_Down, resultbutton::Next}}) {
         SCOPED_TRACE(c.view);
         if (!views->window())
             open();
@@ -200,7 +201,8 @@ TEST_F(ResultWindowTest, KeysAtEitherEndBeepAndChangeNothing)
         EXPECT_EQ(host.shownViews.size(), calls);
         EXPECT_EQ(window().currentView(), c.view);
         EXPECT_FALSE(buttonEnabled(c.disabledButton));
-        const int otherButton = c.disabledButton == resultbutton::Previous ? resultbutton::Next : resultbutton::Previous;
+        const int otherButton =
+            c.disabledButton == resultbutton::Previous ? resultbutton::Next : resultbutton::Previous;
         EXPECT_TRUE(buttonEnabled(otherButton));
     }
 }
@@ -242,9 +244,9 @@ TEST_F(ResultWindowTest, ClickingATabChangesTheViewInsideTheTabList)
     open();
     host.showView(3);
     const qsizetype roads = host.shownViews.size();
-    window().indexTab()->setCurrentIndex(4);   // as a click does
+    window().indexTab()->setCurrentIndex(4); // as a click does
     EXPECT_EQ(window().currentView(), 5);
-    EXPECT_EQ(host.shownViews.size(), roads);   // not through the shell: set button and tabs stay
+    EXPECT_EQ(host.shownViews.size(), roads); // not through the shell: set button and tabs stay
     EXPECT_EQ(tabLabels().size(), 6);
     EXPECT_TRUE(buttonDown(resultbutton::SetB));
     EXPECT_TRUE(window().resultsText()->toPlainText().startsWith(QStringLiteral("Results of view 5")));
@@ -354,7 +356,8 @@ TEST_F(ResultWindowTest, TwoErrorsInOneRedisplayGiveOneMessage)
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].icon, msg::Icon::Exclamation);
     EXPECT_TRUE(shown[0].text.startsWith(DllLoadString(1046)));
-    EXPECT_TRUE(shown[0].text.endsWith(DllLoadString(1048) + QString::number(RuntimeError::SubscriptOutOfRange)));
+    EXPECT_TRUE(
+        shown[0].text.endsWith(DllLoadString(1048) + QString::number(RuntimeError::SubscriptOutOfRange)));
     EXPECT_EQ(window().grid()->cellText(2, window().grid()->columns()), kUnavailable);
     // The next redisplay starts clean: the same errors give the same one message.
     analysis.data.analysisPeriod = 6;
@@ -365,10 +368,11 @@ TEST_F(ResultWindowTest, TwoErrorsInOneRedisplayGiveOneMessage)
 TEST_F(ResultWindowTest, CellThatCannotBeComputedShowsUnavailableWithoutAMessageWhilePainting)
 {
     open();
-    host.showView(4);   // a table without a width pass: its cells are met while it paints
+    host.showView(4); // a table without a width pass: its cells are met while it paints
     ScriptedMessages::current().clear();
     for (int task = 1; task <= NUM_MGMT_TASKS; ++task)
-        analysis.data.results.mgmtTimeResults[1].Task[task].HoursPerYear = std::numeric_limits<double>::quiet_NaN();
+        analysis.data.results.mgmtTimeResults[1].Task[task].HoursPerYear =
+            std::numeric_limits<double>::quiet_NaN();
     window().grid()->refreshAll();
     window().grid()->grab();
 
@@ -418,11 +422,11 @@ TEST_F(ResultWindowTest, NoAboutSetBStopsTheQuestionsAboutSetC)
 {
     open();
     ScriptedMessages::current().answer(msg::Yes);
-    window().close();   // shows view 2: sets A and B seen
+    window().close(); // shows view 2: sets A and B seen
     ASSERT_TRUE(views->isOpen());
     ScriptedMessages::current().clear();
     ScriptedMessages::current().answer(msg::No);
-    window().close();   // asks about set C once
+    window().close(); // asks about set C once
     EXPECT_EQ(ScriptedMessages::current().takeShown().size(), 1);
     EXPECT_FALSE(views->isOpen());
     EXPECT_FALSE(host.analysisOpen);
@@ -464,7 +468,7 @@ TEST_F(ResultWindowTest, CancelledOrFailedSaveKeepsTheWindowItsFileAndItsChanges
     for (const char *outcome : {"cancelled", "save failed"}) {
         SCOPED_TRACE(outcome);
         host.dirty = true;
-        host.savePrompt = [] { return false; };   // Cancel, or Yes whose save did not complete
+        host.savePrompt = [] { return false; }; // Cancel, or Yes whose save did not complete
         window().close();
         EXPECT_TRUE(views->isOpen());
         EXPECT_TRUE(window().isVisible());

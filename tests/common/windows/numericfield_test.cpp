@@ -31,7 +31,7 @@ TEST_F(NumericFieldWidgetTest, TypingFollowsTheRule)
     field.QLineEdit::setText(QStringLiteral("1.00"));
     field.setCursorPosition(4);
     QTest::keyClick(&field, Qt::Key_5);
-    EXPECT_EQ(field.text(), QStringLiteral("1.00"));   // two decimals already
+    EXPECT_EQ(field.text(), QStringLiteral("1.00")); // two decimals already
     field.setCursorPosition(1);
     QTest::keyClick(&field, Qt::Key_2);
     EXPECT_EQ(field.text(), QStringLiteral("12.00"));
@@ -90,7 +90,7 @@ TEST_F(NumericFieldWidgetTest, ARewrittenValueKeepsTheUsersChange)
     field.selectAll();
     QTest::keyClicks(&field, QStringLiteral("7"));
     ASSERT_TRUE(field.isModified());
-    field.validate();   // rewrites "7" as "7.00"
+    field.validate(); // rewrites "7" as "7.00"
     EXPECT_EQ(field.text(), QStringLiteral("7.00"));
     EXPECT_TRUE(field.isModified());
 }
@@ -118,7 +118,7 @@ TEST_F(NumericFieldWidgetTest, ThePageCheckStopsAtTheFirstFieldOutOfRangeOnThatP
     EXPECT_FALSE(ValidateTab(&window, tabs, 1, failing));
     EXPECT_EQ(failing, bad);
     EXPECT_EQ(bad->text(), QStringLiteral("10"));
-    EXPECT_EQ(worse->text(), QStringLiteral("12"));   // not reached
+    EXPECT_EQ(worse->text(), QStringLiteral("12")); // not reached
     EXPECT_EQ(ScriptedMessages::current().takeShown().size(), 1);
 }
 

@@ -13,7 +13,10 @@
 
 namespace {
 
-QRect screenRect() { return QGuiApplication::primaryScreen()->geometry(); }
+QRect screenRect()
+{
+    return QGuiApplication::primaryScreen()->geometry();
+}
 
 TEST(WindowPositionText, ReadsFiveNumbersAndWritesThemBack)
 {
@@ -41,13 +44,13 @@ TEST(WindowPositionText, OnlyARectangleWhollyOnAScreenFits)
     EXPECT_TRUE(fitsOnScreens(QRect(10, 10, 300, 200), screens));
     EXPECT_TRUE(fitsOnScreens(QRect(900, 10, 300, 200), screens));
     EXPECT_FALSE(fitsOnScreens(QRect(-10, 10, 300, 200), screens));
-    EXPECT_FALSE(fitsOnScreens(QRect(700, 10, 300, 200), screens));   // across the seam
+    EXPECT_FALSE(fitsOnScreens(QRect(700, 10, 300, 200), screens)); // across the seam
     EXPECT_FALSE(fitsOnScreens(QRect(10, 10, 0, 0), screens));
 }
 
 struct RecallCase {
     const char *name;
-    const char *text;     // "%w" and "%h": the screen's size in twips
+    const char *text; // "%w" and "%h": the screen's size in twips
     bool recalled;
     bool maximized;
 };
@@ -71,22 +74,24 @@ TEST_P(RecallPositionTest, RestoresOnScreenAndNeverAsAnIcon)
     EXPECT_FALSE(window.isMinimized());
 }
 
-INSTANTIATE_TEST_SUITE_P(Positions, RecallPositionTest,
-                         ::testing::Values(RecallCase{"Normal", "0 150 150 3000 1500", true, false},
-                                           RecallCase{"Maximized", "2 0 0 0 0", true, true},
-                                           RecallCase{"MinimizedComesBackNormal", "1 150 150 3000 1500", true, false},
-                                           RecallCase{"MinimizedOffScreen", "1 -30000 150 3000 1500", false, false},
-                                           RecallCase{"BeyondTheRightEdge", "0 %w 0 1500 1500", false, false},
-                                           RecallCase{"LeftOfTheScreen", "0 -3000 0 1500 1500", false, false},
-                                           RecallCase{"UnknownState", "5 0 0 1500 1500", false, false},
-                                           RecallCase{"Missing", "", false, false}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Positions, RecallPositionTest,
+    ::testing::Values(RecallCase{"Normal", "0 150 150 3000 1500", true, false},
+                      RecallCase{"Maximized", "2 0 0 0 0", true, true},
+                      RecallCase{"MinimizedComesBackNormal", "1 150 150 3000 1500", true, false},
+                      RecallCase{"MinimizedOffScreen", "1 -30000 150 3000 1500", false, false},
+                      RecallCase{"BeyondTheRightEdge", "0 %w 0 1500 1500", false, false},
+                      RecallCase{"LeftOfTheScreen", "0 -3000 0 1500 1500", false, false},
+                      RecallCase{"UnknownState", "5 0 0 1500 1500", false, false},
+                      RecallCase{"Missing", "", false, false}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(RecallPosition, AKeptPlaceIsTheWindowsPlace)
 {
     ScratchProgramDir dir;
     const QString ini = dir.file(QStringLiteral("PLUXO.INI"));
-    IniWriteString(QStringLiteral("Preferences"), QStringLiteral("MDI"), QStringLiteral("0 150 300 3000 1500"), ini);
+    IniWriteString(QStringLiteral("Preferences"), QStringLiteral("MDI"),
+                   QStringLiteral("0 150 300 3000 1500"), ini);
     QWidget window;
     ASSERT_TRUE(RecallPosition(&window, QStringLiteral("MDI"), ini));
     EXPECT_EQ(window.geometry(), QRect(10, 20, 200, 100));

@@ -1,0 +1,280 @@
+#include "shell/resultwindowlink.h"
+
+#include "model/roimodel.h"
+#include "params/parameterpages.h"
+#include "platform/widgets/toolbarcontrol.h"
+#include "platform/widgets/unboundgrid.h"
+#include "shell/analysiswindows.h"
+#include "shell/childwindow.h"
+#include "shell/commandnumbers.h"
+#include "shell/filecommands.h"
+#include "shell/framewindow.h"
+#include "shell/menucommands.h"
+#include "shell/session.h"
+#include "shell/shell.h"
+#include "shell/testseam.h"
+#include "shell/toolbarcommands.h"
+#include "views/resultviews.h"
+#include "views/resultwindow.h"
+#include "views/resultwindowhost.h"
+#include "views/viewcatalogue.h"
+#include "views/viewtexts.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+// The result window as a child of the frame: the frame shows its menus and
+// tells it when it becomes the active child.
+class ResultChild : public ResultWindow, public ChildWindow
+{
+public:
+    using ResultWindow::ResultWindow;
+
+    QList<QMenu *> childMenus() const override { return ResultWindow::childMenus(); }
+    void childActivated() override { activated(); }
+};
+
+// For the end-to-end tests: every redisplay and the cells of its table.
+void reportDisplay(const ResultWindow &window, int16_t view)
+{
+    testseam::event(QStringLiteral("view=%1").arg(view));
+    const UnboundGrid &grid = *window.grid();
+    for (int row = 1; row <= grid.rows(); ++row) {
+        QStringList cells;
+        for (int column = 1; column <= grid.columns(); ++column)
+            cells << grid.cellText(row, column);
+        testseam::event(QStringLiteral("row view=%1 row=%2 %3").arg(view).arg(row).arg(cells.join(u'|')));
+    }
+}
+
+QMdiSubWindow *subWindowOf(QWidget &window)
+{
+    return qobject_cast<QMdiSubWindow *>(window.parentWidget());
+}
+
+} // namespace
+
+// The shell as the result window sees it.
+class ResultWindowLink::Host : public ResultWindowHost
+{
+public:
+    Host(Session &session, Shell &shell) : m_session(session), m_shell(shell) {}
+
+    void fileCommand(int16_t index) override
+    {
+        if (FileCommands *files = m_shell.files())
+            files->mnuFileItemHandler(index);
+    }
+    void editCommand(int16_t index) override
+    {
+        if (MenuCommands *menus = m_shell.menus())
+            menus->mnuEditItemHandler(index);
+    }
+    void viewCommand(int16_t index) override
+    {
+        if (MenuCommands *menus = m_shell.menus())
+            menus->mnuViewItemHandler(index);
+    }
+    void optionsCommand(int16_t index) override
+    {
+        if (MenuCommands *menus = m_shell.menus())
+            menus->mnuOptionsItemHandler(index);
+    }
+    void windowCommand(int16_t index) override
+    {
+        if (MenuCommands *menus = m_shell.menus())
+            menus->mnuWindowItemHandler(index);
+    }
+    void helpCommand(int16_t index) override
+    {
+        if (MenuCommands *menus = m_shell.menus())
+            menus->mnuHelpItemHandler(index);
+    }
+    void showView(int16_t view) override
+    {
+        if (MenuCommands *menus = m_shell.menus())
+            menus->mnuMultipleViewItemHandler(view);
+    }
+
+    ToolbarControl *toolbar() override { return m_shell.frame() ? m_shell.frame()->toolbar() : nullptr; }
+    void loadResultToolbarStrip() override
+    {
+        if (ToolbarControl *bar = toolbar())
+            ChangeToolbar(*bar, resultWindowStrip());
+    }
+    void setFileNamePanel(const QString &text) override
+    {
+        if (FrameWindow *frame = m_shell.frame())
+            frame->setFileNamePanel(text);
+    }
+
+    bool mayDiscardAnalysis() override
+    {
+        FileCommands *files = m_shell.files();
+        return !files || files->mayDiscardAnalysis();
+    }
+    void clearDirty() override { m_session.changed.ClearDirty(); }
+
+    bool untitledAnalysis() const override { return m_session.file.untitled; }
+    QString displayName() const override { return m_session.file.displayName; }
+    int16_t displayMode() const override { return m_session.prefs.displayTableGraph; }
+    bool fixedFirstColumn() const override { return m_session.prefs.useFixedColInTGrid; }
+    bool saveLayout() const override { return m_session.prefs.saveLayout; }
+    int16_t language() const override { return m_session.program.language; }
+    void setResultWindowOpen(bool open) override { m_session.roiViewOpen = open; }
+    void setCurrentActionToResults() override { m_session.currentAction = cmd::action::ReturnOnInvestment; }
+    void analysisClosed() override
+    {
+        m_session.file.commonFile.clear();
+        setFileNamePanel(QString());
+    }
+
+private:
+    Session &m_session;
+    Shell &m_shell;
+};
+
+// What the shell's view commands do to the open window.
+class ResultWindowLink::Control : public ResultViewControl
+{
+public:
+    explicit Control(ResultViews &views) : m_views(views) {}
+
+    int currentView() const override { return window() ? window()->currentView() : 0; }
+    void setCurrentView(int view) override
+    {
+        if (window())
+            window()->setCurrentView(int16_t(view));
+    }
+    void display() override
+    {
+        if (window())
+            window()->display();
+    }
+    void showTabsFrom(int firstTab, const QString &captions) override
+    {
+        if (window())
+            window()->showTabsFrom(firstTab, captions);
+    }
+    void setDisplayMode(int mode) override
+    {
+        if (window())
+            window()->setDisplayMode(mode);
+    }
+    void pressPrevious() override
+    {
+        if (window())
+            window()->pressPrevious();
+    }
+    void pressNext() override
+    {
+        if (window())
+            window()->pressNext();
+    }
+    int helpContext() const override { return ResultWindow::kHelpContext; }
+
+private:
+    ResultWindow *window() const { return m_views.window(); }
+
+    ResultViews &m_views;
+};
+
+ResultWindowLink::ResultWindowLink(Session &session, Shell &shell, RoiModel &model)
+    : m_session(session), m_shell(shell), m_model(model), m_texts(std::make_unique<ViewTexts>()),
+      m_host(std::make_unique<Host>(session, shell))
+{
+    ResultViews::Frame frame;
+    frame.create = [](ResultWindowHost &host, const ViewContext &context, const ViewTexts &texts) {
+        auto *window = new ResultChild(host, context, texts);
+        if (testseam::active()) {
+            QObject::connect(window, &ResultWindow::displayed, window,
+                             [window](int16_t view) { reportDisplay(*window, view); });
+        }
+        return window;
+    };
+    frame.show = [this](ResultWindow &window) {
+        FrameWindow *mainWindow = m_shell.frame();
+        if (!mainWindow)
+            return;
+        QMdiSubWindow *sub = subWindowOf(window);
+        if (!sub) {
+            sub = mainWindow->addChildWindow(&window);
+            sub->showMaximized();
+        } else {
+            sub->show();
+        }
+        mainWindow->mdiArea()->setActiveSubWindow(sub);
+    };
+    frame.resultWindowActive = [this] {
+        return m_shell.frame() && m_shell.frame()->activeWindow() == ShellFrame::ActiveWindow::ResultWindow;
+    };
+    frame.frameWindow = [this]() -> QWidget * { return m_shell.frame(); };
+    m_views = std::make_unique<ResultViews>(
+        *m_host, ViewContext{session.roi, session.intl}, *m_texts, [this] { m_model.RunAllModels(); },
+        std::move(frame));
+    m_control = std::make_unique<Control>(*m_views);
+    m_model.setRunFinished([this] { m_views->modelRunFinished(); });
+}
+
+ResultWindowLink::~ResultWindowLink()
+{
+    m_model.setRunFinished({});
+}
+
+ParameterPages &ResultWindowLink::pages()
+{
+    // Made at first use: the frame the pages centre on exists only by then.
+    if (!m_pages) {
+        m_pages = std::make_unique<ParameterPages>(PageContext{
+            m_session.roi, m_session.intl, m_session.dialogOK, [this] { m_session.changed.SetDirty(); },
+            m_shell.frame(), m_session.program.iniFile});
+    }
+    return *m_pages;
+}
+
+void ResultWindowLink::install(AnalysisWindows &windows)
+{
+    windows.indexViewTexts = [this] {
+        m_texts->ViewTextInit(m_session.program.iniFile);
+        m_texts->ViewResultsInit(m_session.program.iniFile);
+    };
+    windows.showIntroProfilePage = [this] { return pages().showIntroPage(); };
+    windows.showParameterPage = [this](int page, const QString &viewName) {
+        return pages().showPage(int16_t(page), viewName);
+    };
+
+    windows.resultView = [this]() -> ResultViewControl * {
+        return m_views->isOpen() ? m_control.get() : nullptr;
+    };
+    windows.bringResultWindowToFront = [this] { m_views->ShowViewForm(); };
+    windows.unloadResultWindow = [this] {
+        // The frame's closing asked its questions already; no set question then.
+        m_views->unload(m_frameClosing ? CloseOrigin::Frame : CloseOrigin::Code);
+    };
+    windows.showPresentationText = [this] { m_views->DisplayPresentationText(); };
+    windows.viewName = [](int view) { return sGetViewNameFromType(int16_t(view)); };
+    windows.viewTabs = [](int set) {
+        const ViewTabCaptions tabs = BuildViewTabCaptions();
+        return set == 1 ? tabs.a : set == 2 ? tabs.ab : tabs.all;
+    };
+    windows.showResultTraceItem = [this] {
+        if (ResultWindow *window = m_views->window())
+            window->showTraceItem();
+    };
+
+    windows.queryCloseAnalysisWindows = [this, others = windows.queryCloseAnalysisWindows] {
+        if (!others() || !m_views->queryCloseForFrame())
+            return false;
+        m_frameClosing = true;
+        return true;
+    };
+    windows.showActionWindow = [this, others = windows.showActionWindow] {
+        if (m_session.currentAction == cmd::action::FeatureBenefit) {
+            others();
+            return;
+        }
+        m_views->showActionWindow();
+    };
+}

@@ -1,0 +1,143 @@
+// The real program on a virtual display: launcher, New, the introduction
+// profile, the result window on the executive summary, and each of the twelve
+// views. The summary's figures must be those that roi-dump computes for the
+// same profile; the screenshots stay in the build tree for review.
+
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <map>
+
+namespace {
+
+const QString kBinDir = QStringLiteral(TOLLMERE_BIN_DIR);
+const QString kScript = QStringLiteral(TOLLMERE_SOURCE_DIR "/tests/e2e/walkresultviews.sh");
+
+bool copyTree(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = to + u'/' + QDir(from).relativeFilePath(source);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        if (!QFile::copy(source, target))
+            return false;
+        QFile(target).setPermissions(QFileInfo(source).permissions() | QFile::WriteOwner);
+    }
+    return true;
+}
+
+// The result fields roi-dump prints for a new analysis of the shipped defaults.
+std::map<QString, double> roiDumpNew(const QString &programDir)
+{
+    QProcess dump;
+    dump.start(kBinDir + QStringLiteral("/roi-dump"), {QStringLiteral("new"), programDir});
+    dump.waitForFinished(60000);
+    std::map<QString, double> fields;
+    const QStringList lines = QString::fromLocal8Bit(dump.readAllStandardOutput()).split(u'\n');
+    for (const QString &line : lines) {
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq > 0)
+            fields[line.left(eq)] = line.mid(eq + 1).toDouble();
+    }
+    return fields;
+}
+
+// The cells of every table row the program reported, by view and row.
+std::map<std::pair<int, int>, QStringList> reportedRows(const QString &console)
+{
+    static const QRegularExpression row(QStringLiteral("^EVENT row view=(\\d+) row=(\\d+) (.*)$"));
+    std::map<std::pair<int, int>, QStringList> rows;
+    for (const QString &line : console.split(u'\n')) {
+        const QRegularExpressionMatch m = row.match(line);
+        if (m.hasMatch())
+            rows[{m.captured(1).toInt(), m.captured(2).toInt()}] = m.captured(3).split(u'|');
+    }
+    return rows;
+}
+
+// The whole number a cell shows ("$4,929,296", "2,772%", "14 months"), negative in brackets or with "-".
+long long cellNumber(const QString &cell)
+{
+    QString digits;
+    for (QChar c : cell) {
+        if (c.isDigit())
+            digits += c;
+    }
+    const bool negative = cell.contains(u'-') || cell.contains(u'(');
+    return (negative ? -1 : 1) * digits.toLongLong();
+}
+
+TEST(ResultViewsEndToEnd, NewAnalysisShowsTheModelsSummaryAndEveryView)
+{
+    for (const char *tool : {"xvfb-run", "xdotool", "import"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            GTEST_SKIP() << tool << " is not installed";
+    }
+    QTemporaryDir scratch;
+    const QString programDir = scratch.filePath(QStringLiteral("program"));
+    ASSERT_TRUE(copyTree(kBinDir, programDir));
+    const QString shots = QDir::cleanPath(kBinDir + QStringLiteral("/../tests/e2e-result-views"));
+    QDir(shots).removeRecursively();
+    QDir().mkpath(shots);
+
+    const std::map<QString, double> expected = roiDumpNew(programDir);
+    ASSERT_TRUE(expected.count(QStringLiteral("gSummaryResults[1].NPV")));
+
+    QProcess walk;
+    walk.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    walk.setProcessEnvironment(env);
+    walk.start(QStringLiteral("xvfb-run"),
+               {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x1024x24"),
+                QStringLiteral("bash"), kScript, programDir, shots});
+    ASSERT_TRUE(walk.waitForFinished(180000)) << "the walk did not end";
+    QFile consoleFile(shots + QStringLiteral("/console.log"));
+    ASSERT_TRUE(consoleFile.open(QIODevice::ReadOnly));
+    const QString console = QString::fromLocal8Bit(consoleFile.readAll());
+    ASSERT_EQ(walk.exitCode(), 0) << walk.readAll().constData() << console.toStdString();
+
+    // No message box on the whole road.
+    EXPECT_FALSE(console.contains(QStringLiteral("MESSAGE "))) << console.toStdString();
+
+    // The executive summary's table: net present value, rate of return and
+    // payback in the "Today" column (rows 24 to 26).
+    const auto rows = reportedRows(console);
+    ASSERT_TRUE(rows.count({1, 24}) && rows.count({1, 25}) && rows.count({1, 26})) << console.toStdString();
+    const double npv = expected.at(QStringLiteral("gSummaryResults[1].NPV"));
+    const double irr = expected.at(QStringLiteral("gSummaryResults[1].IRR"));
+    const double payback = expected.at(QStringLiteral("gSummaryResults[1].PaybackMonth"));
+    EXPECT_EQ(cellNumber(rows.at({1, 24}).value(1)), std::llround(npv))
+        << rows.at({1, 24}).join(u'|').toStdString();
+    ASSERT_LT(irr, 10000);
+    EXPECT_EQ(cellNumber(rows.at({1, 25}).value(1)), std::llround(irr))
+        << rows.at({1, 25}).join(u'|').toStdString();
+    ASSERT_GE(payback, 1);
+    EXPECT_EQ(cellNumber(rows.at({1, 26}).value(1)), std::llround(payback))
+        << rows.at({1, 26}).join(u'|').toStdString();
+
+    // Every view was shown, each with its own picture.
+    QSet<QByteArray> pictures;
+    for (int view = 1; view <= 12; ++view) {
+        SCOPED_TRACE(view);
+        EXPECT_TRUE(console.contains(QStringLiteral("EVENT view=%1\n").arg(view)));
+        QFile shot(shots + QStringLiteral("/view%1.png").arg(view, 2, 10, QChar(u'0')));
+        ASSERT_TRUE(shot.open(QIODevice::ReadOnly));
+        pictures.insert(QCryptographicHash::hash(shot.readAll(), QCryptographicHash::Md5));
+    }
+    EXPECT_EQ(pictures.size(), 12);
+}
+
+} // namespace

@@ -1,0 +1,292 @@
+// The frame window: its loading, status bar, launcher and closing sequence.
+
+#include "shell/framewindow.h"
+
+#include "common/ini.h"
+#include "common/runflags.h"
+#include "platform/widgets/controltag.h"
+#include "platform/widgets/tooltipcontrol.h"
+#include "shell/launcherwindow.h"
+#include "shell/menutable.h"
+#include "tests/shell/manualtimer.h"
+#include "tests/shell/shellfakes.h"
+#include "tests/testlib/scriptedmessages.h"
+#include "tests/testlib/tempdir.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QToolButton>
+
+namespace {
+
+class FrameWindowTest : public ::testing::Test
+{
+protected:
+    FrameWindowTest() : steps(session), windows(session), shellDialogs(session), flags(runFlags())
+    {
+        ScriptedMessages::current().clear();
+        runFlags().developerMode = true;
+        dir.write(QStringLiteral("PLUXOLOC.INI"), crlf({"[Company]", "Contact=Call us|555-0100"}));
+        session.intl = IntlSettings::defaults();
+        session.program.msgTitle = QStringLiteral("Tollmere");
+        session.program.version = QStringLiteral("1.4");
+        session.program.iniFile = dir.file(QStringLiteral("PLUXO.INI"));
+        session.program.localizedDefaultsFile = dir.file(QStringLiteral("PLUXOLOC.INI"));
+        session.untitledName = QStringLiteral("New analysis");
+        SetUntitled(session.file);
+    }
+    ~FrameWindowTest() override { runFlags() = flags; }
+
+    FrameWindow &frame()
+    {
+        if (!m_frame) {
+            m_frame = std::make_unique<FrameWindow>(session, steps, windows.windows, shellDialogs,
+                                                    timers.factory());
+            CommandHandlers handlers;
+            handlers.action = [this](int16_t index) { actions.append(index); };
+            m_frame->setHandlers(handlers);
+        }
+        return *m_frame;
+    }
+    QStringList shownTexts()
+    {
+        QStringList texts;
+        for (const ScriptedMessages::Shown &s : ScriptedMessages::current().takeShown())
+            texts.append(s.text);
+        return texts;
+    }
+    QString ini(const char *key) const
+    {
+        return IniGetString(QStringLiteral("Preferences"), QString::fromLatin1(key), QString(),
+                            session.program.iniFile);
+    }
+
+    ScratchProgramDir dir;
+    Session session;
+    FakeSteps steps;
+    RecordingWindows windows;
+    FakeShellDialogs shellDialogs;
+    ManualTimers timers;
+    QList<int16_t> actions;
+    RunFlags flags;
+    std::unique_ptr<FrameWindow> m_frame;
+};
+
+TEST_F(FrameWindowTest, LoadingShowsTheFrameWithItsLauncher)
+{
+    frame().loadAndShow();
+    EXPECT_TRUE(frame().windowTitle().startsWith(QStringLiteral("Tollmere")));
+    // The status line's own blank before text 21000, which starts with one too.
+    EXPECT_EQ(frame().statusLine(), QStringLiteral("  Welcome to Tollmere"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{1,2}:\\d\\d (am|pm)$"))
+                    .match(frame().clockText())
+                    .hasMatch());
+    EXPECT_EQ(frame().dirtyPanelText(), QStringLiteral(" "));
+    EXPECT_EQ(steps.calls, QStringList{QStringLiteral("defaults")});
+    ASSERT_TRUE(frame().launcher());
+    EXPECT_TRUE(frame().launcher()->isVisible());
+    EXPECT_TRUE(frame().mdiArea()->subWindowList().first()->isMaximized());
+    EXPECT_TRUE(frame().isEnabled());
+    EXPECT_FALSE(frame().toolbar()->isVisible());
+    EXPECT_TRUE(frame().statusPanel(QStringLiteral("cmdTest1"))->isVisible()); // developer mode
+    EXPECT_EQ(frame().menuBar()->actions().size(), 5);
+    EXPECT_EQ(frame().menuBar()->actions().first()->text(), QStringLiteral("&File"));
+    EXPECT_EQ(controlTag(frame().statusPanel(QStringLiteral("pnlClock"))), QStringLiteral(":Time"));
+}
+
+TEST_F(FrameWindowTest, TheStatusLineAlwaysHasALeadingBlank)
+{
+    frame().UpdateStatusLine(QString());
+    EXPECT_EQ(frame().statusLine(), QStringLiteral(" Ready"));
+    frame().UpdateStatusLine(QStringLiteral(" "));
+    EXPECT_EQ(frame().statusLine(), QStringLiteral("  "));
+    session.changed.SetDirty();
+    EXPECT_EQ(frame().dirtyPanelText(), QStringLiteral("X"));
+}
+
+TEST_F(FrameWindowTest, MissingDefaultsAreReportedAndTheStartGoesOn)
+{
+    steps.defaultsLoad = false;
+    frame().loadAndShow();
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Could not find default parameter file.")});
+    EXPECT_TRUE(frame().launcher());
+}
+
+TEST_F(FrameWindowTest, OutsideDeveloperModeTheFrameWaitsForTheSplash)
+{
+    runFlags().developerMode = false;
+    session.splashUp = true;
+    frame().loadAndShow();
+    EXPECT_FALSE(frame().isEnabled());
+    EXPECT_FALSE(frame().statusPanel(QStringLiteral("cmdTest1"))->isVisible());
+    EXPECT_TRUE(shellDialogs.calls.isEmpty());
+    session.splashUp = false;
+    frame().splashFinished();
+    EXPECT_TRUE(frame().isEnabled());
+    EXPECT_EQ(shellDialogs.calls, QStringList{QStringLiteral("intro")}); // the first run
+}
+
+TEST_F(FrameWindowTest, TheIntroductionShowsOnlyWhenAskedAfterTheFirstRun)
+{
+    IniWriteBoolean(QStringLiteral("Preferences"), QStringLiteral("FirstTime"), kFalse,
+                    session.program.iniFile);
+    session.prefs.alwaysShowIntro = 0;
+    frame().loadAndShow();
+    EXPECT_TRUE(shellDialogs.calls.isEmpty());
+}
+
+TEST_F(FrameWindowTest, TheClockTicksAndItsDoubleClickSwitchesTracingOn)
+{
+    frame().loadAndShow();
+    ManualTimer *clock = timers.first(TimerKind::Repeating);
+    ASSERT_TRUE(clock);
+    EXPECT_EQ(clock->interval, 10000);
+    clock->fire();
+    EXPECT_FALSE(frame().clockText().isEmpty());
+
+    runFlags().traceOn = false;
+    QAction *trace = menuItem(frame().launcher()->menu(QStringLiteral("mnuFile")), cmd::file::Trace);
+    ASSERT_TRUE(trace);
+    EXPECT_FALSE(trace->isVisible());
+    frame().EnableTrace();
+    EXPECT_TRUE(runFlags().traceOn);
+    EXPECT_TRUE(trace->isVisible());
+    runFlags().traceOn = false;
+}
+
+TEST_F(FrameWindowTest, AnsweringNoToTheExitQuestionKeepsEverythingOpen)
+{
+    frame().loadAndShow();
+    ScriptedMessages::current().answer(msg::No);
+    EXPECT_FALSE(frame().close());
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Exit Tollmere?")});
+    EXPECT_TRUE(frame().isVisible());
+    EXPECT_EQ(frame().mdiArea()->subWindowList().size(), 1);
+    EXPECT_TRUE(frame().launcher()->isVisible());
+    EXPECT_TRUE(ini("FirstTime").isEmpty()); // nothing written
+}
+
+TEST_F(FrameWindowTest, ACancelledSaveOfAnAnalysisWindowKeepsTheLauncher)
+{
+    frame().loadAndShow();
+    ScriptedMessages::current().answer(msg::Yes);
+    windows.queryClose = false;
+    EXPECT_FALSE(frame().close());
+    EXPECT_TRUE(windows.calls.contains(QStringLiteral("query close")));
+    ASSERT_EQ(frame().mdiArea()->subWindowList().size(), 1);
+    EXPECT_TRUE(frame().launcher()->isVisible());
+    // A later exit still finds it.
+    windows.queryClose = true;
+    ScriptedMessages::current().answer(msg::Yes);
+    EXPECT_TRUE(frame().close());
+}
+
+TEST_F(FrameWindowTest, ExitingWritesThePreferencesAndThePosition)
+{
+    session.prefs.displayTableGraph = 7;
+    frame().loadAndShow();
+    ScriptedMessages::current().answer(msg::Yes);
+    EXPECT_TRUE(frame().close());
+    EXPECT_EQ(ini("FirstTime"), QStringLiteral("false"));
+    EXPECT_EQ(ini("DisplayTableGraph"), QStringLiteral("3"));
+    EXPECT_TRUE(ini("MDI").startsWith(QStringLiteral("0 ")));
+}
+
+TEST_F(FrameWindowTest, WithoutTheConfirmationTheFrameClosesAtOnce)
+{
+    session.prefs.confirmExit = false;
+    session.prefs.saveLayout = false;
+    frame().loadAndShow();
+    EXPECT_TRUE(frame().close());
+    EXPECT_TRUE(shownTexts().isEmpty());
+    EXPECT_TRUE(ini("MDI").isEmpty());
+}
+
+TEST_F(FrameWindowTest, AFramePlacedOffTheScreenComesBackCentred)
+{
+    IniWriteString(QStringLiteral("Preferences"), QStringLiteral("MDI"),
+                   QStringLiteral("1 -90000 -90000 9000 6000"), session.program.iniFile);
+    frame().loadAndShow();
+    EXPECT_FALSE(frame().isMinimized());
+    EXPECT_GE(frame().x(), 0);
+    EXPECT_GE(frame().y(), 0);
+}
+
+TEST_F(FrameWindowTest, TheLauncherClosedByHandBecomesAnIcon)
+{
+    frame().loadAndShow();
+    QMdiSubWindow *sub = frame().mdiArea()->subWindowList().first();
+    sub->close();
+    EXPECT_EQ(frame().mdiArea()->subWindowList().size(), 1);
+    EXPECT_TRUE(sub->isMinimized());
+}
+
+TEST_F(FrameWindowTest, TheLaunchersButtonsStartTheActions)
+{
+    frame().loadAndShow();
+    for (int action = 1; action <= 4; ++action)
+        frame().launcher()->actionButton(action)->click();
+    EXPECT_EQ(actions, (QList<int16_t>{1, 2, 3, 4}));
+    EXPECT_EQ(controlTag(frame().launcher()->actionButton(2)),
+              QStringLiteral(":System Analysis and Product Solutions"));
+}
+
+TEST_F(FrameWindowTest, TheContactLineShowsOnOneLineAndItsTipOnTwo)
+{
+    frame().loadAndShow();
+    QLabel *contact = frame().launcher()->contactLabel();
+    EXPECT_EQ(contact->text(), QStringLiteral("Call us 555-0100"));
+    EXPECT_EQ(ToolTipControl::tipText(controlTag(contact)), QStringLiteral("Call us\n555-0100"));
+    frame().UpdateStatusLine(QString());
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(contact, &enter);
+    EXPECT_EQ(frame().statusLine(), QStringLiteral(" Ready")); // a tip over two lines stays out
+    QApplication::sendEvent(frame().launcher()->actionButton(3), &enter);
+    EXPECT_EQ(frame().statusLine(), QStringLiteral(" Compare Kellwander with other products"));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(frame().launcher()->actionButton(3), &leave);
+    EXPECT_EQ(frame().statusLine(), QStringLiteral(" Ready"));
+}
+
+TEST_F(FrameWindowTest, WithoutInternationalSettingsThereIsNoInternationalItem)
+{
+    frame().loadAndShow();
+    QAction *international =
+        menuItem(frame().launcher()->menu(QStringLiteral("mnuOptions")), cmd::options::International);
+    ASSERT_TRUE(international);
+    EXPECT_FALSE(international->isVisible());
+}
+
+TEST_F(FrameWindowTest, TheWindowMenuListsTheChildWindows)
+{
+    frame().loadAndShow();
+    QMenu *window = frame().launcher()->menu(QStringLiteral("mnuWindow"));
+    Q_EMIT window->aboutToShow();
+    Q_EMIT window->aboutToShow(); // made afresh, not added twice
+    const QList<QAction *> actions = window->actions();
+    ASSERT_EQ(actions.size(), 5); // cascade, tile, arrange, separator, the launcher
+    EXPECT_EQ(actions.last()->text(), QStringLiteral("&1 Main"));
+    EXPECT_TRUE(actions.last()->isChecked());
+}
+
+TEST_F(FrameWindowTest, MenuItemsShowTheirStatusTexts)
+{
+    frame().loadAndShow();
+    QMenu *file = frame().launcher()->menu(QStringLiteral("mnuFile"));
+    QAction *exit = menuItem(file, cmd::file::Exit);
+    Q_EMIT file->hovered(exit);
+    EXPECT_EQ(frame().statusLine(), QStringLiteral(" Exit Application"));
+    Q_EMIT file->aboutToHide();
+    EXPECT_EQ(frame().statusLine(), QStringLiteral(" Ready"));
+}
+
+} // namespace
