@@ -158,6 +158,8 @@ void IntroProfilePage::LoadCtlsFromParms()
 void IntroProfilePage::pageSpecificLoading()
 {
     m_note->setText(DllLoadString(kNote));
+    // The user starts with the first figure, the number of servers.
+    servers()->setFocus(Qt::OtherFocusReason);
     m_switch.turnOn();
 }
 

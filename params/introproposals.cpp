@@ -31,6 +31,25 @@ double IntroProposals::supportManagers(double supportStaff) const
     return headCount(supportStaff, m_ratios.SupportStaffPerSupportMgr);
 }
 
+IntroPageValues IntroProposals::loadedValues(const IntroProfile &profile) const
+{
+    IntroPageValues values;
+    values.servers = profile.NumServers;
+    values.clients = profile.NumClients;
+    values.callLength = profile.AvgCallLength;
+    values.downtimePerServer = profile.ServerDowntimePerWeekPerServer;
+    propose(values);
+    return values;
+}
+
+void IntroProposals::propose(IntroPageValues &values) const
+{
+    values.callsPerWeek = supportCallsPerWeek(values.clients);
+    values.lanManagers = lanManagers(values.clients);
+    values.supportStaff = supportStaff(values.clients);
+    values.supportManagers = supportManagers(values.supportStaff);
+}
+
 void storeIntroPageValues(const IntroPageValues &values, IntroProfile &profile)
 {
     profile.NumServers = values.servers;

@@ -5,6 +5,19 @@
 
 #include "model/parameters.h"
 
+// The eight numbers of the page as they go into the profile: the four ratio
+// fields then hold the calls per week and the three head counts.
+struct IntroPageValues {
+    double servers = 0;
+    double clients = 0;
+    double callsPerWeek = 0;
+    double callLength = 0;
+    double downtimePerServer = 0;
+    double lanManagers = 0;
+    double supportManagers = 0;
+    double supportStaff = 0;
+};
+
 // The ratios as the defaults file gives them (the page is opened only on a
 // profile freshly loaded from the defaults).
 class IntroProposals
@@ -20,6 +33,13 @@ public:
     double supportStaff(double clients) const;
     // From the support staff as the page shows them, by the staff per manager.
     double supportManagers(double supportStaff) const;
+
+    // The page as its loading fills it from a profile fresh from the defaults:
+    // the counts and times of the profile, the calls and head counts proposed.
+    IntroPageValues loadedValues(const IntroProfile &profile) const;
+    // Proposes the calls and head counts again for the client count, as a change
+    // of the server or client count does while the proposal switch is on.
+    void propose(IntroPageValues &values) const;
 
 private:
     static double headCount(double count, double ratio);
@@ -50,19 +70,6 @@ public:
 private:
     bool m_on = false;
     bool m_proposing = false;
-};
-
-// The eight numbers of the page as they go into the profile: the four ratio
-// fields then hold the calls per week and the three head counts.
-struct IntroPageValues {
-    double servers = 0;
-    double clients = 0;
-    double callsPerWeek = 0;
-    double callLength = 0;
-    double downtimePerServer = 0;
-    double lanManagers = 0;
-    double supportManagers = 0;
-    double supportStaff = 0;
 };
 
 void storeIntroPageValues(const IntroPageValues &values, IntroProfile &profile);

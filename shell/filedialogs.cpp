@@ -90,13 +90,14 @@ std::optional<QString> QtFileDialogs::saveFile(const Request &request)
 
 bool QtFileDialogs::printSetup()
 {
-    QPrintDialog dialog(printer(), m_parent);
+    QPrintDialog dialog(&printer(), m_parent);
     return dialog.exec() == QDialog::Accepted;
 }
 
-QPrinter *QtFileDialogs::printer()
+QPrinter &QtFileDialogs::printer()
 {
+    // Made at first use: finding the system's printers takes its time.
     if (!m_printer)
         m_printer = std::make_unique<QPrinter>();
-    return m_printer.get();
+    return *m_printer;
 }

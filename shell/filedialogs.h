@@ -1,15 +1,15 @@
 #pragma once
 
+#include <QPrinter>
 #include <QString>
 
 #include <memory>
 #include <optional>
 
-class QPrinter;
 class QWidget;
 
-// The file and printer dialogs of the file commands. The program shows Qt's
-// dialogs; tests answer from a script.
+// The file and printer dialogs of the file commands, and the printer that Print
+// Setup configures. The program shows Qt's dialogs; tests answer from a script.
 class FileDialogs
 {
 public:
@@ -24,8 +24,10 @@ public:
     virtual std::optional<QString> openFile(const Request &request) = 0;
     // Asks before overwriting; the directory must exist.
     virtual std::optional<QString> saveFile(const Request &request) = 0;
-    // False when cancelled.
+    // Configures printer(); false when cancelled.
     virtual bool printSetup() = 0;
+    // The printer of the run, as Print Setup left it: the reports print on it.
+    virtual QPrinter &printer() = 0;
 };
 
 // "ROI Files|*.QJL|All Files|*.*" as a Qt filter, each pattern in either case.
@@ -40,9 +42,7 @@ public:
     std::optional<QString> openFile(const Request &request) override;
     std::optional<QString> saveFile(const Request &request) override;
     bool printSetup() override;
-
-    // The printer the set-up dialog configures, for printing.
-    QPrinter *printer();
+    QPrinter &printer() override;
 
 private:
     QWidget *m_parent;

@@ -36,12 +36,14 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTime>
+#include <QToolButton>
 
 namespace {
 
 constexpr auto kModule = "frmMDI";
 constexpr int kClockInterval = 10000;
-constexpr QSize kDefaultSize(820, 600);
+// Room for a result view's table, graph and text side by side on a common screen.
+constexpr QSize kDefaultSize(1024, 768);
 
 enum TextId : int32_t {
     ReadOnlySettings = 1019,
@@ -70,6 +72,15 @@ protected:
     }
 };
 
+// A settings file without any write bit is read-only even for root, who may
+// write anything: the profile layer does not write such a file either.
+bool settingsFileReadOnly(const QString &path)
+{
+    constexpr auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    const QFileInfo info(path);
+    return info.exists() && (!info.isWritable() || !(info.permissions() & anyWrite));
+}
+
 QLabel *panel(QWidget *parent, const char *name, int32_t tipId)
 {
     auto *label = new QLabel(parent);
@@ -97,6 +108,11 @@ FrameWindow::FrameWindow(Session &session, AnalysisSteps &steps, AnalysisWindows
     m_toolbar->hide();
     connect(m_toolbar, &ToolbarControl::buttonClick, this,
             [this](int button, int state) { m_handlers.toolbarClick(button, state); });
+    // The buttons' tips and status texts come from the frame's tip control.
+    connect(m_toolbar, &ToolbarControl::buttonsMade, this, [this] {
+        for (int i = 0; i < m_toolbar->buttonCount(); ++i)
+            m_tips->watch(m_toolbar->button(i));
+    });
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &FrameWindow::childActivated);
 
     connect(m_tips, &ToolTipControl::menuSelection, this, [this](bool selected, const QString &status) {
@@ -548,8 +564,7 @@ void FrameWindow::ExitApp()
         if (m_session.roiViewOpen)
             m_windows.unloadResultWindow();
         const QString &ini = m_session.program.iniFile;
-        const QFileInfo settings(ini);
-        if (!m_session.program.programDirReadOnly && settings.exists() && !settings.isWritable())
+        if (!m_session.program.programDirReadOnly && settingsFileReadOnly(ini))
             MsgBoxExclaim(ini + DllLoadString(ReadOnlySettings));
         m_session.prefs.writeAtExit(ini);
         // The support library stays loaded until the program has finished with

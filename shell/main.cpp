@@ -9,8 +9,13 @@
 #include "platform/widgets/overridecursor.h"
 #include "shell/analysissteps.h"
 #include "shell/analysiswindows.h"
+#include "shell/browserlink.h"
+#include "shell/featurewindowlink.h"
 #include "shell/framewindow.h"
+#include "shell/gridpageslink.h"
 #include "shell/launcherwindow.h"
+#include "shell/parameterdialogslink.h"
+#include "shell/printdialoglink.h"
 #include "shell/resultwindowlink.h"
 #include "shell/session.h"
 #include "shell/shell.h"
@@ -30,22 +35,35 @@ void connectModel(AnalysisWindows &windows, RoiModel &model, AnalysisSteps &step
     windows.runAllModels = [&model] { model.RunAllModels(); };
 }
 
-void reportMilestones(Shell &shell)
+void reportMilestones(Shell &shell, const testseam::ConsoleMessages *console)
 {
     if (!testseam::active())
         return;
-    QObject::connect(&shell, &Shell::ready, &shell, [&shell] {
+    QObject::connect(&shell, &Shell::ready, &shell, [&shell, console] {
         FrameWindow *frame = shell.frame();
         testseam::event(QStringLiteral("ready title=%1 launcher=%2")
                             .arg(frame->windowTitle(), frame->launcher() && frame->launcher()->isVisible()
                                                            ? QStringLiteral("visible")
                                                            : QStringLiteral("hidden")));
-        // Closes the frame, and again after the same time while a close is refused.
         const int closeAfter = testseam::closeAfterMilliseconds();
         if (closeAfter >= 0) {
             auto *closer = new QTimer(frame);
-            QObject::connect(closer, &QTimer::timeout, frame, [frame] { frame->close(); });
+            QObject::connect(closer, &QTimer::timeout, frame, [frame, closer, console] {
+                frame->close();
+                // A refused close is tried again only while the test has answers
+                // left: the default answer would refuse every close, and the
+                // question would come back for ever.
+                if (!console || !console->hasAnswersLeft())
+                    closer->stop();
+            });
             closer->start(closeAfter);
+        }
+        const int endAfter = testseam::endAfterMilliseconds();
+        if (endAfter >= 0) {
+            QTimer::singleShot(endAfter, frame, [] {
+                testseam::event(QStringLiteral("ended-by-test"));
+                QCoreApplication::exit(0);
+            });
         }
     });
     QObject::connect(&shell, &Shell::closed, &shell, [] { testseam::event(QStringLiteral("closed")); });
@@ -61,9 +79,13 @@ int main(int argc, char **argv)
     // some window happens to be the last one.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    std::unique_ptr<msg::Sink> sink =
-        testseam::active() ? testseam::consoleMessages() : std::unique_ptr<msg::Sink>(new MessageBoxSink);
-    msg::setSink(sink.get());
+    std::unique_ptr<testseam::ConsoleMessages> console;
+    std::unique_ptr<msg::Sink> boxes;
+    if (testseam::active())
+        console = testseam::consoleMessages();
+    else
+        boxes = std::make_unique<MessageBoxSink>();
+    msg::setSink(console ? static_cast<msg::Sink *>(console.get()) : boxes.get());
     OverrideCursor cursor;
     setHourglassPointer(&cursor);
 
@@ -78,7 +100,16 @@ int main(int argc, char **argv)
         Shell shell(*session, steps, windows, Shell::Options{});
         ResultWindowLink results(*session, shell, model);
         results.install(windows);
-        reportMilestones(shell);
+        FeatureWindowLink features(*session, shell);
+        features.install(windows);
+        ParameterDialogsLink parameterDialogs(*session, shell, model, results);
+        parameterDialogs.install(windows);
+        installGridPages(windows, results, *session);
+        BrowserLink browser(*session, shell);
+        browser.install(windows);
+        PrintDialogLink printing(*session, shell, results, browser);
+        printing.install(windows);
+        reportMilestones(shell, console.get());
         QObject::connect(&shell, &Shell::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
         switch (shell.Main(app.arguments())) {
         case Shell::Outcome::Running:

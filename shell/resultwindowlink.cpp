@@ -2,6 +2,7 @@
 
 #include "model/roimodel.h"
 #include "params/parameterpages.h"
+#include "platform/widgets/graphwidget.h"
 #include "platform/widgets/toolbarcontrol.h"
 #include "platform/widgets/unboundgrid.h"
 #include "shell/analysiswindows.h"
@@ -9,6 +10,7 @@
 #include "shell/commandnumbers.h"
 #include "shell/filecommands.h"
 #include "shell/framewindow.h"
+#include "shell/launcherwindow.h"
 #include "shell/menucommands.h"
 #include "shell/session.h"
 #include "shell/shell.h"
@@ -20,8 +22,13 @@
 #include "views/viewcatalogue.h"
 #include "views/viewtexts.h"
 
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -36,7 +43,15 @@ public:
     void childActivated() override { activated(); }
 };
 
-// For the end-to-end tests: every redisplay and the cells of its table.
+// Where a widget's centre lies on the screen, for the end-to-end tests' mouse.
+QString screenCentre(const QWidget &widget, const QRect &area)
+{
+    const QPoint centre = widget.mapToGlobal(area.center());
+    return QStringLiteral("x=%1 y=%2").arg(centre.x()).arg(centre.y());
+}
+
+// For the end-to-end tests: every redisplay, the cells of its table, how much
+// its graph and texts hold, and where its tabs are.
 void reportDisplay(const ResultWindow &window, int16_t view)
 {
     testseam::event(QStringLiteral("view=%1").arg(view));
@@ -47,7 +62,50 @@ void reportDisplay(const ResultWindow &window, int16_t view)
             cells << grid.cellText(row, column);
         testseam::event(QStringLiteral("row view=%1 row=%2 %3").arg(view).arg(row).arg(cells.join(u'|')));
     }
+    testseam::event(QStringLiteral("parts view=%1 graph-values=%2 presentation=%3 results=%4")
+                        .arg(view)
+                        .arg(window.graph()->spec().values.size())
+                        .arg(window.viewText()->toPlainText().size())
+                        .arg(window.resultsText()->toPlainText().size()));
+    const QTabBar &tabs = *window.indexTab();
+    for (int tab = 0; tab < tabs.count(); ++tab) {
+        if (tabs.tabRect(tab).intersects(tabs.rect()))
+            testseam::event(QStringLiteral("tab view=%1 tab=%2 %3")
+                                .arg(view)
+                                .arg(tab)
+                                .arg(screenCentre(tabs, tabs.tabRect(tab))));
+    }
 }
+
+// For the end-to-end tests: where the launcher's return-on-investment button
+// is, again whenever the launcher moves or changes its size.
+class LauncherButtonReport : public QObject
+{
+public:
+    explicit LauncherButtonReport(QToolButton *button) : QObject(button), m_button(button)
+    {
+        for (QWidget *w = button; w; w = w->parentWidget())
+            w->installEventFilter(this);
+        report();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            QTimer::singleShot(0, this, [this] { report(); });
+        return false;
+    }
+
+private:
+    void report()
+    {
+        if (m_button->isVisible())
+            testseam::event(QStringLiteral("launcher-button ") + screenCentre(*m_button, m_button->rect()));
+    }
+
+    QToolButton *m_button;
+};
 
 QMdiSubWindow *subWindowOf(QWidget &window)
 {
@@ -216,6 +274,15 @@ ResultWindowLink::ResultWindowLink(Session &session, Shell &shell, RoiModel &mod
         std::move(frame));
     m_control = std::make_unique<Control>(*m_views);
     m_model.setRunFinished([this] { m_views->modelRunFinished(); });
+    if (testseam::active()) {
+        QObject::connect(&m_shell, &Shell::ready, &m_shell, [this] {
+            FrameWindow *frame = m_shell.frame();
+            LauncherWindow *launcher = frame ? frame->launcher() : nullptr;
+            if (QToolButton *button =
+                    launcher ? launcher->actionButton(cmd::action::ReturnOnInvestment) : nullptr)
+                new LauncherButtonReport(button);
+        });
+    }
 }
 
 ResultWindowLink::~ResultWindowLink()

@@ -4,6 +4,7 @@
 // the preferences, the current analysis file, the shared dialog flag and the
 // analysis itself. The shell owns the one instance and passes it to the windows.
 
+#include "browser/browserstate.h"
 #include "common/intl.h"
 #include "features/featuredata.h"
 #include "model/analysisfiles.h"
@@ -58,6 +59,7 @@ struct Session {
     int16_t parmPage = 0;
 
     IntlSettings intl; // filled by the start-up, once texts can be looked up
+    BrowserState browser; // the subject the browser shows, read by printing too
     RoiData roi;
     FeatureData features;
 

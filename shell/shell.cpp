@@ -91,6 +91,11 @@ Shell::~Shell()
     m_splash.reset();
 }
 
+QPrinter *Shell::printer() const
+{
+    return m_fileDialogs ? &m_fileDialogs->printer() : nullptr;
+}
+
 Shell::Outcome Shell::Main(const QStringList &arguments)
 {
     // No error report here: trapping is off until the command line is read, and

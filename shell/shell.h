@@ -15,6 +15,7 @@ class FileDialogs;
 class FrameWindow;
 class HelpViewer;
 class MenuCommands;
+class QPrinter;
 class ProgramDialogs;
 class SingleInstance;
 class SplashWindow;
@@ -57,8 +58,11 @@ public:
     MenuCommands *menus() const { return m_menus.get(); }
     ToolbarCommands *toolbarCommands() const { return m_toolbar.get(); }
     ProgramDialogs *dialogs() const { return m_dialogs.get(); }
-    // The file and printer dialogs over the frame (the print dialog's set-up uses the printer).
+    // The file and printer dialogs over the frame.
     FileDialogs *fileDialogs() const { return m_fileDialogs.get(); }
+    // The printer as Print Setup (File command 14 or the print dialog's set-up
+    // button) configured it; nullptr before the frame exists.
+    QPrinter *printer() const;
 
 Q_SIGNALS:
     void ready();

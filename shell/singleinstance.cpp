@@ -4,19 +4,29 @@
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStandardPaths>
 
 namespace {
 
 constexpr QByteArrayView kRequest = "activate\n";
 constexpr QByteArrayView kReply = "ok\n";
 
+// Room in a local socket's address for its path.
+constexpr qsizetype kLongestSocketPath = 100;
+
 QString serverNameFor(const QString &programDirectory)
 {
     const QString canonical = QDir(programDirectory).canonicalPath();
     const QByteArray key =
         (qEnvironmentVariable("USER") + u'|' + (canonical.isEmpty() ? programDirectory : canonical)).toUtf8();
-    return QStringLiteral("tollmere-") +
-           QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16));
+    const QString name =
+        QStringLiteral("tollmere-") +
+        QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16));
+    // In the user's own runtime directory (mode 0700), no other user can reach the
+    // socket or take its name first.
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString path = runtime.isEmpty() ? QString() : QDir(runtime).filePath(name);
+    return !path.isEmpty() && path.toLocal8Bit().size() <= kLongestSocketPath ? path : name;
 }
 
 } // namespace

@@ -6,7 +6,8 @@
 class QLocalServer;
 
 // One copy of the program per user and program directory. A second copy asks the
-// running one, over a local socket, to come to the front, and then ends.
+// running one, over a local socket in the user's runtime directory that only the
+// user can reach, to come to the front, and then ends.
 class SingleInstance : public QObject
 {
     Q_OBJECT

@@ -49,6 +49,13 @@ QString oneLine(QString text)
     return text;
 }
 
+int milliseconds(const char *variable)
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariable(variable).toInt(&ok);
+    return ok && ms >= 0 ? ms : -1;
+}
+
 } // namespace
 
 bool active()
@@ -66,9 +73,12 @@ void event(const QString &what)
 
 int closeAfterMilliseconds()
 {
-    bool ok = false;
-    const int ms = qEnvironmentVariable("TOLLMERE_TEST_CLOSE_AFTER_MS").toInt(&ok);
-    return ok && ms >= 0 ? ms : -1;
+    return milliseconds("TOLLMERE_TEST_CLOSE_AFTER_MS");
+}
+
+int endAfterMilliseconds()
+{
+    return milliseconds("TOLLMERE_TEST_END_AFTER_MS");
 }
 
 ConsoleMessages::ConsoleMessages(const QString &answers)
@@ -93,7 +103,7 @@ int ConsoleMessages::show(const QString &text, const QString &title, msg::Icon i
     return answer;
 }
 
-std::unique_ptr<msg::Sink> consoleMessages()
+std::unique_ptr<ConsoleMessages> consoleMessages()
 {
     return std::make_unique<ConsoleMessages>(qEnvironmentVariable("TOLLMERE_TEST_ANSWERS"));
 }

@@ -13,23 +13,28 @@
 //                                 milestones are written there too ("EVENT ...")
 //   TOLLMERE_TEST_ANSWERS=yes,no  the answers, in order (yes, no, cancel, ok or the
 //                                 codes); when they run out: OK, or No / Cancel
-//   TOLLMERE_TEST_CLOSE_AFTER_MS  closes the frame that long after it is ready
+//   TOLLMERE_TEST_CLOSE_AFTER_MS  closes the frame that long after it is ready, and
+//                                 again after a refused close while answers are left
+//   TOLLMERE_TEST_END_AFTER_MS    ends the run that long after it is ready, without
+//                                 the closing sequence (a test that keeps it open)
 namespace testseam {
 
 bool active();
 void event(const QString &what);
 int closeAfterMilliseconds(); // -1 when not asked for
+int endAfterMilliseconds();   // -1 when not asked for
 
 class ConsoleMessages : public msg::Sink
 {
 public:
     explicit ConsoleMessages(const QString &answers);
     int show(const QString &text, const QString &title, msg::Icon icon, int buttons) override;
+    bool hasAnswersLeft() const { return !m_answers.isEmpty(); }
 
 private:
     QList<int> m_answers;
 };
 
-std::unique_ptr<msg::Sink> consoleMessages();
+std::unique_ptr<ConsoleMessages> consoleMessages();
 
 } // namespace testseam

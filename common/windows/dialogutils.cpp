@@ -100,7 +100,8 @@ void DisableCloseOnSysmenu(QWidget *window)
     });
 }
 
-bool ShowTabbedForm(QDialog *dialog, int page, const bool &dialogOK)
+bool ShowTabbedForm(QDialog *dialog, int page, const bool &dialogOK,
+                    const std::function<void(QDialog &)> &runModal)
 {
     Routine r(TraceLevel::Utilities, kModule, "ShowTabbedForm");
     r.run([&] {
@@ -109,7 +110,10 @@ bool ShowTabbedForm(QDialog *dialog, int page, const bool &dialogOK)
             if (auto *tabs = dialog->findChild<QTabWidget *>(QStringLiteral("itb")))
                 tabs->setCurrentIndex(page);
         }
-        dialog->exec();
+        if (runModal)
+            runModal(*dialog);
+        else
+            dialog->exec();
     });
     return dialogOK;
 }

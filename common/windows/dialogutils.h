@@ -2,6 +2,8 @@
 
 #include <QPixmap>
 
+#include <functional>
+
 class QDialog;
 class QWidget;
 
@@ -16,8 +18,10 @@ void RemoveItemsFromSysmenu(QWidget *window);
 void DisableCloseOnSysmenu(QWidget *window);
 
 // Shows the dialog modally at page of its index tab "itb"; returns dialogOK as
-// the dialog left it.
-bool ShowTabbedForm(QDialog *dialog, int page, const bool &dialogOK);
+// the dialog left it. runModal, when given, shows it instead of its own loop
+// (tests answer the dialog in place).
+bool ShowTabbedForm(QDialog *dialog, int page, const bool &dialogOK,
+                    const std::function<void(QDialog &)> &runModal = {});
 
 // Fills the window's background with the pattern, tiled.
 void ShadeForm(QWidget *window, const QPixmap &pattern);

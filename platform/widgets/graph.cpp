@@ -54,11 +54,21 @@ QBrush fillFor(const GraphSpec &spec, int set, int point, GraphStyle style)
     return QBrush(paletteColor(spec.colorFor(set, point)));
 }
 
-QString axisText(double v)
+// The decimals that show every division of an axis alike: none for whole
+// steps, else as few as show the step (0.8 gives "0.8", "1.6", ...).
+int axisDecimals(double step)
 {
-    if (std::fabs(v - std::round(v)) < 1e-9)
-        return QString::number(std::llround(v));
-    return QString::number(v, 'f', std::fabs(v) < 1 ? 2 : 1);
+    for (int decimals = 0; decimals < 4; ++decimals) {
+        const double scaled = step * std::pow(10.0, decimals);
+        if (std::fabs(scaled - std::round(scaled)) < 1e-6 * std::max(1.0, scaled))
+            return decimals;
+    }
+    return 4;
+}
+
+QString axisText(double v, int decimals)
+{
+    return QString::number(v, 'f', decimals);
 }
 
 // Cuts a text to the width, ending in "...".
@@ -181,9 +191,10 @@ void drawAxes(QPainter &painter, QRectF &plot, const GraphSpec &spec, double axi
 {
     const QFontMetricsF fm(painter.font());
     constexpr int kDivisions = 5;
+    const int decimals = axisDecimals(axisMax / kDivisions);
     double widest = 0;
     for (int i = 0; i <= kDivisions; ++i)
-        widest = std::max(widest, fm.horizontalAdvance(axisText(axisMax * i / kDivisions)));
+        widest = std::max(widest, fm.horizontalAdvance(axisText(axisMax * i / kDivisions, decimals)));
     plot.setLeft(plot.left() + widest + fm.height() * 0.4);
     plot.setBottom(plot.bottom() - fm.height() * 1.3);
     plot.setTop(plot.top() + fm.height() * 0.5);
@@ -195,7 +206,7 @@ void drawAxes(QPainter &painter, QRectF &plot, const GraphSpec &spec, double axi
         painter.save();
         painter.setPen(Qt::black);
         painter.drawText(QRectF(plot.left() - widest - fm.height() * 0.4, y - fm.height() / 2, widest, fm.height()),
-                         Qt::AlignRight | Qt::AlignVCenter, axisText(axisMax * i / kDivisions));
+                         Qt::AlignRight | Qt::AlignVCenter, axisText(axisMax * i / kDivisions, decimals));
         painter.restore();
     }
     painter.setPen(QPen(Qt::black, 0));

@@ -29,6 +29,7 @@ void ToolbarControl::setPictures(const QList<QIcon> &cells)
         connect(b.widget, &QToolButton::clicked, this, [this, i] { clickButton(i); });
         m_buttons.append(b);
     }
+    Q_EMIT buttonsMade();
 }
 
 QToolButton *ToolbarControl::button(int index) const

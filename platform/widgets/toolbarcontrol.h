@@ -44,6 +44,8 @@ public:
 Q_SIGNALS:
     // state: 1 when the click left the button down, 0 otherwise.
     void buttonClick(int button, int state);
+    // A new row of buttons stands (after setPictures), for the tool-tip control.
+    void buttonsMade();
 
 private:
     struct Button {

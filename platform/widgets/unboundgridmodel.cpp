@@ -1,10 +1,26 @@
 #include "platform/widgets/unboundgridmodel.h"
 
+#include <QFont>
+
 UnboundGridModel::UnboundGridModel(QObject *parent) : QAbstractTableModel(parent) {}
 
 void UnboundGridModel::setFetch(Fetch fetch)
 {
     m_fetch = std::move(fetch);
+    m_pictureFetch = nullptr;
+    m_rowStyle = nullptr;
+    refreshAll();
+}
+
+void UnboundGridModel::setPictureFetch(PictureFetch fetch)
+{
+    m_pictureFetch = std::move(fetch);
+    refreshAll();
+}
+
+void UnboundGridModel::setRowStyle(RowStyleFetch fetch)
+{
+    m_rowStyle = std::move(fetch);
     refreshAll();
 }
 
@@ -47,6 +63,20 @@ QString UnboundGridModel::cellText(int row, int column) const
     return m_fetch(row, column);
 }
 
+QPixmap UnboundGridModel::cellPicture(int row, int column) const
+{
+    if (!m_pictureFetch || row < 1 || row > m_rows || column < 1 || column > columns())
+        return {};
+    return m_pictureFetch(row, column);
+}
+
+UnboundGridModel::RowStyle UnboundGridModel::rowStyle(int row) const
+{
+    if (!m_rowStyle || row < 1 || row > m_rows)
+        return {};
+    return m_rowStyle(row);
+}
+
 void UnboundGridModel::refreshRow(int row)
 {
     if (m_rows == 0 || columns() == 0)
@@ -80,6 +110,21 @@ QVariant UnboundGridModel::data(const QModelIndex &index, int role) const
         return cellText(index.row() + 1, index.column() + 1);
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(m_alignments.value(index.column(), Qt::AlignLeft | Qt::AlignVCenter));
+    case Qt::DecorationRole: {
+        const QPixmap picture = cellPicture(index.row() + 1, index.column() + 1);
+        return picture.isNull() ? QVariant() : QVariant(picture);
+    }
+    case Qt::ForegroundRole: {
+        const QColor colour = rowStyle(index.row() + 1).foreground;
+        return colour.isValid() ? QVariant(colour) : QVariant();
+    }
+    case Qt::FontRole: {
+        if (!rowStyle(index.row() + 1).bold)
+            return {};
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+    }
     default:
         return {};
     }
@@ -92,6 +137,7 @@ QVariant UnboundGridModel::headerData(int section, Qt::Orientation orientation, 
     if (role == Qt::DisplayRole)
         return heading(section + 1);
     if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(m_alignments.value(section, Qt::AlignLeft) | Qt::AlignVCenter);
+        return QVariant(int(m_alignments.value(section, Qt::AlignLeft) | Qt::AlignVCenter) |
+                        int(Qt::TextWordWrap));
     return {};
 }

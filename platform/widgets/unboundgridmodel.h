@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QList>
+#include <QPixmap>
 #include <QString>
 
 #include <functional>
@@ -13,10 +15,22 @@ class UnboundGridModel : public QAbstractTableModel
     Q_OBJECT
 public:
     using Fetch = std::function<QString(int row, int column)>;
+    // A cell's picture, shown in place of its text; a null pixmap for none.
+    using PictureFetch = std::function<QPixmap(int row, int column)>;
+    // How a whole row is drawn: its text colour (invalid: the grid's own) and weight.
+    struct RowStyle {
+        QColor foreground;
+        bool bold = false;
+    };
+    using RowStyleFetch = std::function<RowStyle(int row)>;
 
     explicit UnboundGridModel(QObject *parent = nullptr);
 
+    // A new fetch starts a new table: the pictures and row styles of the last
+    // one are dropped, so a grid shared by several tables never shows stale ones.
     void setFetch(Fetch fetch);
+    void setPictureFetch(PictureFetch fetch);
+    void setRowStyle(RowStyleFetch fetch);
     // Defines the table; 0 and 0 empty it. Headings and alignments are kept per column.
     void setShape(int rows, int columns);
     int rows() const { return m_rows; }
@@ -28,6 +42,8 @@ public:
 
     // The text of a cell as the fetch function gives it (empty outside the table).
     QString cellText(int row, int column) const;
+    QPixmap cellPicture(int row, int column) const;
+    RowStyle rowStyle(int row) const;
 
     // Asks for the cells of one row again (0 or a row past the end: every row).
     void refreshRow(int row);
@@ -40,6 +56,8 @@ public:
 
 private:
     Fetch m_fetch;
+    PictureFetch m_pictureFetch;
+    RowStyleFetch m_rowStyle;
     int m_rows = 0;
     QList<QString> m_headings;
     QList<Qt::Alignment> m_alignments;

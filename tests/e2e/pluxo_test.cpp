@@ -87,8 +87,9 @@ protected:
             GTEST_SKIP() << "xvfb-run is not installed";
     }
 
-    // Starts the program; the answers and the close delay go to the test seam.
-    std::unique_ptr<QProcess> launch(const QStringList &options, const QString &answers, int closeAfterMs)
+    // Starts the program; the answers and the delays go to the test seam.
+    std::unique_ptr<QProcess> launch(const QStringList &options, const QString &answers, int closeAfterMs,
+                                     int endAfterMs = -1)
     {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -96,6 +97,7 @@ protected:
         env.insert(QStringLiteral("TOLLMERE_TEST_CONSOLE"), QStringLiteral("1"));
         env.insert(QStringLiteral("TOLLMERE_TEST_ANSWERS"), answers);
         env.insert(QStringLiteral("TOLLMERE_TEST_CLOSE_AFTER_MS"), QString::number(closeAfterMs));
+        env.insert(QStringLiteral("TOLLMERE_TEST_END_AFTER_MS"), QString::number(endAfterMs));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         process->setProcessEnvironment(env);
         process->setWorkingDirectory(copy.path());
@@ -112,9 +114,9 @@ protected:
         return run;
     }
     ProgramRun runProgram(const QStringList &options, const QString &answers = QString(),
-                          int closeAfterMs = 300)
+                          int closeAfterMs = 300, int endAfterMs = -1)
     {
-        auto process = launch(options, answers, closeAfterMs);
+        auto process = launch(options, answers, closeAfterMs, endAfterMs);
         return finish(*process);
     }
 
@@ -126,9 +128,9 @@ TEST_F(PluxoTest, StartsInDeveloperModeWithTheFrameAndTheLauncher)
 {
     const ProgramRun run = runProgram({QStringLiteral("/d")}, QStringLiteral("yes"));
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(run.has(QStringLiteral("EVENT ready title=Tollmere")));
-    EXPECT_TRUE(run.has(QStringLiteral("EVENT ready")) &&
-                run.lines.filter(QStringLiteral("launcher=visible")).size() == 1);
+    // The frame's caption, with its maximised child's as multiple-document frames show it.
+    EXPECT_EQ(run.lines.filter(QStringLiteral("EVENT ready")),
+              QStringList{QStringLiteral("EVENT ready title=Tollmere - [Main] launcher=visible")});
     EXPECT_EQ(run.messages(), QStringList{QStringLiteral("Exit Tollmere?")});
     EXPECT_TRUE(run.has(QStringLiteral("EVENT closed")));
 }
@@ -140,6 +142,27 @@ TEST_F(PluxoTest, NoToTheExitQuestionKeepsTheProgramRunning)
     EXPECT_EQ(run.messages(),
               (QStringList{QStringLiteral("Exit Tollmere?"), QStringLiteral("Exit Tollmere?")}));
     EXPECT_EQ(run.lines.filter(QStringLiteral("EVENT closed")).size(), 1);
+}
+
+TEST_F(PluxoTest, CancelToTheExitQuestionAsksOnceAndKeepsTheProgramRunning)
+{
+    // The seam closes the frame once; with no answer left it does not ask again.
+    const ProgramRun run = runProgram({QStringLiteral("/d")}, QStringLiteral("cancel"), 300, 2500);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.messages(), QStringList{QStringLiteral("Exit Tollmere?")});
+    EXPECT_TRUE(run.has(QStringLiteral("EVENT ended-by-test")));
+    EXPECT_FALSE(run.has(QStringLiteral("EVENT closed")));
+}
+
+TEST_F(PluxoTest, AMissingDefaultsFileIsReportedAndTheFrameOpens)
+{
+    QFile::remove(copy.file(QStringLiteral("PLUXODEF.INI")));
+    const ProgramRun run = runProgram({QStringLiteral("/d")}, QStringLiteral("ok,yes"));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.messages(), (QStringList{QStringLiteral("Could not find default parameter file."),
+                                           QStringLiteral("Exit Tollmere?")}));
+    EXPECT_TRUE(run.has(QStringLiteral("EVENT ready")));
+    EXPECT_TRUE(run.has(QStringLiteral("EVENT closed")));
 }
 
 struct Failure {

@@ -1,7 +1,8 @@
-// The real program on a virtual display: launcher, New, the introduction
-// profile, the result window on the executive summary, and each of the twelve
-// views. The summary's figures must be those that roi-dump computes for the
-// same profile; the screenshots stay in the build tree for review.
+// The real program on a virtual display, by keyboard and mouse: the launcher's
+// button, New, the introduction profile, the result window on the executive
+// summary, each of the twelve views, then New again with another profile. Each
+// summary's figures must be those that roi-dump computes for the same profile;
+// the screenshots stay in the build tree for review.
 
 #include <gtest/gtest.h>
 
@@ -38,11 +39,13 @@ bool copyTree(const QString &from, const QString &to)
     return true;
 }
 
-// The result fields roi-dump prints for a new analysis of the shipped defaults.
-std::map<QString, double> roiDumpNew(const QString &programDir)
+// The result fields roi-dump prints for a new analysis of the shipped defaults
+// with the introduction page's fields entered (field=value).
+std::map<QString, double> roiDumpNew(const QString &programDir, const QStringList &entries = {})
 {
     QProcess dump;
-    dump.start(kBinDir + QStringLiteral("/roi-dump"), {QStringLiteral("new"), programDir});
+    dump.start(kBinDir + QStringLiteral("/roi-dump"),
+               QStringList{QStringLiteral("new"), programDir} + entries);
     dump.waitForFinished(60000);
     std::map<QString, double> fields;
     const QStringList lines = QString::fromLocal8Bit(dump.readAllStandardOutput()).split(u'\n');
@@ -54,12 +57,13 @@ std::map<QString, double> roiDumpNew(const QString &programDir)
     return fields;
 }
 
-// The cells of every table row the program reported, by view and row.
-std::map<std::pair<int, int>, QStringList> reportedRows(const QString &console)
+// The cells of every table row the program reported on these lines of its
+// console, by view and row (the last report of each).
+std::map<std::pair<int, int>, QStringList> reportedRows(const QStringList &console)
 {
     static const QRegularExpression row(QStringLiteral("^EVENT row view=(\\d+) row=(\\d+) (.*)$"));
     std::map<std::pair<int, int>, QStringList> rows;
-    for (const QString &line : console.split(u'\n')) {
+    for (const QString &line : console) {
         const QRegularExpressionMatch m = row.match(line);
         if (m.hasMatch())
             rows[{m.captured(1).toInt(), m.captured(2).toInt()}] = m.captured(3).split(u'|');
@@ -79,6 +83,25 @@ long long cellNumber(const QString &cell)
     return (negative ? -1 : 1) * digits.toLongLong();
 }
 
+// Net present value, rate of return and payback of the executive summary's
+// "Today" column (rows 24 to 26), against roi-dump's figures.
+void expectSummary(const std::map<std::pair<int, int>, QStringList> &rows,
+                   const std::map<QString, double> &expected)
+{
+    ASSERT_TRUE(rows.count({1, 24}) && rows.count({1, 25}) && rows.count({1, 26}));
+    const double npv = expected.at(QStringLiteral("gSummaryResults[1].NPV"));
+    const double irr = expected.at(QStringLiteral("gSummaryResults[1].IRR"));
+    const double payback = expected.at(QStringLiteral("gSummaryResults[1].PaybackMonth"));
+    EXPECT_EQ(cellNumber(rows.at({1, 24}).value(1)), std::llround(npv))
+        << rows.at({1, 24}).join(u'|').toStdString();
+    ASSERT_LT(irr, 10000);
+    EXPECT_EQ(cellNumber(rows.at({1, 25}).value(1)), std::llround(irr))
+        << rows.at({1, 25}).join(u'|').toStdString();
+    ASSERT_GE(payback, 1);
+    EXPECT_EQ(cellNumber(rows.at({1, 26}).value(1)), std::llround(payback))
+        << rows.at({1, 26}).join(u'|').toStdString();
+}
+
 TEST(ResultViewsEndToEnd, NewAnalysisShowsTheModelsSummaryAndEveryView)
 {
     for (const char *tool : {"xvfb-run", "xdotool", "import"}) {
@@ -94,6 +117,11 @@ TEST(ResultViewsEndToEnd, NewAnalysisShowsTheModelsSummaryAndEveryView)
 
     const std::map<QString, double> expected = roiDumpNew(programDir);
     ASSERT_TRUE(expected.count(QStringLiteral("gSummaryResults[1].NPV")));
+    const std::map<QString, double> second = roiDumpNew(programDir, {QStringLiteral("NumServers=40")});
+    ASSERT_TRUE(second.count(QStringLiteral("gSummaryResults[1].NPV")));
+    ASSERT_NE(second.at(QStringLiteral("gSummaryResults[1].NPV")),
+              expected.at(QStringLiteral("gSummaryResults[1].NPV")))
+        << "the second profile must give other figures";
 
     QProcess walk;
     walk.setProcessChannelMode(QProcess::MergedChannels);
@@ -101,7 +129,7 @@ TEST(ResultViewsEndToEnd, NewAnalysisShowsTheModelsSummaryAndEveryView)
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     walk.setProcessEnvironment(env);
     walk.start(QStringLiteral("xvfb-run"),
-               {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x1024x24"),
+               {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x900x24"),
                 QStringLiteral("bash"), kScript, programDir, shots});
     ASSERT_TRUE(walk.waitForFinished(180000)) << "the walk did not end";
     QFile consoleFile(shots + QStringLiteral("/console.log"));
@@ -109,24 +137,39 @@ TEST(ResultViewsEndToEnd, NewAnalysisShowsTheModelsSummaryAndEveryView)
     const QString console = QString::fromLocal8Bit(consoleFile.readAll());
     ASSERT_EQ(walk.exitCode(), 0) << walk.readAll().constData() << console.toStdString();
 
-    // No message box on the whole road.
-    EXPECT_FALSE(console.contains(QStringLiteral("MESSAGE "))) << console.toStdString();
+    // No message box on the whole road but the save prompt of the second New.
+    QFile lineFile(shots + QStringLiteral("/second-profile.line"));
+    ASSERT_TRUE(lineFile.open(QIODevice::ReadOnly));
+    const qsizetype secondFrom = QString::fromLatin1(lineFile.readAll()).trimmed().toLongLong();
+    ASSERT_GT(secondFrom, 0);
+    const QStringList lines = console.split(u'\n');
+    EXPECT_FALSE(lines.mid(0, secondFrom).join(u'\n').contains(QStringLiteral("MESSAGE ")))
+        << console.toStdString();
+    EXPECT_EQ(lines.mid(secondFrom).join(u'\n').count(QStringLiteral("MESSAGE ")), 1)
+        << console.toStdString();
 
     // The executive summary's table: net present value, rate of return and
     // payback in the "Today" column (rows 24 to 26).
-    const auto rows = reportedRows(console);
-    ASSERT_TRUE(rows.count({1, 24}) && rows.count({1, 25}) && rows.count({1, 26})) << console.toStdString();
-    const double npv = expected.at(QStringLiteral("gSummaryResults[1].NPV"));
-    const double irr = expected.at(QStringLiteral("gSummaryResults[1].IRR"));
-    const double payback = expected.at(QStringLiteral("gSummaryResults[1].PaybackMonth"));
-    EXPECT_EQ(cellNumber(rows.at({1, 24}).value(1)), std::llround(npv))
-        << rows.at({1, 24}).join(u'|').toStdString();
-    ASSERT_LT(irr, 10000);
-    EXPECT_EQ(cellNumber(rows.at({1, 25}).value(1)), std::llround(irr))
-        << rows.at({1, 25}).join(u'|').toStdString();
-    ASSERT_GE(payback, 1);
-    EXPECT_EQ(cellNumber(rows.at({1, 26}).value(1)), std::llround(payback))
-        << rows.at({1, 26}).join(u'|').toStdString();
+    {
+        SCOPED_TRACE("the first profile");
+        expectSummary(reportedRows(lines.mid(0, secondFrom)), expected);
+    }
+
+    // Every view showed a graph, a presentation text and a results text.
+    static const QRegularExpression parts(
+        QStringLiteral("^EVENT parts view=(\\d+) graph-values=(\\d+) presentation=(\\d+) results=(\\d+)$"));
+    QSet<int> viewsWithParts;
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch m = parts.match(line);
+        if (!m.hasMatch())
+            continue;
+        SCOPED_TRACE(line.toStdString());
+        EXPECT_GT(m.captured(2).toInt(), 0);
+        EXPECT_GT(m.captured(3).toInt(), 0);
+        EXPECT_GT(m.captured(4).toInt(), 0);
+        viewsWithParts.insert(m.captured(1).toInt());
+    }
+    EXPECT_EQ(viewsWithParts.size(), 12);
 
     // Every view was shown, each with its own picture.
     QSet<QByteArray> pictures;
@@ -138,6 +181,13 @@ TEST(ResultViewsEndToEnd, NewAnalysisShowsTheModelsSummaryAndEveryView)
         pictures.insert(QCryptographicHash::hash(shot.readAll(), QCryptographicHash::Md5));
     }
     EXPECT_EQ(pictures.size(), 12);
+
+    // File New again, with 40 servers on the introduction page: the model runs
+    // again and the result window shows the new summary.
+    {
+        SCOPED_TRACE("the second profile");
+        expectSummary(reportedRows(lines.mid(secondFrom)), second);
+    }
 }
 
 } // namespace

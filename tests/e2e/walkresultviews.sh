@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
 # Walks the return-on-investment road of the real program on the X display it
-# runs on (xvfb-run): the introduction, the launcher's Action menu, New, the
-# introduction profile accepted as it opens, then the twelve views through the
-# View menu, one screenshot each.
+# runs on (xvfb-run), with keyboard and mouse: the introduction, the launcher's
+# return-on-investment button, New, the introduction profile accepted as it
+# opens, the twelve views (View menu, a tab clicked, an arrow key), one
+# screenshot each; then File New with 40 servers, accepted again.
 #
 #   walkresultviews.sh PROGRAM_DIR OUTPUT_DIR
 #
-# The program's console (message boxes and milestones) goes to OUTPUT_DIR/console.log.
+# The program's console (message boxes and milestones) goes to OUTPUT_DIR/console.log;
+# OUTPUT_DIR/second-profile.line holds its line count before the second New.
 set -u
 prog=$1
 out=$2
 log=$out/console.log
 
 cd "$prog" || exit 2
-export QT_QPA_PLATFORM=xcb TOLLMERE_TEST_CONSOLE=1
+# The only question on the road, the save prompt of the second New, is answered No.
+export QT_QPA_PLATFORM=xcb TOLLMERE_TEST_CONSOLE=1 TOLLMERE_TEST_ANSWERS=no
 ./pluxo >"$log" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null' EXIT
@@ -53,30 +56,64 @@ keys() {
     done
 }
 
-# The introduction comes first on a first run; the frame is ready once it has gone.
+# The last value of key=... on the console lines that match a pattern.
+last_field() {
+    grep -- "$1" "$log" | tail -1 | sed -n "s/.* $2=\([-0-9]*\).*/\1/p"
+}
+
+# Clicks the centre the program last reported for a pattern ("x=.. y=..").
+click_reported() {
+    local x y
+    x=$(last_field "$1" x)
+    y=$(last_field "$1" y)
+    [ -n "$x" ] && [ -n "$y" ] || fail "no position for \"$1\" on the console"
+    xdotool mousemove --sync "$x" "$y" click 1
+    sleep 0.3
+}
+
+shot() {
+    sleep 0.8
+    import -window root "$out/$1.png"
+}
+
+# The frame fills the screen, so that the views are seen whole; the
+# introduction comes first on a first run, and the frame is ready once it has gone.
+frame='^Tollmere - \['
+focus_window "$frame"
+read -r width height < <(xdotool getdisplaygeometry)
+frameWindow=$(xdotool search --onlyvisible --name "$frame" | tail -1)
+xdotool windowmove "$frameWindow" 0 0 windowsize "$frameWindow" "$width" "$height"
+sleep 0.5
 focus_window '^Introduction$'
 keys Return
 wait_for_event "EVENT ready"
+wait_for_event "EVENT launcher-button"
+sleep 0.5
 
-frame='^Tollmere - \['
-focus_window "$frame"
-# The frame fills the screen, so that the views are seen whole.
-frameWindow=$(xdotool search --onlyvisible --name "$frame" | tail -1)
-xdotool windowmove "$frameWindow" 0 0 windowsize "$frameWindow" 1280 1024
-sleep 0.5
-keys alt+a a                      # Action, "Return on Investment &Analysis"
-sleep 0.5
-keys Return                       # the new-or-open dialog: a new profile
+# The launcher's return-on-investment button, by the mouse.
+click_reported "EVENT launcher-button"
+focus_window '^Tollmere$'         # the new-or-open dialog
+keys Return                       # a new profile
 focus_window '^Introduction Profile$'
-import -window root "$out/introprofile.png"
+shot introprofile
 keys Return                       # the profile as the page proposes it
-wait_for_event "EVENT view=1"
-sleep 1
-import -window root "$out/view01.png"
+wait_for_event "EVENT view=1\$"
+shot view01
 
-# View menu: the set submenu, then the view's item, by their mnemonics.
+# Set B by the View menu, its second tab by the mouse, the next view by the
+# arrow key on the index tab, the rest by the View menu's set submenus.
+focus_window "$frame"
+keys alt+v b e
+wait_for_event "EVENT view=2\$"
+shot view02
+click_reported "EVENT tab view=2 tab=2 "
+wait_for_event "EVENT view=3\$"
+shot view03
+keys Right
+wait_for_event "EVENT view=4\$"
+shot view04
 walk=(
-    "2 b e" "3 b s" "4 b p" "5 b c" "6 b u"
+    "5 b c" "6 b u"
     "7 a k" "8 a e" "9 a s" "10 a p" "11 a u" "12 a r"
 )
 for step in "${walk[@]}"; do
@@ -84,7 +121,23 @@ for step in "${walk[@]}"; do
     focus_window "$frame"
     keys alt+v "$set" "$item"
     wait_for_event "EVENT view=$view\$"
-    sleep 0.8
-    import -window root "$(printf '%s/view%02d.png' "$out" "$view")"
+    shot "$(printf 'view%02d' "$view")"
 done
+
+# File New again: the introduction profile with 40 servers, accepted; the
+# model runs again and the result window shows the new executive summary.
+second=$(wc -l <"$log")
+echo "$second" >"$out/second-profile.line"
+focus_window "$frame"
+keys alt+f n
+focus_window '^Introduction Profile$'
+xdotool type --delay 150 40
+sleep 0.3
+keys Return
+for _ in $(seq 1 100); do
+    tail -n "+$((second + 1))" "$log" | grep -q -- "EVENT view=1\$" && break
+    sleep 0.1
+done
+tail -n "+$((second + 1))" "$log" | grep -q -- "EVENT view=1\$" || fail "no second executive summary"
+shot view01-second
 exit 0

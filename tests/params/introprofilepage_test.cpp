@@ -167,6 +167,7 @@ TEST_F(IntroPageTest, OpensWithItsCaptionAndTheProposals)
         EXPECT_EQ(page.supportManagers()->text(), QStringLiteral("2.5"));
         EXPECT_EQ(page.noteLabel()->text(), DllLoadString(5206));
         EXPECT_TRUE(page.proposing());
+        EXPECT_TRUE(page.servers()->hasFocus()) << "typing starts with the servers";
         EXPECT_TRUE(page.backButton()->isHidden());
         EXPECT_FALSE(page.nextButton()->isEnabled());
     });
@@ -248,6 +249,40 @@ TEST_F(IntroPageTest, OkStoresCountsThatTheSeedingReadsAsCounts)
     EXPECT_DOUBLE_EQ(roi.parms.isStaffParms.SupportMgr.HeadCountYr[1], 2.5);
     EXPECT_DOUBLE_EQ(roi.parms.isStaffParms.SupportStaff.HeadCountYr[1], 5.0);
     EXPECT_DOUBLE_EQ(roi.parms.isStaffParms.NumServersYr[1], 40);
+}
+
+// What the test tools compute without a window is what the page stores: its
+// loading, a new client count, then a figure of its own that stops the proposals.
+TEST_F(IntroPageTest, PlainProposalsStoreWhatThePageStores)
+{
+    runPage([](IntroProfilePage &page) {
+        type(page.clients(), "1234");
+        type(page.callLength(), "15");
+        type(page.clients(), "2000");
+        page.cmdOK_Click();
+    });
+    const IntroProfile fromPage = roi.introProfile;
+
+    IntroProfile plain = defaultsProfile();
+    const IntroProposals proposals(plain);
+    IntroPageValues values = proposals.loadedValues(plain);
+    EXPECT_DOUBLE_EQ(values.callsPerWeek, 60);
+    EXPECT_DOUBLE_EQ(values.supportManagers, 2.5);
+    values.clients = 1234;
+    proposals.propose(values);
+    values.callLength = 15;
+    values.clients = 2000; // no longer proposing
+    storeIntroPageValues(values, plain);
+
+    EXPECT_DOUBLE_EQ(fromPage.NumClients, 2000);
+    EXPECT_DOUBLE_EQ(fromPage.SupportCallsPerWeekPerUser, 247);
+    for (double IntroProfile::*field :
+         {&IntroProfile::NumServers, &IntroProfile::NumClients, &IntroProfile::SupportCallsPerWeekPerUser,
+          &IntroProfile::AvgCallLength, &IntroProfile::ServerDowntimePerWeekPerServer,
+          &IntroProfile::UsersPerLANMgr, &IntroProfile::SupportStaffPerSupportMgr,
+          &IntroProfile::UsersPerSupportStaff}) {
+        EXPECT_DOUBLE_EQ(plain.*field, fromPage.*field);
+    }
 }
 
 TEST_F(IntroPageTest, CancelAsksOnlyAfterAChange)

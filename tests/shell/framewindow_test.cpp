@@ -4,10 +4,14 @@
 
 #include "common/ini.h"
 #include "common/runflags.h"
+#include "common/windows/helpbutton.h"
 #include "platform/widgets/controltag.h"
+#include "platform/widgets/helpviewer.h"
+#include "platform/widgets/toolbarcontrol.h"
 #include "platform/widgets/tooltipcontrol.h"
 #include "shell/launcherwindow.h"
 #include "shell/menutable.h"
+#include "shell/toolbarcommands.h"
 #include "tests/shell/manualtimer.h"
 #include "tests/shell/shellfakes.h"
 #include "tests/testlib/scriptedmessages.h"
@@ -17,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -287,6 +292,101 @@ TEST_F(FrameWindowTest, MenuItemsShowTheirStatusTexts)
     EXPECT_EQ(frame().statusLine(), QStringLiteral(" Exit Application"));
     Q_EMIT file->aboutToHide();
     EXPECT_EQ(frame().statusLine(), QStringLiteral(" Ready"));
+}
+
+TEST_F(FrameWindowTest, ToolbarButtonsShowTheirTipsInTheStatusLine)
+{
+    frame().loadAndShow();
+    for (int round = 0; round < 2; ++round) { // each new strip is watched again
+        ChangeToolbar(*frame().toolbar(), round == 0 ? resultWindowStrip() : featureWindowStrip());
+        QToolButton *next = frame().toolbar()->button(5);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(next, &enter);
+        EXPECT_EQ(frame().statusLine(), round == 0 ? QStringLiteral(" Go to the next view")
+                                                   : QStringLiteral("  Go to the next view"));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(next, &leave);
+        EXPECT_EQ(frame().statusLine(), QStringLiteral(" Ready"));
+    }
+}
+
+TEST_F(FrameWindowTest, TheToolbarHidesWheneverTheLauncherBecomesActive)
+{
+    frame().loadAndShow();
+    QMdiSubWindow *launcher = frame().mdiArea()->subWindowList().first();
+    auto *other = new QWidget;
+    other->setObjectName(QStringLiteral("frmOther"));
+    QMdiSubWindow *sub = frame().addChildWindow(other);
+    sub->show();
+    frame().mdiArea()->setActiveSubWindow(sub);
+    ChangeToolbar(*frame().toolbar(), resultWindowStrip());
+    EXPECT_TRUE(frame().toolbar()->isVisible());
+    frame().mdiArea()->setActiveSubWindow(launcher);
+    EXPECT_FALSE(frame().toolbar()->isVisible());
+}
+
+TEST_F(FrameWindowTest, TheFramesOwnMenusRunNothing)
+{
+    frame().loadAndShow();
+    QStringList ran;
+    CommandHandlers handlers;
+    const auto record = [&ran](const char *what) {
+        return [&ran, what](int16_t index) { ran.append(QStringLiteral("%1 %2").arg(what).arg(index)); };
+    };
+    handlers.file = record("file");
+    handlers.action = record("action");
+    handlers.options = record("options");
+    handlers.window = record("window");
+    handlers.help = record("help");
+    frame().setHandlers(handlers);
+    shellDialogs.calls.clear(); // the introduction of the first run
+
+    QStringList captions;
+    const QList<QMenu *> menus = frame().findChildren<QMenu *>();
+    for (QMenu *menu : menus) {
+        if (!menu->objectName().startsWith(QStringLiteral("mnuMDI")))
+            continue;
+        captions.append(menu->title());
+        for (QAction *action : menu->actions())
+            action->trigger();
+    }
+    EXPECT_EQ(captions,
+              (QStringList{QStringLiteral("&File"), QStringLiteral("&Action"), QStringLiteral("&Options"),
+                           QStringLiteral("&Window"), QStringLiteral("&Help")}));
+    EXPECT_TRUE(ran.isEmpty());
+    EXPECT_TRUE(windows.calls.isEmpty());
+    EXPECT_TRUE(shellDialogs.calls.isEmpty());
+}
+
+TEST_F(FrameWindowTest, TheHelpWindowIsClosedAtExitOpenedOrNot)
+{
+    for (const bool opened : {true, false}) {
+        HelpViewer viewer;
+        setHelpWindow(&viewer);
+        if (opened)
+            viewer.showContents();
+        EXPECT_EQ(viewer.isVisible(), opened);
+        m_frame.reset();
+        frame().loadAndShow();
+        ScriptedMessages::current().answer(msg::Yes);
+        EXPECT_TRUE(frame().close());
+        EXPECT_FALSE(viewer.isVisible());
+        setHelpWindow(nullptr);
+    }
+}
+
+TEST_F(FrameWindowTest, AReadOnlySettingsFileIsReportedAtExitAndLeftAsItWas)
+{
+    const QByteArray before = crlf({"[Preferences]", "ConfirmExit=false"});
+    dir.write(QStringLiteral("PLUXO.INI"), before);
+    QFile::setPermissions(session.program.iniFile, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    session.prefs.confirmExit = false;
+    frame().loadAndShow();
+    EXPECT_TRUE(frame().close());
+    EXPECT_EQ(shownTexts(), QStringList{session.program.iniFile +
+                                        QStringLiteral(" is read-only, values will not be saved.")});
+    EXPECT_EQ(dir.read(QStringLiteral("PLUXO.INI")), before);
+    QFile::setPermissions(session.program.iniFile, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 } // namespace

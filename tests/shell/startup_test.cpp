@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QPrinter>
 #include <QPushButton>
 
 namespace {
@@ -209,6 +210,25 @@ TEST_F(StartupTest, AProgramDirectoryThatCannotBeResolvedEnds)
     EXPECT_TRUE(
         texts.at(0).startsWith(QStringLiteral("Application path must be defined using a drive letter.")));
     EXPECT_TRUE(texts.at(0).endsWith(QStringLiteral("The universal naming convention is not supported.")));
+    EXPECT_FALSE(SupportLibrary::instance().isLoaded());
+    EXPECT_FALSE(shell->frame());
+}
+
+TEST_F(StartupTest, TheSplashScreenGoesWithAnEndedRun)
+{
+    dropSetting("DefaultsFile");
+    EXPECT_EQ(start({}), Shell::Outcome::Ended);
+    ASSERT_TRUE(shell->splash()); // it was up when the message came
+    EXPECT_FALSE(shell->splash()->isVisible());
+}
+
+TEST_F(StartupTest, ThePrinterOfPrintSetupIsTheShells)
+{
+    ASSERT_EQ(start({QStringLiteral("/d")}), Shell::Outcome::Running);
+    QPrinter *printer = shell->printer();
+    ASSERT_TRUE(printer);
+    EXPECT_EQ(printer, &shell->fileDialogs()->printer());
+    EXPECT_EQ(shell->printer(), printer); // one printer for the run
 }
 
 } // namespace

@@ -22,11 +22,14 @@
 #include "common/runflags.h"
 #include "common/supportlibrary.h"
 #include "features/featuredata.h"
+#include "params/introproposals.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+
+#include <algorithm>
 
 #include <cstdio>
 #include <functional>
@@ -69,10 +72,11 @@ bool loadSupportLibrary()
     return library.load(QCoreApplication::applicationDirPath() + QStringLiteral("/libpluxol.so"));
 }
 
-// What the introduction page does with the fields entered: it proposes the
-// calls and head counts from the clients and the defaults' ratios while only
-// the server and client counts change, and stores counts in the ratio fields
-// when accepted. The server and client counts are taken as entered first.
+// The introduction page with the fields entered and accepted: its loading
+// proposes the calls and head counts from the clients and the defaults' ratios,
+// typing the server or client count proposes again while the proposals are on,
+// typing any support or staff figure stops them, and OK stores the counts in
+// the ratio fields. The server and client counts are taken as entered first.
 class IntroductionPage
 {
 public:
@@ -97,7 +101,7 @@ public:
         for (const auto &[name, value] : m_entries) {
             if (const auto it = offPage.find(name); it != offPage.end())
                 it->second(value);
-            else if (!isPageField(name)) {
+            else if (!pageField(name)) {
                 error = QStringLiteral("unknown IntroProfile field: ") + name;
                 return false;
             }
@@ -107,83 +111,49 @@ public:
 
     bool accept(IntroProfile &profile) const
     {
-        Fields f;
-        f.servers = profile.NumServers;
-        f.clients = profile.NumClients;
-        f.callLength = profile.AvgCallLength;
-        f.downtime = profile.ServerDowntimePerWeekPerServer;
-        propose(profile, f);
-
-        // Typing a server or client count re-proposes; any other field stops that.
-        if (auto v = entry("NumServers"))
-            f.servers = *v;
-        if (auto v = entry("NumClients"))
-            f.clients = *v;
-        propose(profile, f);
-        if (auto v = entry("SupportCallsPerWeekPerUser"))
-            f.calls = *v;
-        if (auto v = entry("AvgCallLength"))
-            f.callLength = *v;
-        if (auto v = entry("ServerDowntimePerWeekPerServer"))
-            f.downtime = *v;
-        if (auto v = entry("UsersPerLANMgr"))
-            f.lanManagers = *v;
-        if (auto v = entry("SupportStaffPerSupportMgr"))
-            f.supportManagers = *v;
-        if (auto v = entry("UsersPerSupportStaff"))
-            f.supportStaff = *v;
-
-        profile.NumServers = f.servers;
-        profile.NumClients = f.clients;
-        profile.SupportCallsPerWeekPerUser = f.calls;
-        profile.AvgCallLength = f.callLength;
-        profile.ServerDowntimePerWeekPerServer = f.downtime;
-        profile.UsersPerLANMgr = f.lanManagers;
-        profile.SupportStaffPerSupportMgr = f.supportManagers;
-        profile.UsersPerSupportStaff = f.supportStaff;
+        const IntroProposals proposals(profile);
+        IntroProposalSwitch proposing;
+        IntroPageValues values = proposals.loadedValues(profile);
+        proposing.turnOn();
+        for (const PageField &field : kPageFields) {
+            const auto it = m_entries.find(QString::fromLatin1(field.name));
+            if (it == m_entries.end())
+                continue;
+            values.*field.value = it->second;
+            if (field.computing) {
+                if (proposing.isOn())
+                    proposals.propose(values);
+            } else {
+                proposing.supportFigureChanged();
+            }
+        }
+        storeIntroPageValues(values, profile);
         return true;
     }
 
 private:
-    struct Fields {
-        double servers = 0, clients = 0, calls = 0, callLength = 0, downtime = 0;
-        double lanManagers = 0, supportManagers = 0, supportStaff = 0;
+    // The page's fields by the profile field they are saved into, in the order
+    // they are entered; the computing environment's two come first.
+    struct PageField {
+        const char *name;
+        double IntroPageValues::*value;
+        bool computing;
+    };
+    static constexpr PageField kPageFields[] = {
+        {"NumServers", &IntroPageValues::servers, true},
+        {"NumClients", &IntroPageValues::clients, true},
+        {"SupportCallsPerWeekPerUser", &IntroPageValues::callsPerWeek, false},
+        {"AvgCallLength", &IntroPageValues::callLength, false},
+        {"ServerDowntimePerWeekPerServer", &IntroPageValues::downtimePerServer, false},
+        {"UsersPerLANMgr", &IntroPageValues::lanManagers, false},
+        {"SupportStaffPerSupportMgr", &IntroPageValues::supportManagers, false},
+        {"UsersPerSupportStaff", &IntroPageValues::supportStaff, false},
     };
 
-    static bool isPageField(const QString &name)
+    static bool pageField(const QString &name)
     {
-        static const QStringList names = {
-            QStringLiteral("NumServers"),
-            QStringLiteral("NumClients"),
-            QStringLiteral("SupportCallsPerWeekPerUser"),
-            QStringLiteral("AvgCallLength"),
-            QStringLiteral("ServerDowntimePerWeekPerServer"),
-            QStringLiteral("UsersPerLANMgr"),
-            QStringLiteral("SupportStaffPerSupportMgr"),
-            QStringLiteral("UsersPerSupportStaff"),
-        };
-        return names.contains(name);
-    }
-
-    std::optional<double> entry(const char *name) const
-    {
-        const auto it = m_entries.find(QString::fromLatin1(name));
-        return it == m_entries.end() ? std::nullopt : std::optional<double>(it->second);
-    }
-
-    static double atLeastOne(double value) { return value < 1 ? 1.0 : value; }
-    static double headCount(double count, double ratio)
-    {
-        return ratio > 0 ? atLeastOne(Round(count / ratio, 1)) : 0.0;
-    }
-
-    // The profile still holds the defaults' ratios while the page is open.
-    static void propose(const IntroProfile &ratios, Fields &f)
-    {
-        f.calls = atLeastOne(Round(ratios.SupportCallsPerWeekPerUser * f.clients, 0));
-        f.lanManagers = headCount(f.clients, ratios.UsersPerLANMgr);
-        f.supportStaff = headCount(f.clients, ratios.UsersPerSupportStaff);
-        f.supportManagers = headCount(f.supportStaff, ratios.SupportStaffPerSupportMgr);
+        return std::any_of(std::begin(kPageFields), std::end(kPageFields),
+                           [&](const PageField &f) { return name == QLatin1String(f.name); });
     }
 
     std::map<QString, double> m_entries;

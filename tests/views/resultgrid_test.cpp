@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QHeaderView>
+#include <QStyle>
 
 namespace {
 
@@ -67,6 +69,52 @@ TEST(ResultGrid, NegativeWidthIsTakenAsZero)
     applyTableLayout(grid, layout);
     EXPECT_EQ(clamped, grid.columnWidthChars(1));
     EXPECT_GE(grid.columnWidthChars(2), 9.5);
+}
+
+// The widths count characters of text: every label and figure of every view
+// fits its column whole, with the cell's margins.
+TEST(ResultGrid, EveryTextOfEveryViewFitsItsColumn)
+{
+    viewtest::Analysis a;
+    const ResultTables tables(a.context, a.error);
+    UnboundGrid grid;
+    const QFontMetrics fm(grid.font());
+    const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+    for (int16_t view = 1; view <= 12; ++view) {
+        DisplayTable(grid, tables, view, true);
+        for (int row = 1; row <= grid.rows(); ++row)
+            for (int column = 1; column <= grid.columns(); ++column) {
+                const QString text = grid.cellText(row, column);
+                EXPECT_LE(fm.horizontalAdvance(text) + margins, grid.columnWidth(column - 1))
+                    << "view " << view << ": " << text.toStdString();
+            }
+    }
+}
+
+// A view title longer than its column does not widen it: it wraps onto a
+// second line of a taller heading row, in the fixed pane too.
+TEST(ResultGrid, LongTitleWrapsInATallerHeadingRow)
+{
+    viewtest::Analysis a;
+    const ResultTables tables(a.context, a.error);
+    UnboundGrid grid;
+    grid.resize(900, 400);
+    grid.show();
+    DisplayTable(grid, tables, 7, true); // "Kellwander Implementation Cost" fits
+    const int oneLine = grid.horizontalHeader()->height();
+    DisplayTable(grid, tables, 3, true); // "Mgmt. Efficiency - Support Costs w/o Kellwander" does not
+    const QFontMetrics fm(grid.horizontalHeader()->font());
+    const int margin = grid.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid.horizontalHeader());
+    EXPECT_GT(fm.horizontalAdvance(grid.heading(1)) + 2 * margin, grid.columnWidth(0));
+    EXPECT_GE(grid.horizontalHeader()->minimumHeight(), 2 * fm.lineSpacing());
+    EXPECT_EQ(grid.horizontalHeader()->textElideMode(), Qt::ElideNone);
+    const int alignment = grid.gridModel()->headerData(0, Qt::Horizontal, Qt::TextAlignmentRole).toInt();
+    EXPECT_TRUE(alignment & Qt::TextWordWrap);
+    const auto *pane = grid.findChild<QTableView *>();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->horizontalHeader()->minimumHeight(), grid.horizontalHeader()->minimumHeight());
+    DisplayTable(grid, tables, 7, true);
+    EXPECT_EQ(grid.horizontalHeader()->height(), oneLine) << "back to one line";
 }
 
 } // namespace

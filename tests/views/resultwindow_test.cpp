@@ -146,6 +146,27 @@ TEST_F(ResultWindowTest, OpeningRunsTheModelOnceAndShowsTheExecutiveSummary)
     EXPECT_TRUE(ScriptedMessages::current().shown().isEmpty());
 }
 
+// A window made very narrow still shows every view: no part gets a width
+// below zero, nothing fails while the graph and the grid paint.
+TEST_F(ResultWindowTest, NarrowWindowShowsEveryViewWithoutFault)
+{
+    ResultWindow &w = open();
+    w.resize(40, 30);
+    for (int16_t view = VIEW_FIRST; view <= VIEW_LAST; ++view) {
+        SCOPED_TRACE(view);
+        host.showView(view);
+        QCoreApplication::processEvents();
+        (void)w.grab();
+        for (const QWidget *part :
+             {static_cast<QWidget *>(w.resultsText()), static_cast<QWidget *>(w.graph()),
+              static_cast<QWidget *>(w.grid()), w.textPanel(), w.galleryPanel()}) {
+            EXPECT_GE(part->width(), 0) << part->objectName().toStdString();
+            EXPECT_GE(part->height(), 0) << part->objectName().toStdString();
+        }
+    }
+    EXPECT_TRUE(ScriptedMessages::current().shown().isEmpty());
+}
+
 TEST_F(ResultWindowTest, ShowingTheOpenWindowAgainRunsTheModelOnlyFromTheAction)
 {
     open();

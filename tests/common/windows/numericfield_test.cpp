@@ -122,4 +122,150 @@ TEST_F(NumericFieldWidgetTest, ThePageCheckStopsAtTheFirstFieldOutOfRangeOnThatP
     EXPECT_EQ(ScriptedMessages::current().takeShown().size(), 1);
 }
 
+// The field's cases as the user types them, one key each, with the beep counted.
+class CountingField : public NumericField
+{
+public:
+    using NumericField::NumericField;
+    void beep() override { ++beeps; }
+    int beeps = 0;
+};
+
+struct TypedExample {
+    const char *name;
+    const char *tag;
+    const char *decimal; // the international settings' decimal separator
+    const char *text;
+    int selectionStart;
+    int selectionLength;
+    char key;
+    const char *after;
+};
+
+class TypedExampleTest : public NumericFieldWidgetTest, public ::testing::WithParamInterface<TypedExample>
+{
+};
+
+TEST_P(TypedExampleTest, TheKeyIsTakenOrRefusedWithABeep)
+{
+    const TypedExample &e = GetParam();
+    intl.sDecimal = QString::fromLatin1(e.decimal);
+    CountingField field(intl);
+    field.setTag(QString::fromLatin1(e.tag));
+    field.QLineEdit::setText(QString::fromLatin1(e.text));
+    field.setSelection(e.selectionStart, e.selectionLength);
+    QTest::keyClick(&field, e.key);
+    const bool refused = QString::fromLatin1(e.after) == QString::fromLatin1(e.text);
+    EXPECT_EQ(field.text(), QString::fromLatin1(e.after));
+    EXPECT_EQ(field.beeps, refused ? 1 : 0);
+}
+
+constexpr auto kWholePercent = "tnm|0|-100|500|1|0|:";
+constexpr auto kOneDecimal = "tnm|1|0|99999|1|1|:";
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, TypedExampleTest,
+    ::testing::Values(
+        TypedExample{"ThirdDecimalRefused", kExchangeRate, ".", "1.00", 4, 0, '5', "1.00"},
+        TypedExample{"DigitBeforeTheSeparatorTaken", kExchangeRate, ".", "1.00", 1, 0, '5', "15.00"},
+        TypedExample{"MinusOverTheWholeTextTaken", kWholePercent, ".", "42", 0, 2, '-', "-"},
+        TypedExample{"MinusAfterADigitRefused", kWholePercent, ".", "42", 1, 0, '-', "42"},
+        TypedExample{"DigitInFrontOfTheMinusRefused", kWholePercent, ".", "-4", 0, 0, '7', "-4"},
+        TypedExample{"SeparatorOfAWholeNumberRefused", kWholePercent, ".", "42", 2, 0, '.', "42"},
+        TypedExample{"CommaOfACommaCountryTaken", kOneDecimal, ",", "12", 2, 0, ',', "12,"},
+        TypedExample{"PointOfACommaCountryRefused", kOneDecimal, ",", "12", 2, 0, '.', "12"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct SpinExample {
+    const char *name;
+    const char *text;
+    bool up;
+    const char *after;
+    int beeps;
+};
+
+class SpinExampleTest : public NumericFieldWidgetTest, public ::testing::WithParamInterface<SpinExample>
+{
+};
+
+TEST_P(SpinExampleTest, TheSpinnerStopsAtTheBoundWithABeep)
+{
+    const SpinExample &e = GetParam();
+    QWidget window;
+    auto *field = new CountingField(intl, &window);
+    auto *spinner = new SpinButton(&window);
+    field->setTag(QString::fromLatin1(kExchangeRate));
+    field->attachSpinner(spinner);
+    field->QLineEdit::setText(QString::fromLatin1(e.text));
+    QTest::mouseClick(e.up ? spinner->upButton() : spinner->downButton(), Qt::LeftButton);
+    EXPECT_EQ(field->text(), QString::fromLatin1(e.after));
+    EXPECT_EQ(field->beeps, e.beeps);
+    EXPECT_TRUE(ScriptedMessages::current().takeShown().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, SpinExampleTest,
+                         ::testing::Values(SpinExample{"UpToTheMaximum", "4999.50", true, "5000.00", 1},
+                                           SpinExample{"DownToTheMinimum", "0.50", false, "0.01", 1}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct CheckExample {
+    const char *name;
+    const char *tag;
+    const char *text;
+    const char *after;
+};
+
+class CheckExampleTest : public NumericFieldWidgetTest, public ::testing::WithParamInterface<CheckExample>
+{
+};
+
+TEST_P(CheckExampleTest, EnterLeavesTheValueInItsRuleAndShape)
+{
+    const CheckExample &e = GetParam();
+    NumericField field(intl);
+    field.setTag(QString::fromLatin1(e.tag));
+    field.QLineEdit::setText(QString::fromLatin1(e.text));
+    QTest::keyClick(&field, Qt::Key_Return);
+    EXPECT_EQ(field.text(), QString::fromLatin1(e.after));
+    EXPECT_TRUE(ScriptedMessages::current().takeShown().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, CheckExampleTest,
+                         ::testing::Values(CheckExample{"EmptyWithANegativeMinimum", kWholePercent, "", "0"},
+                                           CheckExample{"EmptyWithMinimumOne", "tnm|0|1|10|1|0|:", "", "1"},
+                                           CheckExample{"OneDecimalStays", kOneDecimal, "12.5", "12.5"},
+                                           CheckExample{"TwoDecimalsShown", "tnm|1|0|99999|1|2|:", "12.5",
+                                                        "12.50"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(NumericFieldWidgetTest, ATagWithoutAColonIsNoNumericField)
+{
+    QWidget window;
+    auto *tabs = new QTabWidget(&window);
+    auto *page = new QWidget;
+    tabs->addTab(page, QStringLiteral("One"));
+    auto *field = new NumericField(intl, page);
+    field->setTag(QStringLiteral("tnm|0|0|10|1|0|"));
+    field->QLineEdit::setText(QStringLiteral("99"));
+    QWidget *failing = nullptr;
+    EXPECT_TRUE(ValidateTab(&window, tabs, 0, failing));
+    EXPECT_EQ(field->text(), QStringLiteral("99")); // never checked
+}
+
+TEST_F(NumericFieldWidgetTest, DecimalsZeroComplainsAtEachUseAndWorksWithOne)
+{
+    NumericField field(intl);
+    field.setTag(QStringLiteral("tnm|1|0|10|1|0|:"));
+    field.QLineEdit::setText(QStringLiteral("2"));
+    QTest::keyClick(&field, Qt::Key_Return);
+    EXPECT_EQ(field.text(), QStringLiteral("2.0"));
+    const QList<ScriptedMessages::Shown> shown = ScriptedMessages::current().takeShown();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.first().text.startsWith(QStringLiteral("tnmGetDecimalPlaces")));
+    field.setCursorPosition(3);
+    QTest::keyClick(&field, Qt::Key_5); // one decimal already there
+    EXPECT_EQ(field.text(), QStringLiteral("2.0"));
+    EXPECT_FALSE(ScriptedMessages::current().takeShown().isEmpty()); // again at this use
+}
+
 } // namespace

@@ -1,0 +1,175 @@
+#include "features/windows/addfeaturedialog.h"
+
+#include "common/messages.h"
+#include "common/supportlibrary.h"
+#include "common/trace.h"
+#include "common/windows/dialogutils.h"
+#include "common/windows/helpbutton.h"
+#include "common/windows/windowplacement.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr auto kModule = "frmFBAadd";
+
+enum TextId : int32_t {
+    Ok = 160,
+    Cancel = 161,
+    Help = 162,
+    CancelChanges = 1001,
+    Caption = 20600,
+    FeatureText = 20662,
+    BenefitText = 20663,
+    InvalidFeature = 20664,
+    InvalidBenefit = 20665,
+};
+
+} // namespace
+
+AddFeatureDialog::AddFeatureDialog(const QString &feature, const QString &benefit, bool &dialogOK,
+                                   QWidget *frame)
+    : QDialog(frame), m_dialogOK(dialogOK)
+{
+    setObjectName(QStringLiteral("frmFBAadd"));
+    auto *layout = new QVBoxLayout(this);
+    auto *tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("itb"));
+    auto *page = new QWidget(tabs);
+    auto *fields = new QGridLayout(page);
+    m_nameLabel = new QLabel(page);
+    m_nameLabel->setObjectName(QStringLiteral("lbl(0)"));
+    m_name = new QLineEdit(page);
+    m_name->setObjectName(QStringLiteral("txt0(0)"));
+    m_name->setMaxLength(kMaxNameLength);
+    m_name->setMinimumWidth(m_name->fontMetrics().averageCharWidth() * 50);
+    m_name->installEventFilter(this);
+    m_benefitLabel = new QLabel(page);
+    m_benefitLabel->setObjectName(QStringLiteral("lbl(1)"));
+    m_benefitBox = new QPlainTextEdit(page);
+    m_benefitBox->setObjectName(QStringLiteral("txt0(1)"));
+    m_benefitBox->setTabChangesFocus(true);
+    m_benefitBox->setFixedHeight(5 * m_benefitBox->fontMetrics().lineSpacing() + 10);
+    m_benefitBox->installEventFilter(this);
+    m_nameLabel->setBuddy(m_name);
+    m_benefitLabel->setBuddy(m_benefitBox);
+    fields->addWidget(m_nameLabel, 0, 0);
+    fields->addWidget(m_name, 0, 1);
+    fields->addWidget(m_benefitLabel, 1, 0, Qt::AlignTop);
+    fields->addWidget(m_benefitBox, 1, 1);
+    tabs->addTab(page, QString());
+    layout->addWidget(tabs, 1);
+    connect(m_benefitBox, &QPlainTextEdit::textChanged, this, &AddFeatureDialog::limitBenefit);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    m_ok = new QPushButton(this);
+    m_ok->setObjectName(QStringLiteral("cmdOK"));
+    m_ok->setDefault(true);
+    m_cancel = new QPushButton(this);
+    m_cancel->setObjectName(QStringLiteral("cmdCancel"));
+    m_cancel->setAutoDefault(false);
+    m_help = new QPushButton(this);
+    m_help->setObjectName(QStringLiteral("cmdHelp"));
+    m_help->setAutoDefault(false);
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+    buttons->addWidget(m_help);
+    layout->addLayout(buttons);
+    connect(m_ok, &QPushButton::clicked, this, &AddFeatureDialog::cmdOK_Click);
+    connect(m_cancel, &QPushButton::clicked, this, &AddFeatureDialog::cmdCancel_Click);
+    connect(m_help, &QPushButton::clicked, this, [] { HelpButton(kHelpContext); });
+    bindHelpKey(this, kHelpContext);
+
+    Routine r(TraceLevel::Events, kModule, "Form_Load");
+    r.run([&] {
+        DisableCloseOnSysmenu(this);
+        adjustSize();
+        CenterForm(frame, this);
+        LocalizeForm();
+        m_name->setText(feature.isEmpty() ? DllLoadString(FeatureText) : feature);
+        m_name->setReadOnly(!feature.isEmpty());
+        m_benefitBox->setPlainText(benefit.isEmpty() ? DllLoadString(BenefitText) : benefit);
+        m_benefitBox->setReadOnly(!benefit.isEmpty());
+        SetClean(this);
+        m_dialogOK = false;
+    });
+}
+
+void AddFeatureDialog::LocalizeForm()
+{
+    Routine r(TraceLevel::Utilities, kModule, "LocalizeForm");
+    r.run([&] {
+        setWindowTitle(DllLoadString(Caption));
+        findChild<QTabWidget *>(QStringLiteral("itb"))
+            ->setTabText(0, DllLoadString(FeatureText) + u' ' + DllLoadString(BenefitText));
+        m_nameLabel->setText(DllLoadString(FeatureText) + QStringLiteral(": "));
+        m_benefitLabel->setText(DllLoadString(BenefitText) + QStringLiteral(": "));
+        m_ok->setText(DllLoadString(Ok));
+        m_cancel->setText(DllLoadString(Cancel));
+        m_help->setText(DllLoadString(Help));
+    });
+}
+
+void AddFeatureDialog::limitBenefit()
+{
+    const QString text = m_benefitBox->toPlainText();
+    if (text.size() <= kMaxBenefitLength)
+        return;
+    QTextCursor cursor = m_benefitBox->textCursor();
+    const int position = std::min(cursor.position(), int(kMaxBenefitLength));
+    m_benefitBox->setPlainText(text.left(kMaxBenefitLength));
+    cursor = m_benefitBox->textCursor();
+    cursor.setPosition(position);
+    m_benefitBox->setTextCursor(cursor);
+}
+
+void AddFeatureDialog::cmdOK_Click()
+{
+    Routine r(TraceLevel::Events, kModule, "cmdOK_Click");
+    r.run([&] {
+        const QString name = m_name->text().trimmed();
+        const QString benefit = m_benefitBox->toPlainText().trimmed();
+        if (name.isEmpty()) {
+            m_name->setFocus();
+            MsgBoxExclaim(DllLoadString(InvalidFeature));
+            return;
+        }
+        if (benefit.isEmpty()) {
+            m_benefitBox->setFocus();
+            MsgBoxExclaim(DllLoadString(InvalidBenefit));
+            return;
+        }
+        m_feature = name;
+        m_benefit = benefit;
+        m_dialogOK = true;
+        QDialog::accept();
+    });
+}
+
+void AddFeatureDialog::cmdCancel_Click()
+{
+    Routine r(TraceLevel::Events, kModule, "cmdCancel_Click");
+    r.run([&] {
+        if (CheckForDirty(this) && MsgBoxQuestion(DllLoadString(CancelChanges), msg::YesNo) != msg::Yes)
+            return;
+        m_dialogOK = false;
+        QDialog::reject();
+    });
+}
+
+bool AddFeatureDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn && (watched == m_name || watched == m_benefitBox))
+        SelText(static_cast<QWidget *>(watched));
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,105 @@
+#include "features/windows/featureedits.h"
+
+#include "features/featurecodes.h"
+#include "features/windows/pickertable.h"
+
+namespace {
+
+FeatureViewRows &rowsOf(FeatureData &data, int view)
+{
+    return data.features.at(size_t(view));
+}
+
+FeatureEntry &rowOf(FeatureData &data, int view, int row)
+{
+    return rowsOf(data, view).at(size_t(row));
+}
+
+} // namespace
+
+bool AddFeatureRow(FeatureData &data, int view, const QString &name, const QString &benefit, int16_t help)
+{
+    FeatureViewRows &rows = rowsOf(data, view);
+    int empty = 0;
+    for (int r = 1; r <= MAX_FEATURE_ROWS && empty == 0; ++r) {
+        if (rows[size_t(r)].Name.isEmpty())
+            empty = r;
+    }
+    if (empty == 0)
+        return false;
+    // Normally the closing row stands just before the first empty row; a view
+    // with no row at all gets its feature in row 1.
+    const int featureRow = std::max(1, empty - 1);
+    const int closingRow = featureRow + 1;
+    FeatureEntry feature;
+    feature.Name = name;
+    feature.Benefit = benefit;
+    feature.Help = help;
+    feature.Tab = int16_t(view);
+    rows[size_t(featureRow)] = feature;
+    if (closingRow <= MAX_FEATURE_ROWS)
+        rows[size_t(closingRow)] = makeClosingRow(int16_t(view), CLOSING_ROW_EDIT_HELP);
+    return true;
+}
+
+QList<ListedFeature> FeaturesForDeletion(const FeatureData &data, int view)
+{
+    QList<ListedFeature> listed;
+    const FeatureViewRows &rows = data.features.at(size_t(view));
+    for (int r = 1; r <= MAX_FEATURE_ROWS; ++r) {
+        const FeatureEntry &row = rows[size_t(r)];
+        if (!row.Name.isEmpty() && !isClosingRow(row))
+            listed.append({row.Name, r});
+    }
+    return listed;
+}
+
+void RewriteViewRows(FeatureData &data, int view, const QList<int> &kept)
+{
+    FeatureViewRows &rows = rowsOf(data, view);
+    int next = 1;
+    // In list order: each kept row number is at least its new position, so no
+    // row is overwritten before it is copied.
+    for (int from : kept) {
+        if (next > MAX_FEATURE_ROWS)
+            break;
+        rows[size_t(next)] = rows.at(size_t(from));
+        ++next;
+    }
+    if (next <= MAX_FEATURE_ROWS)
+        rows[size_t(next++)] = makeClosingRow(int16_t(view), CLOSING_ROW_EDIT_HELP);
+    for (; next <= MAX_FEATURE_ROWS; ++next)
+        rows[size_t(next)] = FeatureEntry{};
+}
+
+int ImportancePickerRowOf(const FeatureData &data, int view, int row)
+{
+    return importancePickerRow(data.features.at(size_t(view)).at(size_t(row)).Importance);
+}
+
+int RatingPickerRowOf(const FeatureData &data, int view, int row, const QString &heading)
+{
+    const FeatureEntry &feature = data.features.at(size_t(view)).at(size_t(row));
+    if (heading == data.primaryProduct)
+        return ratingPickerRow(feature.Primary);
+    if (heading == data.otherName)
+        return ratingPickerRow(feature.Other);
+    return 0;
+}
+
+void SetImportanceFromPicker(FeatureData &data, int view, int row, int pickerRow)
+{
+    rowOf(data, view, row).Importance = importanceOfPickerRow(pickerRow);
+}
+
+bool SetRatingFromPicker(FeatureData &data, int view, int row, const QString &heading, int pickerRow)
+{
+    FeatureEntry &feature = rowOf(data, view, row);
+    if (heading == data.otherName)
+        feature.Other = ratingOfPickerRow(pickerRow);
+    else if (heading == data.primaryProduct)
+        feature.Primary = ratingOfPickerRow(pickerRow);
+    else
+        return false;
+    return true;
+}

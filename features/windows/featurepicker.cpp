@@ -1,0 +1,55 @@
+#include "features/windows/featurepicker.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+FeaturePicker::FeaturePicker(PickerKind kind, QWidget *parent) : UnboundGrid(parent), m_kind(kind)
+{
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(this, &UnboundGrid::cellDoubleClicked, this, [this](int row, int) { Q_EMIT chosen(row); });
+    hide();
+}
+
+void FeaturePicker::prepare()
+{
+    applyFeatureGridLayout(*this, pickerLayout(m_kind));
+    setFetch([kind = m_kind](int row, int column) { return pickerCell(kind, row, column).text; });
+    gridModel()->setPictureFetch(
+        [kind = m_kind](int row, int column) { return pickerCell(kind, row, column).picture; });
+    // The whole description shows: the narrow third column grows to its texts.
+    resizeColumnToContents(2);
+    int width = 2 * frameWidth();
+    for (int c = 0; c < columns(); ++c)
+        width += columnWidth(c);
+    int height = 2 * frameWidth() + horizontalHeader()->sizeHint().height();
+    for (int r = 0; r < rows(); ++r)
+        height += rowHeight(r);
+    setFixedSize(width, height);
+}
+
+void FeaturePicker::open(const QPoint &place, int row)
+{
+    move(place);
+    setCurrentCell(row >= 1 && row <= rows() ? row : 1, 1);
+    show();
+    raise();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void FeaturePicker::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Q_EMIT chosen(currentRowNumber());
+        return;
+    }
+    UnboundGrid::keyPressEvent(event);
+}
+
+void FeaturePicker::focusOutEvent(QFocusEvent *event)
+{
+    UnboundGrid::focusOutEvent(event);
+    if (isVisible())
+        Q_EMIT dismissed();
+}

@@ -1,0 +1,759 @@
+#include "features/windows/featurewindow.h"
+
+#include "common/format.h"
+#include "common/runflags.h"
+#include "common/strings.h"
+#include "common/supportlibrary.h"
+#include "common/trace.h"
+#include "common/windows/helpbutton.h"
+#include "features/featurescores.h"
+#include "features/windows/featureedits.h"
+#include "features/windows/featurelegends.h"
+#include "features/windows/featurepicker.h"
+#include "features/windows/featurewindowhost.h"
+#include "features/windows/summarygraph.h"
+#include "platform/widgets/controltag.h"
+#include "platform/widgets/graphwidget.h"
+#include "platform/widgets/toolbarcontrol.h"
+#include "platform/widgets/unboundgrid.h"
+#include "views/viewcalcerrormessage.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr auto kModule = "frmFBA";
+
+enum TextId : int32_t {
+    Caption = 2000,
+    TotalScore = 2500,
+    ViewScore = 2501,
+    ScoreLabel = 2518,
+};
+
+// Command numbers of the window's own menu items.
+constexpr int16_t kFileTrace = 98;
+constexpr int16_t kFilePrint = 13;
+constexpr int16_t kEditAdd = 11;
+constexpr int16_t kEditDelete = 12;
+constexpr int16_t kEditShowFeature = 13;
+constexpr int16_t kViewTable = 11;
+constexpr int16_t kViewGraph = 12;
+constexpr int16_t kOptionsSaveLayout = 9;
+constexpr int16_t kOptionsSeparator = 10;
+constexpr int16_t kOptionsProductName = 11;
+constexpr int16_t kFeatureAction = 3;
+// Help of the feature added by double-clicking the closing row.
+constexpr int16_t kClosingRowAddHelp = 1;
+
+const QColor kClosingRowColour(0x00, 0x00, 0xFF);
+
+} // namespace
+
+FeatureWindow::FeatureWindow(FeatureWindowHost &host, FeatureContext context, ModalRunner runModal,
+                             QWidget *parent)
+    : QWidget(parent), m_host(host), m_context(context), m_runModal(std::move(runModal)),
+      m_table(m_context.data, m_error), m_summary(m_context.data, m_context.intl, m_error),
+      m_menus(this, [this](FeatureMenus::Menu menu, int16_t index) { menuCommand(menu, index); }),
+      m_beep([] { QApplication::beep(); })
+{
+    setObjectName(QStringLiteral("frmFBA"));
+    buildLayout();
+    connect(m_menus.menu(FeatureMenus::Menu::Options), &QMenu::aboutToShow, this, [this] {
+        m_menus.item(FeatureMenus::Menu::Options, kOptionsSaveLayout)->setChecked(m_host.saveLayout());
+    });
+    // Tracing can be switched on while the window is open.
+    connect(m_menus.menu(FeatureMenus::Menu::File), &QMenu::aboutToShow, this,
+            [this] { m_menus.item(FeatureMenus::Menu::File, kFileTrace)->setVisible(runFlags().traceOn); });
+    bindHelpKey(this, kHelpContext);
+
+    Routine r(TraceLevel::None, kModule, "Form_Load");
+    r.run([&] {
+        if (m_host.language() == 2) {
+            QFont small(QStringLiteral("Arial"));
+            small.setPointSizeF(7.75);
+            m_tabs->setFont(small);
+        }
+        LocalizeForm();
+        m_menus.item(FeatureMenus::Menu::File, kFileTrace)->setVisible(runFlags().traceOn);
+        m_menus.item(FeatureMenus::Menu::Options, kOptionsSeparator)->setVisible(false);
+        m_menus.item(FeatureMenus::Menu::Options, kOptionsProductName)->setVisible(false);
+        m_nav.reset();
+        m_pnlGraph->setVisible(true);
+        m_graph->setVisible(false);
+        m_host.setFeatureWindowOpen(true);
+    });
+}
+
+FeatureWindow::~FeatureWindow() = default;
+
+void FeatureWindow::buildLayout()
+{
+    auto *form = new QVBoxLayout(this);
+    form->setContentsMargins(0, 0, 0, 0);
+    form->setSpacing(0);
+
+    auto *elsForm = new QWidget(this);
+    elsForm->setObjectName(QStringLiteral("elsForm"));
+    elsForm->setMinimumHeight(20); // 300 twips
+    auto *formBox = new QVBoxLayout(elsForm);
+    formBox->setContentsMargins(0, 0, 0, 0);
+    formBox->setSpacing(0);
+    m_tabs = new QTabBar(elsForm);
+    m_tabs->setObjectName(QStringLiteral("itbView"));
+    m_tabs->setExpanding(false);
+    m_tabs->setUsesScrollButtons(true);
+    m_tabs->setElideMode(Qt::ElideNone);
+    connect(m_tabs, &QTabBar::currentChanged, this, &FeatureWindow::itbView_Click);
+    formBox->addWidget(m_tabs);
+
+    auto *elsView = new QFrame(elsForm);
+    elsView->setObjectName(QStringLiteral("elsView"));
+    elsView->setFrameShape(QFrame::StyledPanel);
+    auto *viewBox = new QVBoxLayout(elsView);
+    viewBox->setContentsMargins(4, 4, 4, 4);
+    m_elsGallery = new QWidget(elsView);
+    m_elsGallery->setObjectName(QStringLiteral("elsGallery"));
+    auto *gallery = new QVBoxLayout(m_elsGallery);
+    gallery->setContentsMargins(0, 0, 0, 0);
+    // The grid lies over the graph: one of them shows at a time.
+    m_grid = new UnboundGrid(m_elsGallery);
+    m_grid->setObjectName(QStringLiteral("tgrdView"));
+    m_grid->installEventFilter(this);
+    gallery->addWidget(m_grid, 1);
+    m_pnlGraph = new QFrame(m_elsGallery);
+    m_pnlGraph->setObjectName(QStringLiteral("pnlGraph"));
+    m_pnlGraph->setFrameShape(QFrame::Panel);
+    m_pnlGraph->setFrameShadow(QFrame::Sunken);
+    auto *graphBox = new QVBoxLayout(m_pnlGraph);
+    graphBox->setContentsMargins(1, 1, 1, 1);
+    m_graph = new GraphWidget(m_pnlGraph);
+    m_graph->setObjectName(QStringLiteral("graView"));
+    m_graph->setMinimumSize(160, 120);
+    graphBox->addWidget(m_graph);
+    gallery->addWidget(m_pnlGraph, 1);
+    // The pickers float over the grid, outside the panel's arrangement.
+    m_importancePicker = new FeaturePicker(PickerKind::Importance, m_elsGallery);
+    m_importancePicker->setObjectName(QStringLiteral("tgrdImportance"));
+    m_ratingPicker = new FeaturePicker(PickerKind::Rating, m_elsGallery);
+    m_ratingPicker->setObjectName(QStringLiteral("tgrdReq"));
+    viewBox->addWidget(m_elsGallery, 1);
+    formBox->addWidget(elsView, 1);
+    form->addWidget(elsForm, 1);
+
+    connect(m_grid, &UnboundGrid::cellPressed, this, [this](int row, int column, Qt::MouseButtons buttons) {
+        m_afterDoubleClick = false;
+        m_clickedRow = row;
+        if (buttons & Qt::RightButton)
+            gridRightButton(row, column);
+    });
+    connect(m_grid, &UnboundGrid::cellClicked, this, [this](int row, int column) {
+        // The release that ends a double click is no click of its own.
+        if (std::exchange(m_afterDoubleClick, false))
+            return;
+        gridClick(row, column);
+    });
+    connect(m_grid, &UnboundGrid::cellDoubleClicked, this, [this](int row, int column) {
+        gridDoubleClick(row, column);
+        m_afterDoubleClick = true;
+    });
+    connect(m_grid, &UnboundGrid::rowChanged, this, [this](int row) {
+        if (onSummaryView() || row < 2)
+            return;
+        const FeatureEntry &feature = m_context.data.features.at(size_t(m_nav.currentView()))
+                                          .at(size_t(FeatureTable::featureRowOf(row)));
+        m_gridHelp = feature.Help;
+    });
+    for (FeaturePicker *picker : {m_importancePicker, m_ratingPicker}) {
+        connect(picker, &FeaturePicker::dismissed, this, &FeatureWindow::pickerDismissed);
+    }
+    connect(m_importancePicker, &FeaturePicker::chosen, this, &FeatureWindow::importanceChosen);
+    connect(m_ratingPicker, &FeaturePicker::chosen, this, &FeatureWindow::ratingChosen);
+
+    // The strip along the bottom: the legends, and the scores at the right.
+    auto *elsParms = new QWidget(this);
+    elsParms->setObjectName(QStringLiteral("elsParms"));
+    auto *parms = new QHBoxLayout(elsParms);
+    parms->setContentsMargins(4, 4, 15, 4);
+    m_featureLegend = makeFeatureLegend(elsParms);
+    parms->addWidget(m_featureLegend);
+    m_summaryLegend = makeSummaryLegend(elsParms);
+    m_summaryLegend->hide();
+    parms->addWidget(m_summaryLegend);
+    parms->addStretch(1);
+    auto *scores = new QVBoxLayout;
+    scores->setContentsMargins(0, 12, 0, 0);
+    scores->setSpacing(10);
+    m_primaryScore = new QLabel(elsParms);
+    m_primaryScore->setObjectName(QStringLiteral("lblResults(0)"));
+    m_otherScore = new QLabel(elsParms);
+    m_otherScore->setObjectName(QStringLiteral("lblResults(1)"));
+    for (QLabel *label : {m_primaryScore, m_otherScore}) {
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+        scores->addWidget(label, 0, Qt::AlignRight);
+    }
+    scores->addStretch(1);
+    parms->addLayout(scores);
+
+    // The hidden previous and next buttons that the toolbar presses.
+    auto *elsSelect = new QWidget(elsParms);
+    elsSelect->setObjectName(QStringLiteral("elsSelect"));
+    auto *select = new QHBoxLayout(elsSelect);
+    m_cmdPrev = new QToolButton(elsSelect);
+    m_cmdPrev->setObjectName(QStringLiteral("cmdPrev"));
+    m_cmdNext = new QToolButton(elsSelect);
+    m_cmdNext->setObjectName(QStringLiteral("cmdNext"));
+    // The buttons' own tips, not texts of the library.
+    setControlTag(m_cmdPrev, QStringLiteral(":Change to previous view"));
+    setControlTag(m_cmdNext, QStringLiteral(":Change to next view"));
+    select->addWidget(m_cmdPrev);
+    select->addWidget(m_cmdNext);
+    connect(m_cmdPrev, &QToolButton::clicked, this, &FeatureWindow::pressPrevious);
+    connect(m_cmdNext, &QToolButton::clicked, this, &FeatureWindow::pressNext);
+    elsSelect->hide();
+    parms->addWidget(elsSelect);
+    form->addWidget(elsParms);
+}
+
+void FeatureWindow::LocalizeForm()
+{
+    Routine r(TraceLevel::Utilities, kModule, "LocalizeForm");
+    r.run([&] { setWindowTitle(DllLoadString(Caption)); });
+}
+
+void FeatureWindow::PrepFeatureView()
+{
+    Routine r(TraceLevel::Model, kModule, "PrepFeatureView");
+    r.run([&] {
+        FeatureData &data = m_context.data;
+        data.summaryView = data.viewCount;
+        // A new list may have fewer views, or another view in the place of the
+        // summary: the next display sets tab, check marks and galleries afresh.
+        m_nav.listChanged(data.summaryView);
+        {
+            const QSignalBlocker quiet(m_tabs);
+            while (m_tabs->count() > 0)
+                m_tabs->removeTab(m_tabs->count() - 1);
+            for (const FeatureView &view : data.views)
+                m_tabs->addTab(view.Caption);
+            for (int t = 0; t < m_tabs->count(); ++t)
+                m_tabs->setTabEnabled(t, true);
+        }
+        m_menus.prepareViewItems(data.views);
+        m_importancePicker->prepare();
+        m_ratingPicker->prepare();
+        m_featureLegend->setVisible(true);
+        m_menus.item(FeatureMenus::Menu::Options, kOptionsSeparator)->setVisible(true);
+        m_menus.item(FeatureMenus::Menu::Options, kOptionsProductName)->setVisible(true);
+    });
+}
+
+void FeatureWindow::setFormLoaded()
+{
+    display();
+}
+
+void FeatureWindow::display()
+{
+    Routine r(TraceLevel::None, kModule, "cmdDisplay_Click");
+    r.run([&] {
+        DisplayViewAndGallery();
+        const bool summary = onSummaryView();
+        m_featureLegend->setVisible(!summary);
+        m_summaryLegend->setVisible(summary);
+        m_menus.item(FeatureMenus::Menu::Edit, kEditAdd)->setEnabled(!summary);
+        m_menus.item(FeatureMenus::Menu::Edit, kEditDelete)->setEnabled(!summary);
+        ManageTbr();
+    });
+    Q_EMIT displayed(currentView(), gallery());
+}
+
+void FeatureWindow::DisplayViewAndGallery()
+{
+    Routine r(TraceLevel::None, kModule, "DisplayViewAndGallery");
+    r.run([&] {
+        if (QAction *shown = m_menus.viewItem(m_nav.shownView()))
+            shown->setChecked(false);
+        if (QAction *current = m_menus.viewItem(m_nav.currentView())) {
+            current->setChecked(true);
+            current->setEnabled(true);
+        }
+        if (QAction *shownGallery =
+                m_menus.item(FeatureMenus::Menu::View, int16_t(kViewTable + m_nav.shownGallery())))
+            shownGallery->setChecked(false);
+        m_menus.item(FeatureMenus::Menu::View, int16_t(kViewTable + gallery()))->setChecked(true);
+        ChangeView();
+        ChangeGallery();
+    });
+}
+
+void FeatureWindow::ChangeView()
+{
+    Routine r(TraceLevel::None, kModule, "ChangeView");
+    r.run([&] {
+        const std::optional<int> tab = m_nav.changeView();
+        if (!tab)
+            return;
+        if (*tab >= 0 && *tab < m_tabs->count()) {
+            const QSignalBlocker quiet(m_tabs);
+            m_tabs->setTabEnabled(*tab, true);
+            m_tabs->setCurrentIndex(*tab);
+        }
+        EnableGallerysForView();
+    });
+}
+
+void FeatureWindow::EnableGallerysForView()
+{
+    Routine r(TraceLevel::None, kModule, "EnableGallerysForView");
+    r.run([&] {
+        const int16_t view = m_nav.currentView();
+        const bool graph = m_nav.graphEnabled(view);
+        setToolbarButtonEnabled(featurebutton::Table, true);
+        setToolbarButtonEnabled(featurebutton::Graph, graph);
+        setToolbarButtonEnabled(featurebutton::Print, m_nav.printEnabled(view));
+        m_menus.item(FeatureMenus::Menu::View, kViewTable)->setEnabled(true);
+        m_menus.item(FeatureMenus::Menu::View, kViewGraph)->setEnabled(graph);
+        m_menus.item(FeatureMenus::Menu::File, kFilePrint)->setEnabled(m_nav.printEnabled(view));
+        if (m_nav.gallery() == FeatureGallery::Graph && !graph) {
+            // A feature view always falls back to the table.
+            if (ToolbarControl *toolbar = m_host.toolbar())
+                toolbar->setButtonDown(featurebutton::Table, true);
+            m_menus.item(FeatureMenus::Menu::View, kViewGraph)->setChecked(false);
+            m_menus.item(FeatureMenus::Menu::View, kViewTable)->setChecked(true);
+            m_nav.setGallery(FeatureGallery::Table);
+            ChangeGallery();
+        }
+    });
+}
+
+void FeatureWindow::ChangeGallery()
+{
+    Routine r(TraceLevel::None, kModule, "ChangeGallery");
+    r.run([&] {
+        m_error.clear();
+        if (m_nav.gallery() == FeatureGallery::Table) {
+            m_pnlGraph->hide();
+            DisplayTable();
+            m_grid->show();
+        } else {
+            m_grid->hide();
+            hidePickers();
+            DisplayGraph();
+        }
+        m_nav.galleryShown();
+        if (m_error.isSet()) {
+            // Copied first: the message box lets the grid paint, which may record again.
+            const ViewCalcError shown = m_error;
+            DisplayViewCalcErrorMsg(shown.number, shown.text);
+        }
+        m_error.clear();
+    });
+}
+
+void FeatureWindow::DisplayTable()
+{
+    Routine r(TraceLevel::None, kModule, "DisplayTable");
+    r.run([&] {
+        const bool wasHidden = m_grid->isHidden();
+        m_grid->hide();
+        if (onSummaryView()) {
+            applyFeatureGridLayout(*m_grid, m_summary.FeatureSummaryTableSetup(m_host.fixedColumns()));
+            bindSummaryGrid();
+        } else {
+            const int view = m_nav.currentView();
+            applyFeatureGridLayout(*m_grid, m_table.FeatureTableSetup(m_host.fixedColumns(), view));
+            bindFeatureGrid(view);
+        }
+        DisplayResults();
+        if (!wasHidden)
+            m_grid->show();
+    });
+}
+
+void FeatureWindow::bindFeatureGrid(int view)
+{
+    m_grid->setFetch([this, view](int row, int column) {
+        return m_table.FeatureTableShow(row, int16_t(column), view).text;
+    });
+    m_grid->gridModel()->setPictureFetch([this, view](int row, int column) {
+        return m_table.FeatureTableShow(row, int16_t(column), view).picture;
+    });
+    // The closing row in blue.
+    m_grid->gridModel()->setRowStyle([this](int row) {
+        UnboundGridModel::RowStyle style;
+        if (m_grid->cellText(row, 1) == closingRowName())
+            style.foreground = kClosingRowColour;
+        return style;
+    });
+}
+
+void FeatureWindow::bindSummaryGrid()
+{
+    m_grid->setFetch(
+        [this](int row, int column) { return m_summary.FeatureSummaryTableShow(row, int16_t(column)).text; });
+    m_grid->gridModel()->setPictureFetch([this](int row, int column) {
+        return m_summary.FeatureSummaryTableShow(row, int16_t(column)).picture;
+    });
+    // Headers and the total in bold.
+    m_grid->gridModel()->setRowStyle([this](int row) {
+        UnboundGridModel::RowStyle style;
+        style.bold = m_grid->cellText(row, 2).endsWith(u':');
+        return style;
+    });
+}
+
+void FeatureWindow::DisplayGraph()
+{
+    Routine r(TraceLevel::None, kModule, "DisplayGraph");
+    r.run([&] {
+        m_graph->setSpec(FeatureSummaryGraphShow(m_context.data, m_error));
+        DisplayResults();
+        m_pnlGraph->setVisible(true);
+        m_graph->setVisible(true);
+    });
+}
+
+void FeatureWindow::DisplayResults()
+{
+    Routine r(TraceLevel::None, kModule, "DisplayResults");
+    r.run([&] {
+        const FeatureData &data = m_context.data;
+        const NumberFormat format(m_context.intl);
+        const auto score = [&](double value) { return format.Fmt(value, 2, false); };
+        if (onSummaryView()) {
+            const SummaryRow &total = data.totalRow();
+            m_primaryScore->setText(
+                sPrint(DllLoadString(TotalScore), {data.primaryProduct, score(total.PrimaryValue)}));
+            m_otherScore->setText(
+                sPrint(DllLoadString(TotalScore), {data.otherName, score(total.OtherValue)}));
+        } else {
+            const FeatureView &view = data.view(m_nav.currentView());
+            m_primaryScore->setText(
+                sPrint(DllLoadString(ViewScore), {data.primaryProduct, score(view.PrimaryScore)}));
+            m_otherScore->setText(sPrint(DllLoadString(ViewScore), {data.otherName, score(view.OtherScore)}));
+        }
+        m_primaryScore->setVisible(true);
+        m_otherScore->setVisible(true);
+    });
+}
+
+void FeatureWindow::ManageTbr()
+{
+    Routine r(TraceLevel::Views, kModule, "ManageTbr");
+    r.run([&] {
+        const int16_t view = m_nav.currentView();
+        setToolbarButtonEnabled(featurebutton::Previous, m_nav.previousEnabled(view));
+        setToolbarButtonEnabled(featurebutton::Next, m_nav.nextEnabled(view));
+    });
+}
+
+void FeatureWindow::setToolbarButtonEnabled(int button, bool enabled)
+{
+    if (ToolbarControl *toolbar = m_host.toolbar())
+        toolbar->setButtonEnabled(button, enabled);
+}
+
+void FeatureWindow::pressPrevious()
+{
+    Routine r(TraceLevel::None, kModule, "cmdPrev_Click");
+    r.run([&] {
+        if (const std::optional<int16_t> previous = m_nav.previousView())
+            m_host.viewCommand(*previous);
+        else
+            m_beep();
+    });
+}
+
+void FeatureWindow::pressNext()
+{
+    Routine r(TraceLevel::None, kModule, "cmdNext_Click");
+    r.run([&] {
+        if (const std::optional<int16_t> next = m_nav.nextView())
+            m_host.viewCommand(*next);
+        else
+            m_beep();
+    });
+}
+
+void FeatureWindow::itbView_Click(int tab)
+{
+    Routine r(TraceLevel::None, kModule, "itbView_Click");
+    r.run([&] {
+        if (tab < 0 || tab == m_nav.currentView() - 1)
+            return;
+        m_nav.setCurrentView(int16_t(tab + 1));
+        display();
+    });
+}
+
+void FeatureWindow::activated()
+{
+    Routine r(TraceLevel::None, kModule, "Form_Activate");
+    r.run([&] {
+        m_host.loadFeatureToolbarStrip();
+        EnableGallerysForView();
+        m_host.setCurrentAction(kFeatureAction);
+        if (ToolbarControl *toolbar = m_host.toolbar()) {
+            toolbar->setButtonStyle(featurebutton::Table, ToolbarControl::ButtonStyle::Group);
+            toolbar->setButtonStyle(featurebutton::Graph, ToolbarControl::ButtonStyle::Group);
+            toolbar->setButtonDown(featurebutton::Table + gallery(), true);
+            // Until the next display sets it by the view.
+            toolbar->setButtonEnabled(featurebutton::Previous, false);
+        }
+    });
+}
+
+// The grid's events. ------------------------------------------------------
+
+void FeatureWindow::gridClick(int row, int column)
+{
+    m_clickedRow = row;
+    if (onSummaryView()) {
+        summaryClick();
+        return;
+    }
+    (void)column;
+    hidePickers();
+    redrawClickedRow();
+}
+
+void FeatureWindow::gridRightButton(int row, int column)
+{
+    if (onSummaryView())
+        return;
+    gridClick(row, column);
+    m_menus.menu(FeatureMenus::Menu::Edit)->popup(QCursor::pos());
+}
+
+void FeatureWindow::gridDoubleClick(int row, int column)
+{
+    if (onSummaryView())
+        return;
+    m_clickedRow = row;
+    m_grid->setCurrentCell(row, column);
+    if (row <= 1)
+        return;
+    const int view = m_nav.currentView();
+    const FeatureEntry &feature =
+        m_context.data.features.at(size_t(view)).at(size_t(FeatureTable::featureRowOf(row)));
+    const bool closing = isClosingRow(feature);
+    switch (column) {
+    case 1:
+        if (closing)
+            addFeature(kClosingRowAddHelp);
+        else
+            showFeature(FeatureTable::featureRowOf(row));
+        break;
+    case 2:
+        if (!closing)
+            openPicker(*m_importancePicker,
+                       ImportancePickerRowOf(m_context.data, view, FeatureTable::featureRowOf(row)));
+        break;
+    case 3:
+    case 4:
+        if (!closing)
+            openPicker(*m_ratingPicker,
+                       RatingPickerRowOf(m_context.data, view, FeatureTable::featureRowOf(row),
+                                         m_grid->heading(column)));
+        break;
+    default:
+        break;
+    }
+}
+
+void FeatureWindow::summaryClick()
+{
+    QApplication::processEvents();
+    const int row = m_grid->currentRowNumber();
+    const int column = m_grid->currentColumnNumber();
+    if (row <= 1 || m_grid->heading(column) != SummaryTable::expandHeading())
+        return;
+    const QString label = m_grid->cellText(row, 2);
+    if (!label.contains(DllLoadString(ScoreLabel)))
+        return;
+    ToggleSummaryCategory(m_context.data, label);
+    applyFeatureGridLayout(*m_grid, m_summary.FeatureSummaryTableSetup(true));
+    bindSummaryGrid();
+    m_grid->setCurrentCell(row, column);
+}
+
+void FeatureWindow::hidePickers()
+{
+    m_importancePicker->hide();
+    m_ratingPicker->hide();
+}
+
+void FeatureWindow::redrawClickedRow()
+{
+    if (m_clickedRow >= 1 && m_clickedRow <= m_grid->rows())
+        m_grid->refreshRow(m_clickedRow);
+}
+
+void FeatureWindow::openPicker(FeaturePicker &picker, int pickerRow)
+{
+    hidePickers();
+    // Centred over the grid, but never left of or above its own edges.
+    const QRect grid = m_grid->geometry();
+    const QPoint place(std::max(grid.left(), grid.left() + (grid.width() - picker.width()) / 2),
+                       std::max(grid.top(), grid.top() + (grid.height() - picker.height()) / 2));
+    picker.open(place, pickerRow);
+}
+
+void FeatureWindow::importanceChosen(int pickerRow)
+{
+    if (pickerRow < 1 || m_clickedRow < 2)
+        return;
+    m_host.setDirty();
+    SetImportanceFromPicker(m_context.data, m_nav.currentView(), FeatureTable::featureRowOf(m_clickedRow),
+                            pickerRow);
+    BuildSummaryViewContent(m_context.data);
+    DisplayResults();
+    m_importancePicker->hide();
+    redrawClickedRow();
+}
+
+void FeatureWindow::ratingChosen(int pickerRow)
+{
+    if (pickerRow < 1 || m_clickedRow < 2)
+        return;
+    m_host.setDirty();
+    SetRatingFromPicker(m_context.data, m_nav.currentView(), FeatureTable::featureRowOf(m_clickedRow),
+                        m_grid->heading(m_grid->currentColumnNumber()), pickerRow);
+    BuildSummaryViewContent(m_context.data);
+    DisplayResults();
+    m_ratingPicker->hide();
+    redrawClickedRow();
+}
+
+void FeatureWindow::pickerDismissed()
+{
+    hidePickers();
+    redrawClickedRow();
+}
+
+bool FeatureWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // F1 on the grid: the help topic of the feature in the clicked row.
+    if (watched == m_grid && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1) {
+        HelpButton(m_gridHelp > 0 && !onSummaryView() ? m_gridHelp : kHelpContext);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Menus. ------------------------------------------------------------------
+
+void FeatureWindow::menuCommand(FeatureMenus::Menu menu, int16_t index)
+{
+    Routine r(TraceLevel::None, kModule, "mnuItem_Click");
+    r.run([&] {
+        switch (menu) {
+        case FeatureMenus::Menu::File:
+            m_host.fileCommand(index);
+            break;
+        case FeatureMenus::Menu::Edit:
+            mnuEditItem_Click(index);
+            break;
+        case FeatureMenus::Menu::View:
+            m_host.viewCommand(index);
+            break;
+        case FeatureMenus::Menu::Options:
+            mnuOptionsItem_Click(index);
+            break;
+        case FeatureMenus::Menu::Window:
+            m_host.windowCommand(index);
+            break;
+        case FeatureMenus::Menu::Help:
+            m_host.helpCommand(index);
+            break;
+        }
+    });
+}
+
+void FeatureWindow::mnuEditItem_Click(int16_t index)
+{
+    if (index < 10) {
+        m_host.editCommand(index);
+        return;
+    }
+    switch (index) {
+    case kEditAdd:
+        addFeature();
+        break;
+    case kEditDelete:
+        deleteFeatures();
+        break;
+    case kEditShowFeature:
+        if (m_clickedRow >= 2)
+            showFeature(FeatureTable::featureRowOf(m_clickedRow));
+        break;
+    default:
+        break;
+    }
+}
+
+void FeatureWindow::mnuOptionsItem_Click(int16_t index)
+{
+    if (index == kOptionsProductName)
+        changeProductName();
+    else
+        m_host.optionsCommand(index);
+}
+
+// Closing. ----------------------------------------------------------------
+
+void FeatureWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_unloaded) {
+        event->accept();
+        return;
+    }
+    if (m_askOnClose) {
+        Routine r(TraceLevel::None, kModule, "Form_Unload");
+        if (!r.run([&] { return m_host.mayDiscardAnalysis(); }, false)) {
+            event->ignore();
+            return;
+        }
+    }
+    Form_Unload();
+    event->accept();
+}
+
+void FeatureWindow::Form_Unload()
+{
+    {
+        Routine r(TraceLevel::None, kModule, "Form_Unload");
+        r.run([&] {
+            hidePickers();
+            m_host.clearDirty();
+            m_host.setFeatureWindowOpen(false);
+            m_host.analysisClosed();
+            if (ToolbarControl *toolbar = m_host.toolbar())
+                toolbar->hide();
+            m_host.setCurrentAction(0);
+        });
+    }
+    // An exit line without an entry line, as this routine always wrote.
+    if (runFlags().traceOn)
+        TraceExit(TraceLevel::Events, kModule, "Form_Unload", QString());
+    m_unloaded = true;
+}

@@ -1,0 +1,166 @@
+#pragma once
+
+// The feature-benefit window frmFBA: one tab per view of the feature list. A
+// feature view shows its features with their importance and ratings, changed
+// through pickers that float over the grid; the summary view shows the scores
+// of each view, as a table whose headers expand to their features or as a bar
+// graph. Other parts set the view and gallery and ask for a redisplay.
+
+#include "features/windows/featurecontext.h"
+#include "features/windows/featuremenus.h"
+#include "features/windows/featurenavigator.h"
+#include "features/windows/featuretable.h"
+#include "features/windows/summarytable.h"
+#include "views/modalrunner.h"
+#include "views/viewcalcerror.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class FeaturePicker;
+class FeatureWindowHost;
+class GraphWidget;
+class QFrame;
+class QLabel;
+class QTabBar;
+class QToolButton;
+class UnboundGrid;
+
+class FeatureWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kHelpContext = 53;
+
+    // Loading: captions, menus, the state of a fresh window, the window open.
+    // PrepFeatureView and setFormLoaded() follow.
+    FeatureWindow(FeatureWindowHost &host, FeatureContext context, ModalRunner runModal,
+                  QWidget *parent = nullptr);
+    ~FeatureWindow() override;
+
+    // Tabs, View items and pickers for the current feature list.
+    void PrepFeatureView();
+    // The window has been loaded: the current view is displayed.
+    void setFormLoaded();
+
+    // The hidden view and gallery labels, and the display button.
+    int16_t currentView() const { return m_nav.currentView(); }
+    void setCurrentView(int16_t view) { m_nav.setCurrentView(view); }
+    int16_t gallery() const { return int16_t(m_nav.gallery()); }
+    void setGallery(int16_t gallery)
+    {
+        m_nav.setGallery(gallery == 1 ? FeatureGallery::Graph : FeatureGallery::Table);
+    }
+    void display();
+    void pressPrevious();
+    void pressNext();
+    int helpContext() const { return kHelpContext; }
+
+    // Each time the window becomes the frame's active child.
+    void activated();
+    QList<QMenu *> childMenus() const { return m_menus.menus(); }
+
+    // The window's own commands: Edit 11 and 12, showing a feature (13), Options 11.
+    void addFeature(int16_t help = 0);
+    void deleteFeatures();
+    void showFeature(int featureRow);
+    void changeProductName();
+
+    // false: the window closes without the save prompt (the frame asked already).
+    void setAskOnClose(bool ask) { m_askOnClose = ask; }
+    // The window has been unloaded and waits to be released.
+    bool isUnloaded() const { return m_unloaded; }
+
+    // Tests replace the beep of a refused previous or next.
+    void setBeep(std::function<void()> beep) { m_beep = std::move(beep); }
+
+    // The parts, for printing, the frame and the tests.
+    const FeatureMenus &menus() const { return m_menus; }
+    const FeatureNavigator &navigator() const { return m_nav; }
+    QTabBar *indexTab() const { return m_tabs; }
+    UnboundGrid *grid() const { return m_grid; }
+    GraphWidget *graph() const { return m_graph; }
+    QFrame *graphPanel() const { return m_pnlGraph; }
+    FeaturePicker *importancePicker() const { return m_importancePicker; }
+    FeaturePicker *ratingPicker() const { return m_ratingPicker; }
+    QLabel *scoreLabel(int product) const { return product == 0 ? m_primaryScore : m_otherScore; }
+    QWidget *featureLegend() const { return m_featureLegend; }
+    QWidget *summaryLegend() const { return m_summaryLegend; }
+    int gridHelpContext() const { return m_gridHelp; }
+
+    // The grid's events as the user makes them (tests drive them here too);
+    // rows and columns from 1.
+    void gridClick(int row, int column);
+    void gridRightButton(int row, int column);
+    void gridDoubleClick(int row, int column);
+
+Q_SIGNALS:
+    // A redisplay (the display button) has finished.
+    void displayed(int16_t view, int16_t gallery);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildLayout();
+    void LocalizeForm();
+    void menuCommand(FeatureMenus::Menu menu, int16_t index);
+    void mnuEditItem_Click(int16_t index);
+    void mnuOptionsItem_Click(int16_t index);
+
+    void DisplayViewAndGallery();
+    void ChangeView();
+    void EnableGallerysForView();
+    void ChangeGallery();
+    void DisplayTable();
+    void DisplayGraph();
+    void DisplayResults();
+    void ManageTbr();
+    void itbView_Click(int tab);
+
+    void bindFeatureGrid(int view);
+    void bindSummaryGrid();
+    void summaryClick();
+    void hidePickers();
+    void redrawClickedRow();
+    void openPicker(FeaturePicker &picker, int pickerRow);
+    void importanceChosen(int pickerRow);
+    void ratingChosen(int pickerRow);
+    void pickerDismissed();
+    bool onSummaryView() const { return m_nav.isSummary(m_nav.currentView()); }
+
+    void setToolbarButtonEnabled(int button, bool enabled);
+    void Form_Unload();
+
+    FeatureWindowHost &m_host;
+    FeatureContext m_context;
+    ModalRunner m_runModal;
+    ViewCalcError m_error;
+    FeatureTable m_table;
+    SummaryTable m_summary;
+    FeatureNavigator m_nav;
+    FeatureMenus m_menus;
+
+    QTabBar *m_tabs = nullptr;
+    QWidget *m_elsGallery = nullptr;
+    UnboundGrid *m_grid = nullptr;
+    QFrame *m_pnlGraph = nullptr;
+    GraphWidget *m_graph = nullptr;
+    FeaturePicker *m_importancePicker = nullptr;
+    FeaturePicker *m_ratingPicker = nullptr;
+    QWidget *m_featureLegend = nullptr;
+    QWidget *m_summaryLegend = nullptr;
+    QLabel *m_primaryScore = nullptr;
+    QLabel *m_otherScore = nullptr;
+    QToolButton *m_cmdPrev = nullptr;
+    QToolButton *m_cmdNext = nullptr;
+
+    int m_clickedRow = 0; // the grid row last clicked
+    bool m_afterDoubleClick = false;
+    int m_gridHelp = 0; // the help context of the feature in the clicked row
+    bool m_askOnClose = true;
+    bool m_unloaded = false;
+    std::function<void()> m_beep;
+};

@@ -1,0 +1,91 @@
+#include "features/windows/pickertable.h"
+
+#include "common/supportlibrary.h"
+#include "features/featurecodes.h"
+#include "features/windows/featureicons.h"
+
+namespace {
+
+enum TextId : int32_t {
+    ImportanceHeading = 2507,
+    WeightHeading = 2508,
+    ImportanceDescriptionHeading = 2509,
+    RatingHeading = 2510,
+    ValueHeading = 2511,
+    RatingDescriptionHeading = 2512,
+};
+
+constexpr int kRows = 5;
+
+bool validRow(int row)
+{
+    return row >= 1 && row <= kRows;
+}
+
+} // namespace
+
+FeatureGridLayout pickerLayout(PickerKind kind)
+{
+    FeatureGridLayout layout;
+    layout.rows = kRows;
+    if (kind == PickerKind::Importance) {
+        layout.columns = {{DllLoadString(ImportanceHeading), 14, Qt::AlignLeft},
+                          {DllLoadString(WeightHeading), 14, Qt::AlignLeft},
+                          {DllLoadString(ImportanceDescriptionHeading), 10, Qt::AlignLeft}};
+    } else {
+        layout.columns = {{DllLoadString(RatingHeading), 14, Qt::AlignHCenter},
+                          {DllLoadString(ValueHeading), 14, Qt::AlignHCenter},
+                          {DllLoadString(RatingDescriptionHeading), 10, Qt::AlignLeft}};
+    }
+    return layout;
+}
+
+FeatureCell pickerCell(PickerKind kind, int row, int column)
+{
+    if (!validRow(row))
+        return {};
+    const auto index = size_t(row - 1);
+    FeatureCell cell;
+    if (kind == PickerKind::Importance) {
+        const ImportanceCode &code = IMPORTANCE_CODES.at(index);
+        switch (column) {
+        case 1:
+            cell.picture = featureicons::importance(code.code);
+            break;
+        case 2:
+            cell.text = QString::fromLatin1(code.weightText);
+            break;
+        case 3:
+            cell.text = DllLoadString(code.descriptionId);
+            break;
+        default:
+            break;
+        }
+        return cell;
+    }
+    const RatingCode &code = RATING_CODES.at(index);
+    switch (column) {
+    case 1:
+        cell.picture = featureicons::rating(code.code);
+        break;
+    case 2:
+        cell.text = QString::fromLatin1(code.valueText);
+        break;
+    case 3:
+        cell.text = DllLoadString(code.descriptionId);
+        break;
+    default:
+        break;
+    }
+    return cell;
+}
+
+int16_t importanceOfPickerRow(int row)
+{
+    return validRow(row) ? IMPORTANCE_CODES.at(size_t(row - 1)).code : 0;
+}
+
+double ratingOfPickerRow(int row)
+{
+    return validRow(row) ? RATING_CODES.at(size_t(row - 1)).code : 0;
+}

@@ -1,0 +1,158 @@
+#include "features/windows/productnamedialog.h"
+
+#include "common/files.h"
+#include "common/messages.h"
+#include "common/supportlibrary.h"
+#include "common/trace.h"
+#include "common/windows/dialogutils.h"
+#include "common/windows/helpbutton.h"
+#include "common/windows/windowplacement.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr auto kModule = "frmFBAIntro";
+
+enum TextId : int32_t {
+    Ok = 160,
+    Cancel = 161,
+    Help = 162,
+    CancelChanges = 1001,
+    InvalidName = 5200,
+    Caption = 20700,
+    TabCaption = 20702,
+    NamePrompt = 20760,
+};
+
+} // namespace
+
+ProductNameDialog::ProductNameDialog(FeatureContext context, std::function<void()> setDirty, QWidget *frame)
+    : QDialog(frame), m_context(context), m_setDirty(std::move(setDirty))
+{
+    setObjectName(QStringLiteral("frmFBAIntro"));
+    auto *layout = new QVBoxLayout(this);
+    auto *tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("itb"));
+    auto *page = new QWidget(tabs);
+    auto *pageLayout = new QVBoxLayout(page);
+    m_intro = new QPlainTextEdit(page);
+    m_intro->setObjectName(QStringLiteral("txtIntro"));
+    m_intro->setReadOnly(true);
+    m_intro->setFrameShape(QFrame::NoFrame);
+    m_intro->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_intro->setMinimumSize(360, 110);
+    // Read-only text keeps its background; the intro reads as part of the page.
+    m_intro->viewport()->setAutoFillBackground(false);
+    m_intro->installEventFilter(this);
+    pageLayout->addWidget(m_intro, 1);
+    m_label = new QLabel(page);
+    m_label->setObjectName(QStringLiteral("lbl(0)"));
+    m_label->setWordWrap(true);
+    pageLayout->addWidget(m_label);
+    m_name = new QLineEdit(page);
+    m_name->setObjectName(QStringLiteral("txt0(0)"));
+    m_name->setMaxLength(kMaxNameLength);
+    m_name->installEventFilter(this);
+    m_label->setBuddy(m_name);
+    pageLayout->addWidget(m_name);
+    tabs->addTab(page, QString());
+    layout->addWidget(tabs, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    m_ok = new QPushButton(this);
+    m_ok->setObjectName(QStringLiteral("cmdOK"));
+    m_ok->setDefault(true);
+    m_cancel = new QPushButton(this);
+    m_cancel->setObjectName(QStringLiteral("cmdCancel"));
+    m_help = new QPushButton(this);
+    m_help->setObjectName(QStringLiteral("cmdHelp"));
+    m_help->setAutoDefault(false);
+    m_cancel->setAutoDefault(false);
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+    buttons->addWidget(m_help);
+    layout->addLayout(buttons);
+    connect(m_ok, &QPushButton::clicked, this, &ProductNameDialog::cmdOK_Click);
+    connect(m_cancel, &QPushButton::clicked, this, &ProductNameDialog::cmdCancel_Click);
+    connect(m_help, &QPushButton::clicked, this, [] { HelpButton(kHelpContext); });
+    bindHelpKey(this, kHelpContext);
+
+    Routine r(TraceLevel::Events, kModule, "Form_Load");
+    r.run([&] {
+        DisableCloseOnSysmenu(this);
+        adjustSize();
+        CenterForm(frame, this);
+        LocalizeForm();
+        m_intro->setPlainText(
+            GetTextFromFile(QStringLiteral("Files"), QStringLiteral("FBAIntroText"), m_context.settingsFile));
+        m_name->setText(m_context.data.otherName);
+        SetClean(this);
+        m_context.dialogOK = false;
+    });
+}
+
+void ProductNameDialog::LocalizeForm()
+{
+    Routine r(TraceLevel::Utilities, kModule, "LocalizeForm");
+    r.run([&] {
+        setWindowTitle(DllLoadString(Caption));
+        findChild<QTabWidget *>(QStringLiteral("itb"))->setTabText(0, DllLoadString(TabCaption));
+        m_label->setText(DllLoadString(NamePrompt));
+        m_ok->setText(DllLoadString(Ok));
+        m_cancel->setText(DllLoadString(Cancel));
+        m_help->setText(DllLoadString(Help));
+    });
+}
+
+void ProductNameDialog::cmdOK_Click()
+{
+    Routine r(TraceLevel::Events, kModule, "cmdOK_Click");
+    r.run([&] {
+        const QString name = m_name->text().trimmed();
+        if (name.isEmpty()) {
+            MsgBoxExclaim(DllLoadString(InvalidName));
+            m_name->setFocus();
+            return;
+        }
+        // The page check of numeric fields passes: the dialog has none.
+        m_context.data.otherName = name;
+        m_setDirty();
+        m_context.dialogOK = true;
+        QDialog::accept();
+    });
+}
+
+void ProductNameDialog::cmdCancel_Click()
+{
+    Routine r(TraceLevel::Events, kModule, "cmdCancel_Click");
+    r.run([&] {
+        if (CheckForDirty(this) && MsgBoxQuestion(DllLoadString(CancelChanges), msg::YesNo) != msg::Yes)
+            return;
+        m_context.dialogOK = false;
+        QDialog::reject();
+    });
+}
+
+bool ProductNameDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_name && event->type() == QEvent::FocusIn) {
+        SelText(m_name);
+    } else if (watched == m_intro &&
+               (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)) {
+        // Every key typed into the introduction is discarded; Tab still moves on.
+        const auto *key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(event) : nullptr;
+        if (!key || (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab))
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

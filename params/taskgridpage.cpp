@@ -1,0 +1,154 @@
+#include "params/taskgridpage.h"
+
+#include "common/supportlibrary.h"
+#include "common/trace.h"
+#include "common/windows/dialogutils.h"
+#include "common/windows/windowplacement.h"
+#include "model/seeding.h"
+#include "params/gridroweditor.h"
+#include "platform/widgets/unboundgrid.h"
+#include "views/resultgrid.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Offsets in each task page's block of texts.
+enum TextOffset : int32_t {
+    Tabs = 2,
+    EditNote = 60,
+    Intro = 61,
+};
+
+constexpr int32_t kEditText = 176; // "&Edit"
+
+QLabel *wrappedLabel(QWidget *parent, const char *name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+TaskGridPage::TaskGridPage(const PageContext &context, const TaskPageSpec &spec, GridPageOptions options)
+    : ParameterPage(context, spec.sourceName, spec.textBase, spec.helpId), m_spec(spec),
+      m_options(std::move(options)), m_format(context.intl), m_rows(spec, m_format)
+{
+    QWidget *panel = addTab(QStringLiteral("pnl(0)"));
+    auto *layout = new QVBoxLayout(panel);
+    m_intro = wrappedLabel(panel, "lbl(17)");
+    layout->addWidget(m_intro);
+
+    m_grid = new UnboundGrid(panel);
+    m_grid->setObjectName(QStringLiteral("tgrd0(0)"));
+    m_grid->setFetch([this](int row, int column) { return m_rows.DisplayTableTasks(row, column); });
+    layout->addWidget(m_grid, 1);
+
+    auto *below = new QHBoxLayout;
+    m_editNote = wrappedLabel(panel, "lbl(19)");
+    m_edit = new QPushButton(DllLoadString(kEditText), panel);
+    m_edit->setObjectName(QStringLiteral("cmdEdit"));
+    m_edit->setAutoDefault(false);
+    below->addWidget(m_editNote, 1);
+    below->addWidget(m_edit);
+    layout->addLayout(below);
+
+    // The page's record that a row was edited: a text box the Cancel check
+    // counts, too small to see, that takes no input.
+    m_dirty = new QLineEdit(panel);
+    m_dirty->setObjectName(QStringLiteral("txtDirty"));
+    m_dirty->setText(QStringLiteral("txtDirty"));
+    m_dirty->setFocusPolicy(Qt::NoFocus);
+    m_dirty->setReadOnly(true);
+    m_dirty->setFixedSize(0, 0);
+
+    connect(m_edit, &QPushButton::clicked, this, &TaskGridPage::cmdEdit_Click);
+    connect(m_grid, &UnboundGrid::rowChanged, this, &TaskGridPage::tgrd0_RowChange);
+    connect(m_grid, &UnboundGrid::cellDoubleClicked, this, &TaskGridPage::tgrd0_DblClick);
+}
+
+bool TaskGridPage::LocalizeForm()
+{
+    setTabCaptions(pageText(Tabs));
+    m_editNote->setText(pageText(EditNote));
+    m_intro->setText(pageText(Intro));
+    return true;
+}
+
+void TaskGridPage::LoadCtlsFromParms()
+{
+    m_rows.load(roi().parms);
+}
+
+void TaskGridPage::SaveParmsFromCtls()
+{
+    m_rows.save(roi().parms);
+}
+
+void TaskGridPage::pageSpecificLoading()
+{
+    m_layout = m_rows.SetupTableTasks(m_options.fixedFirstColumn);
+    applyTableLayout(*m_grid, m_layout);
+    // The grid wide enough for its columns and tall enough for its rows.
+    double chars = 0;
+    for (const TableColumn &column : m_layout.columns)
+        chars += column.width;
+    m_grid->setMinimumWidth(int(chars * m_grid->characterWidth()) + 48);
+    m_grid->setMinimumHeight(m_grid->verticalHeader()->defaultSectionSize() * (TaskGrid::kRows + 2) + 8);
+    // Row 1 is current, as the grid starts, but a blank row shows no selection.
+    m_grid->setCurrentCell(1, 1);
+    m_grid->clearSelection();
+    tgrd0_RowChange();
+    // The grid's size is known only now.
+    resize(sizeHint().expandedTo(minimumSizeHint()));
+    if (context().frame)
+        CenterForm(context().frame, this);
+}
+
+void TaskGridPage::applyWidths()
+{
+    for (int c = 1; c <= int(m_layout.columns.size()); ++c)
+        m_grid->setColumnWidthChars(c, m_layout.columns.at(c - 1).width);
+}
+
+void TaskGridPage::tgrd0_RowChange()
+{
+    Routine r(TraceLevel::Events, m_spec.sourceName, "tgrd0_RowChange");
+    r.run([&] { m_edit->setEnabled(m_grid->currentRowNumber() > 1); });
+}
+
+void TaskGridPage::tgrd0_DblClick()
+{
+    if (m_edit->isEnabled())
+        m_edit->click();
+}
+
+void TaskGridPage::cmdEdit_Click()
+{
+    Routine r(TraceLevel::Events, m_spec.sourceName, "cmdEdit_Click");
+    r.run([&] {
+        const int row = m_grid->currentRowNumber();
+        if (!TaskGrid::isTaskRow(row))
+            return;
+        const int task = row - 1;
+        m_gridRowEdit = m_rows.row(task);
+        GridRowEditor editor(context(), this,
+                             m_rows.editorSpec(m_grid->cellText(row, 1), m_grid->heading(2), m_grid->heading(3),
+                                               sGetParmTaskDescr(task, context().settingsFile)),
+                             m_gridRowEdit);
+        if (!showRowEditor(editor, m_options.runEditor))
+            return;
+        SetChangedMark(m_dirty);
+        m_rows.row(task) = m_gridRowEdit;
+        m_rows.tgrdParmSetColumnWidths(m_layout, false);
+        applyWidths();
+        m_grid->refreshRow(0);
+    });
+}

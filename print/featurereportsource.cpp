@@ -1,0 +1,36 @@
+#include "print/featurereportsource.h"
+
+#include "features/comparativetext.h"
+#include "features/windows/summarygraph.h"
+#include "features/windows/summarytable.h"
+
+FeatureSummaryPrint::FeatureSummaryPrint(FeatureData &data, const IntlSettings &intl,
+                                         std::function<int()> gallery)
+    : m_data(data), m_intl(intl), m_gallery(std::move(gallery))
+{
+}
+
+TableLayout FeatureSummaryPrint::summaryTable()
+{
+    const FeatureGridLayout grid = SummaryTable(m_data, m_intl, m_error).FeatureSummaryTableSetup(false);
+    TableLayout layout;
+    layout.rows = grid.rows;
+    for (const FeatureGridColumn &column : grid.columns)
+        layout.columns.append({column.heading, column.width, column.alignment, COLUMN_STYLE_LABEL});
+    return layout;
+}
+
+QString FeatureSummaryPrint::summaryCell(int row, int column)
+{
+    return SummaryTable(m_data, m_intl, m_error).FeatureSummaryTablePrint(row, int16_t(column));
+}
+
+GraphSpec FeatureSummaryPrint::summaryGraph()
+{
+    return FeatureSummaryGraphShow(m_data, m_error);
+}
+
+QString FeatureSummaryPrint::comparativeText()
+{
+    return AssembleComparativeText(m_data);
+}

@@ -1,0 +1,29 @@
+#include "print/pdfprintdevice.h"
+
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+
+namespace pdfdevice {
+
+namespace {
+constexpr double kEdge = 18; // points
+} // namespace
+
+WriterHolder::WriterHolder(const QString &path, const QString &title) : writer(path)
+{
+    writer.setResolution(PdfPrintDevice::kResolution);
+    // The drawing area of a usual office printer, a quarter inch in from each edge:
+    // the standard page's header stands close to the top of the drawing area.
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                     QMarginsF(kEdge, kEdge, kEdge, kEdge), QPageLayout::Point));
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("Tollmere"));
+}
+
+} // namespace pdfdevice
+
+PdfPrintDevice::PdfPrintDevice(const QString &path, const QString &title)
+    : pdfdevice::WriterHolder(path, title), PagedPrintDevice(writer)
+{
+}

@@ -1,0 +1,432 @@
+#include "common/windows/intldialog.h"
+
+#include "tests/testlib/scriptedmessages.h"
+#include "tests/testlib/tempdir.h"
+
+#include "common/ini.h"
+#include "common/supportlibrary.h"
+#include "common/windows/numericfield.h"
+#include "platform/core/profilestore.h"
+#include "platform/widgets/spinbutton.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+const QByteArray kIntlIni = crlf({
+    "[Intl]",
+    "iCountry=1",
+    "[1]",
+    "sCountry=United States",
+    "Rate=1",
+    "sCurrency=$",
+    "[Notes]",
+    "sCountry=not a country",
+    "[49]",
+    "sCountry=Veldmark",
+    "Rate=1.5",
+    "sCurrency=VM",
+    "iCurrency=3",
+    "sThousand=.",
+    "sDecimal=,",
+    "Thou=T",
+    "Mil=Mio",
+    "Bil=Mrd",
+    "Date=Long Date",
+    "[31]",
+    "sCountry=Ostland",
+    "Rate=2.25",
+    "sCurrency=OL",
+    "iCurrency=2",
+});
+
+struct Conversion {
+    double from;
+    double to;
+};
+
+class IntlDialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ScriptedMessages::current().clear();
+        dir.write(QStringLiteral("INTL.INI"), kIntlIni);
+        dir.write(QStringLiteral("PLUXO.INI"), crlf({"[Files]", "IntlCountryNoteText=NOTES.TXT,IntlCountryNote"}));
+        dir.write(QStringLiteral("NOTES.TXT"), crlf({"$IntlCountryNote", "Pick the country of the analysis."}));
+        IntlInit(intl);
+    }
+
+    IntlDialogContext context()
+    {
+        IntlDialogContext c(intl, dialogOK);
+        c.settingsFile = dir.file(QStringLiteral("PLUXO.INI"));
+        c.resultWindowOpen = resultWindowOpen;
+        c.featureWindowOpen = featureWindowOpen;
+        c.analysisFile = analysisFile;
+        c.untitled = untitled;
+        c.dirty = dirty;
+        c.setDirty = [this] { ++dirtyMarks; };
+        c.convertMoney = [this](double from, double to) { conversions.append({from, to}); };
+        c.runAllModels = [this] { ++runs; };
+        return c;
+    }
+
+    bool run(const std::function<void(IntlDialog &)> &script)
+    {
+        return ShowIntlDialog(context(), [&](QDialog &dialog) {
+            dialog.show();
+            QApplication::setActiveWindow(&dialog);
+            script(static_cast<IntlDialog &>(dialog));
+            stillOpen = dialog.isVisible();
+            if (stillOpen)
+                dialog.done(QDialog::Rejected);
+        });
+    }
+
+    static void choose(IntlDialog &d, const char *country)
+    {
+        d.countryList()->setCurrentIndex(d.countryList()->findText(QString::fromLatin1(country)));
+    }
+
+    static void type(QLineEdit *box, const QString &text)
+    {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+
+    QString intlIni() { return QString::fromLatin1(dir.read(QStringLiteral("INTL.INI"))); }
+    QString iniValue(const char *section, const char *key)
+    {
+        return IniGetString(QString::fromLatin1(section), QString::fromLatin1(key), QStringLiteral("<none>"),
+                            dir.file(QStringLiteral("INTL.INI")));
+    }
+
+    ScratchProgramDir dir;
+    IntlSettings intl;
+    bool dialogOK = true;
+    bool resultWindowOpen = false;
+    bool featureWindowOpen = false;
+    QString analysisFile;
+    bool untitled = true;
+    bool dirty = false;
+    int dirtyMarks = 0;
+    int runs = 0;
+    QList<Conversion> conversions;
+    bool stillOpen = false;
+};
+
+TEST_F(IntlDialogTest, OpensOnTheCurrentCountry)
+{
+    run([](IntlDialog &d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("International Settings"));
+        EXPECT_EQ(d.tabs()->tabText(0), QStringLiteral("Currency and numbers"));
+        EXPECT_EQ(d.tabs()->tabText(1), QStringLiteral("Date"));
+        EXPECT_EQ(d.tabs()->currentIndex(), 0);
+        ASSERT_EQ(d.countryList()->count(), 3) << "only numbered sections are countries";
+        EXPECT_EQ(d.countryList()->itemText(1), QStringLiteral("Veldmark"));
+        EXPECT_EQ(d.countryList()->itemData(1).toInt(), 49);
+        EXPECT_EQ(d.countryList()->currentText(), QStringLiteral("United States"));
+        EXPECT_TRUE(d.countryList()->isEnabled());
+        EXPECT_EQ(d.countryNote()->text(), QStringLiteral("Pick the country of the analysis. "));
+        EXPECT_FALSE(d.rateField()->isEnabled()) << "the base country has no exchange rate";
+        EXPECT_EQ(d.rateField()->text(), QStringLiteral("1.00"));
+        EXPECT_EQ(d.placementList()->count(), 4);
+        EXPECT_EQ(d.placementList()->itemText(2), QString(QChar(0x00A4)) + QStringLiteral(" 1"));
+        EXPECT_TRUE(d.dateOption(1)->text().startsWith(QStringLiteral("Long format  - ")));
+        EXPECT_TRUE(d.dateOption(0)->text().endsWith(u' '));
+        EXPECT_TRUE(d.dateOption(0)->isChecked());
+        d.cmdCancel_Click();
+    });
+    EXPECT_FALSE(dialogOK);
+}
+
+TEST_F(IntlDialogTest, ChoosingACountryShowsItsSettings)
+{
+    run([](IntlDialog &d) {
+        choose(d, "Veldmark");
+        EXPECT_TRUE(d.rateField()->isEnabled());
+        EXPECT_EQ(d.rateField()->text(), QStringLiteral("1.50"));
+        EXPECT_EQ(d.currencyBox()->text(), QStringLiteral("VM"));
+        EXPECT_EQ(d.placementList()->currentIndex(), 3);
+        EXPECT_EQ(d.decimalBox()->text(), QStringLiteral(","));
+        EXPECT_EQ(d.thousandsBox()->text(), QStringLiteral("."));
+        EXPECT_EQ(d.abbreviationBox(1)->text(), QStringLiteral("Mio"));
+        EXPECT_TRUE(d.dateOption(1)->isChecked());
+        choose(d, "United States");
+        EXPECT_FALSE(d.rateField()->isEnabled());
+        EXPECT_TRUE(d.dateOption(0)->isChecked());
+        d.done(QDialog::Rejected);
+    });
+}
+
+TEST_F(IntlDialogTest, FreshAnalysisIsConvertedFromDollarsAndTheFileWritten)
+{
+    EXPECT_TRUE(run([](IntlDialog &d) {
+        choose(d, "Veldmark");
+        d.cmdOK_Click();
+    }));
+    EXPECT_TRUE(dialogOK);
+    ASSERT_EQ(conversions.size(), 1);
+    EXPECT_DOUBLE_EQ(conversions[0].from, 1.0);
+    EXPECT_DOUBLE_EQ(conversions[0].to, 1.5);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(dirtyMarks, 0) << "no analysis window to mark";
+    EXPECT_EQ(intl.iCountry, 49);
+    EXPECT_EQ(intl.sCurrency, QStringLiteral("VM"));
+    EXPECT_DOUBLE_EQ(intl.PrevRate, 1.0);
+    ProfileBatch reread;
+    EXPECT_EQ(iniValue("Intl", "iCountry"), QStringLiteral("49"));
+    EXPECT_EQ(iniValue("49", "Rate"), QStringLiteral("1.5"));
+    EXPECT_EQ(iniValue("49", "PrevRate"), QStringLiteral("<none>"));
+    EXPECT_EQ(iniValue("49", "iCountry"), QStringLiteral("<none>"));
+}
+
+TEST_F(IntlDialogTest, RateChangedInAnOpenAnalysisConvertsFromTheOldRate)
+{
+    IntlRead(49, intl);
+    resultWindowOpen = true;
+    analysisFile = dir.file(QStringLiteral("BRINDLE.QJL"));
+    untitled = false;
+    dirty = true; // the analysis keeps the settings it holds in memory
+    const QString before = intlIni();
+    EXPECT_TRUE(run([](IntlDialog &d) {
+        EXPECT_FALSE(d.countryList()->isEnabled());
+        EXPECT_EQ(d.countryList()->currentText(), QStringLiteral("Veldmark"));
+        type(d.rateField(), QStringLiteral("2.00")); // the settings' decimal separator is ","
+        EXPECT_EQ(d.rateField()->text(), QStringLiteral("200"));
+        type(d.rateField(), QStringLiteral("2,00"));
+        d.cmdOK_Click();
+    }));
+    ASSERT_EQ(conversions.size(), 1);
+    EXPECT_DOUBLE_EQ(conversions[0].from, 1.5);
+    EXPECT_DOUBLE_EQ(conversions[0].to, 2.0);
+    EXPECT_EQ(runs, 1);
+    EXPECT_DOUBLE_EQ(intl.Rate, 2.0);
+    EXPECT_DOUBLE_EQ(intl.PrevRate, 1.5);
+    EXPECT_EQ(dirtyMarks, 1);
+    EXPECT_EQ(intlIni(), before) << "the settings travel with the analysis";
+}
+
+TEST_F(IntlDialogTest, UnchangedRateConvertsNothing)
+{
+    IntlRead(49, intl);
+    resultWindowOpen = true;
+    untitled = false;
+    dirty = true;
+    analysisFile = dir.file(QStringLiteral("BRINDLE.QJL"));
+    EXPECT_TRUE(run([](IntlDialog &d) {
+        type(d.abbreviationBox(0), QStringLiteral("Tsd."));
+        d.cmdOK_Click();
+    }));
+    EXPECT_TRUE(conversions.isEmpty());
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(intl.Thou, QStringLiteral("Tsd."));
+}
+
+TEST_F(IntlDialogTest, UnchangedOpenAnalysisRereadsItsOwnSettings)
+{
+    analysisFile = dir.file(QStringLiteral("BRINDLE.QJL"));
+    dir.write(QStringLiteral("BRINDLE.QJL"), crlf({"[Intl]", "iCountry=31", "[31]", "sCountry=Ostland",
+                                                   "iCountry=31", "Rate=2.25", "PrevRate=1", "sCurrency=OL"}));
+    untitled = false;
+    featureWindowOpen = true;
+    EXPECT_TRUE(run([](IntlDialog &d) {
+        EXPECT_EQ(d.currencyBox()->text(), QStringLiteral("OL"));
+        d.cmdOK_Click();
+    }));
+    EXPECT_EQ(intl.iCountry, 31);
+    EXPECT_EQ(intl.sCurrency, QStringLiteral("OL"));
+    EXPECT_TRUE(conversions.isEmpty()) << "the rate is the one the analysis holds";
+}
+
+TEST_F(IntlDialogTest, NoEntryForTheCurrentCountryKeepsTheInitialTexts)
+{
+    dir.write(QStringLiteral("INTL.INI"), crlf({"[Intl]", "iCountry=1", "[49]", "sCountry=Veldmark", "Rate=1.5"}));
+    IntlInit(intl);
+    ASSERT_EQ(intl.iCountry, 1);
+    EXPECT_TRUE(run([](IntlDialog &d) {
+        EXPECT_EQ(d.countryList()->currentIndex(), -1);
+        EXPECT_EQ(d.rateField()->text(), QStringLiteral("1.0"));
+        EXPECT_EQ(d.currencyBox()->text(), QStringLiteral("$"));
+        EXPECT_EQ(d.decimalBox()->text(), QStringLiteral("."));
+        EXPECT_EQ(d.thousandsBox()->text(), QStringLiteral(","));
+        EXPECT_EQ(d.abbreviationBox(2)->text(), QStringLiteral("B"));
+        EXPECT_TRUE(d.dateOption(0)->text().isEmpty());
+        EXPECT_TRUE(d.dateOption(1)->text().isEmpty());
+        d.cmdOK_Click();
+    }));
+    EXPECT_EQ(intl.sCurrency, QStringLiteral("$"));
+    EXPECT_EQ(intl.Thou, QStringLiteral("K"));
+    // Settings never stored: the symbol before the number, the short date.
+    EXPECT_EQ(intl.iCurrency, 0);
+    EXPECT_EQ(intl.Date, QStringLiteral("Short Date"));
+    EXPECT_TRUE(conversions.isEmpty());
+}
+
+TEST_F(IntlDialogTest, WithoutTheFileOkOnlyAccepts)
+{
+    QFile::remove(dir.file(QStringLiteral("INTL.INI")));
+    intl = IntlSettings::defaults();
+    EXPECT_TRUE(run([](IntlDialog &d) {
+        EXPECT_EQ(d.countryList()->count(), 0);
+        d.cmdOK_Click();
+    }));
+    EXPECT_EQ(intl, IntlSettings::defaults());
+    EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("INTL.INI"))));
+}
+
+struct CheckCase {
+    const char *name;
+    int box; // 0 symbol, 1 decimal, 2 thousands, 3..5 abbreviations
+    const char *text;
+    int32_t message;
+};
+
+void PrintTo(const CheckCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class IntlDialogCheckTest : public IntlDialogTest, public ::testing::WithParamInterface<CheckCase>
+{
+protected:
+    static QLineEdit *box(IntlDialog &d, int index)
+    {
+        switch (index) {
+        case 0:
+            return d.currencyBox();
+        case 1:
+            return d.decimalBox();
+        case 2:
+            return d.thousandsBox();
+        default:
+            return d.abbreviationBox(index - 3);
+        }
+    }
+};
+
+TEST_P(IntlDialogCheckTest, OkAndThePageSwitchStayWithAMessage)
+{
+    const CheckCase &c = GetParam();
+    const IntlSettings before = intl;
+    run([&](IntlDialog &d) {
+        box(d, c.box)->setText(QString::fromLatin1(c.text));
+        d.cmdOK_Click();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_TRUE(box(d, c.box)->hasFocus());
+        d.tabs()->setCurrentIndex(1);
+        EXPECT_EQ(d.tabs()->currentIndex(), 0);
+        d.done(QDialog::Rejected);
+    });
+    ASSERT_EQ(ScriptedMessages::current().shown().size(), 2);
+    for (const auto &shown : ScriptedMessages::current().shown()) {
+        EXPECT_EQ(shown.text, DllLoadString(c.message));
+        EXPECT_EQ(shown.icon, msg::Icon::None);
+    }
+    EXPECT_FALSE(dialogOK);
+    EXPECT_EQ(intl, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Checks, IntlDialogCheckTest,
+                         ::testing::Values(CheckCase{"symbol_ampersand", 0, "&", 20872},
+                                           CheckCase{"decimal_empty", 1, "", 20873},
+                                           CheckCase{"decimal_digit", 1, "5", 20873},
+                                           CheckCase{"thousands_empty", 2, "", 20874},
+                                           CheckCase{"thousands_as_decimal", 2, ".", 20874},
+                                           CheckCase{"million_empty", 4, "", 20875}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(IntlDialogTest, BoxesRefuseBlanksAndTheSymbolAlsoMinusAndAmpersand)
+{
+    run([](IntlDialog &d) {
+        type(d.currencyBox(), QStringLiteral("V -&M"));
+        EXPECT_EQ(d.currencyBox()->text(), QStringLiteral("VM"));
+        type(d.thousandsBox(), QStringLiteral(" &"));
+        EXPECT_EQ(d.thousandsBox()->text(), QStringLiteral("&"));
+        type(d.abbreviationBox(0), QStringLiteral("T s-d"));
+        EXPECT_EQ(d.abbreviationBox(0)->text(), QStringLiteral("Ts-d"));
+        d.done(QDialog::Rejected);
+    });
+}
+
+TEST_F(IntlDialogTest, RateOutOfRangeStopsThePageSwitch)
+{
+    run([](IntlDialog &d) {
+        choose(d, "Ostland");
+        type(d.rateField(), QStringLiteral("0"));
+        d.tabs()->setCurrentIndex(1);
+        EXPECT_EQ(d.tabs()->currentIndex(), 0);
+        EXPECT_EQ(d.rateField()->text(), QStringLiteral("0.01"));
+        EXPECT_TRUE(d.rateField()->hasFocus());
+        d.tabs()->setCurrentIndex(1);
+        EXPECT_EQ(d.tabs()->currentIndex(), 1) << "valid now";
+        d.done(QDialog::Rejected);
+    });
+    ASSERT_EQ(ScriptedMessages::current().shown().size(), 1);
+    EXPECT_EQ(ScriptedMessages::current().shown()[0].text, QStringLiteral("Data must be in range 0.01 to 5000.00"));
+}
+
+TEST_F(IntlDialogTest, SpinnerStepsTheRate)
+{
+    run([](IntlDialog &d) {
+        choose(d, "Veldmark");
+        Q_EMIT d.rateSpinner()->spinUp();
+        EXPECT_EQ(d.rateField()->text(), QStringLiteral("2.50"));
+        d.done(QDialog::Rejected);
+    });
+}
+
+TEST_F(IntlDialogTest, DateFormatAndPlacementAreStored)
+{
+    EXPECT_TRUE(run([](IntlDialog &d) {
+        choose(d, "Ostland");
+        d.tabs()->setCurrentIndex(1);
+        d.dateOption(1)->setChecked(true);
+        d.placementList()->setCurrentIndex(1);
+        d.cmdOK_Click();
+    }));
+    EXPECT_EQ(intl.Date, QStringLiteral("Long Date"));
+    EXPECT_EQ(intl.iCurrency, 1);
+    ProfileBatch reread;
+    EXPECT_EQ(iniValue("31", "Date"), QStringLiteral("Long Date"));
+    EXPECT_EQ(iniValue("31", "iCurrency"), QStringLiteral("1"));
+}
+
+TEST_F(IntlDialogTest, CancelAsksOnlyAfterATextChanged)
+{
+    EXPECT_FALSE(run([](IntlDialog &d) { d.cmdCancel_Click(); }));
+    EXPECT_FALSE(stillOpen);
+    EXPECT_TRUE(ScriptedMessages::current().shown().isEmpty());
+
+    const QString before = intlIni();
+    const IntlSettings settings = intl;
+    ScriptedMessages::current().answer(msg::No);
+    ScriptedMessages::current().answer(msg::Yes);
+    EXPECT_FALSE(run([](IntlDialog &d) {
+        choose(d, "Veldmark"); // rewrites the boxes
+        d.cmdCancel_Click();
+        EXPECT_TRUE(d.isVisible());
+        d.cmdCancel_Click();
+        EXPECT_FALSE(d.isVisible());
+    }));
+    ASSERT_EQ(ScriptedMessages::current().shown().size(), 2);
+    EXPECT_EQ(ScriptedMessages::current().shown()[0].text, DllLoadString(1001));
+    EXPECT_EQ(intl, settings);
+    EXPECT_EQ(intlIni(), before);
+    EXPECT_TRUE(conversions.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,150 @@
+// Reports written through Qt's PDF writer and drawn into page images: a valid
+// file with the expected pages, the text on the page, and an unwritable file
+// as a printer error.
+
+#include "print/pdfprintdevice.h"
+#include "print/qtprintdevice.h"
+
+#include "tests/print/printfixture.h"
+
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+// The page objects of a PDF file ("/Type /Page", not "/Pages").
+int pdfPageCount(const QByteArray &pdf)
+{
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
+    return int(QString::fromLatin1(pdf).count(page));
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The share of the image's pixels that are not white.
+double inkIn(const QImage &image, const QRect &area)
+{
+    int ink = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                ++ink;
+        }
+    }
+    return double(ink) / (area.width() * area.height());
+}
+
+class PdfOutputTest : public ExampleAnalysis
+{
+protected:
+    PrintReports::Outcome print(PrintDevice &device, PrintChoice choice, bool profileSummary = false)
+    {
+        ctx = std::make_unique<PrintReportContext>(context());
+        PrintReports reports(device, *ctx, sheet, {});
+        return reports.print(PrintMode::Views, choice, profileSummary);
+    }
+
+    QTemporaryDir out;
+    ReportSheet sheet;
+    std::unique_ptr<PrintReportContext> ctx;
+};
+
+TEST_F(PdfOutputTest, TheExecutiveSummaryIsAValidPdfOfItsPages)
+{
+    const QString path = out.filePath(QStringLiteral("summary.pdf"));
+    int pages = 0;
+    {
+        PdfPrintDevice device(path, QStringLiteral("Tollmere"));
+        ASSERT_EQ(print(device, PrintChoice::ExecutiveSummary), PrintReports::Outcome::Printed);
+        pages = device.pagesPrinted();
+    }
+    const QByteArray pdf = readAll(path);
+    ASSERT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+    EXPECT_GE(pages, 1);
+    EXPECT_LE(pages, 2);
+    EXPECT_EQ(pdfPageCount(pdf), pages);
+    EXPECT_TRUE(pdf.contains("Liberation")); // Arial prints in its metric twin
+    EXPECT_TRUE(ScriptedMessages::current().takeShown().isEmpty());
+}
+
+TEST_F(PdfOutputTest, TheFullReportHasAPageForEachPartAndNoEmptyLastPage)
+{
+    const QString path = out.filePath(QStringLiteral("full.pdf"));
+    int pages = 0;
+    {
+        PdfPrintDevice device(path, QStringLiteral("Tollmere"));
+        print(device, PrintChoice::FullReport, true);
+        pages = device.pagesPrinted();
+    }
+    EXPECT_GE(pages, 1 + 12 + 2 + 2);
+    EXPECT_EQ(pdfPageCount(readAll(path)), pages);
+    EXPECT_TRUE(ScriptedMessages::current().takeShown().isEmpty());
+}
+
+TEST_F(PdfOutputTest, AFileThatCannotBeWrittenIsAPrinterError)
+{
+    PdfPrintDevice device(out.filePath(QStringLiteral("missing/dir/report.pdf")), QStringLiteral("Tollmere"));
+    EXPECT_EQ(print(device, PrintChoice::CurrentView), PrintReports::Outcome::NotStarted);
+    const auto shown = ScriptedMessages::current().takeShown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].text.contains(u"Printer error"));
+    EXPECT_TRUE(shown[0].text.contains(u"Procedure: InitializePrinter"));
+}
+
+TEST_F(PdfOutputTest, APageImageShowsHeaderTableGraphAndFooter)
+{
+    constexpr int kDpi = 100;
+    PageImageDevice device(12240, 15840, kDpi);
+    ASSERT_EQ(print(device, PrintChoice::ExecutiveSummary), PrintReports::Outcome::Printed);
+    ASSERT_EQ(device.images().size(), 1);
+    const QImage &page = device.images().first();
+    EXPECT_EQ(page.width(), 850);
+    EXPECT_EQ(page.height(), 1100);
+    if (qEnvironmentVariableIsSet("TOLLMERE_PRINT_PNG"))
+        page.save(qEnvironmentVariable("TOLLMERE_PRINT_PNG"));
+    // The margins stay white; the header, the body and the footer carry ink.
+    EXPECT_EQ(inkIn(page, QRect(0, 80, 60, 900)), 0.0);
+    EXPECT_GT(inkIn(page, QRect(300, 0, 250, 50)), 0.01);   // header text above the rule
+    EXPECT_GT(inkIn(page, QRect(100, 80, 650, 300)), 0.01); // title and table
+    EXPECT_GT(inkIn(page, QRect(380, 1060, 90, 20)), 0.01); // " Page 1"
+}
+
+TEST(QtPrintDevice, ArialMeasuresAsLiberationSans)
+{
+    PageImageDevice device(12240, 15840, 300);
+    device.fontRef().size = 10;
+    // Liberation Sans has Arial's advance widths: "0" is 0.556 em, 111 twips at 10 points.
+    EXPECT_NEAR(device.textWidth(QStringLiteral("0")), 111, 2);
+    EXPECT_NEAR(device.textWidth(QStringLiteral("00000")), 556, 6);
+    EXPECT_GT(device.textHeight(QStringLiteral("|")), 200);
+    EXPECT_LT(device.textHeight(QStringLiteral("|")), 260);
+}
+
+TEST(QtPrintDevice, AnUntouchedPageBeforeTheEndIsNotPutOut)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("two.pdf"));
+    {
+        PdfPrintDevice device(path, QStringLiteral("Tollmere"));
+        device.begin();
+        device.print(QStringLiteral("one"));
+        device.newPage();
+        device.print(QStringLiteral("two"));
+        device.newPage();
+        device.newPage();
+        device.endDoc();
+        EXPECT_EQ(device.pagesPrinted(), 2);
+        device.print(QStringLiteral("after the end"));
+        EXPECT_EQ(device.pagesPrinted(), 2);
+    }
+    EXPECT_EQ(pdfPageCount(readAll(path)), 2);
+}
+
+} // namespace

@@ -1,0 +1,198 @@
+// The print dialog: its set-up for each window, the options, printing to the
+// printer or a PDF file, the customer question, a printer that cannot start
+// and Cancel while a report prints.
+
+#include "print/printdialog.h"
+
+#include "tests/print/printfixture.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+class PrintDialogTest : public ExampleAnalysis
+{
+protected:
+    void SetUp() override
+    {
+        ExampleAnalysis::SetUp();
+        ctx = std::make_unique<PrintReportContext>(context());
+    }
+    std::unique_ptr<PrintDialog> makeDialog(PrintWindow window)
+    {
+        PrintDialog::Services services;
+        services.askForCustomerInfo = [this] {
+            ++customerQuestions;
+            return customerAnswer;
+        };
+        services.openPrinter = [this] {
+            ++printersOpened;
+            return printer;
+        };
+        services.choosePdfFile = [this] { return pdfChoice; };
+        services.openPdf = [this](const QString &path) {
+            pdfPaths << path;
+            return std::shared_ptr<PrintDevice>(printer);
+        };
+        services.processEvents = [this] { events(); };
+        auto dialog = std::make_unique<PrintDialog>(*ctx, services);
+        dialog->setUp(window, 24);
+        return dialog;
+    }
+
+    std::unique_ptr<PrintReportContext> ctx;
+    std::shared_ptr<RecordingPrintDevice> printer = std::make_shared<RecordingPrintDevice>();
+    std::optional<QString> pdfChoice;
+    QStringList pdfPaths;
+    std::function<void()> events = [] {};
+    bool customerAnswer = true;
+    int customerQuestions = 0;
+    int printersOpened = 0;
+};
+
+TEST_F(PrintDialogTest, ALoadedDialogOffersTheCurrentView)
+{
+    const auto dialog = makeDialog(PrintWindow::ResultWindow);
+    EXPECT_EQ(dialog->windowTitle(), u"Print");
+    EXPECT_TRUE(dialog->option(1)->isChecked());
+    EXPECT_EQ(dialog->option(0)->text(), u"&Executive Summary");
+    EXPECT_EQ(dialog->option(2)->text(), u"Full &Report");
+    EXPECT_FALSE(dialog->optionsFrame()->isEnabled());
+    EXPECT_FALSE(dialog->profileSummaryBox()->isEnabled());
+    EXPECT_EQ(dialog->statusLabel()->text(), u"Ready to print...");
+    EXPECT_EQ(dialog->printButton()->text(), u"&Print");
+    EXPECT_EQ(dialog->setupButton()->text(), u"Prin&ter...");
+    EXPECT_EQ(dialog->mode(), PrintMode::Views);
+    EXPECT_EQ(dialog->helpContext(), 24);
+}
+
+TEST_F(PrintDialogTest, TheProfileSummaryBelongsToTheFullReportOnly)
+{
+    const auto dialog = makeDialog(PrintWindow::ResultWindow);
+    dialog->option(2)->setChecked(true);
+    EXPECT_TRUE(dialog->profileSummaryBox()->isEnabled());
+    dialog->profileSummaryBox()->setChecked(true);
+    dialog->option(0)->setChecked(true);
+    EXPECT_FALSE(dialog->profileSummaryBox()->isEnabled());
+    EXPECT_FALSE(dialog->profileSummaryBox()->isChecked());
+}
+
+TEST_F(PrintDialogTest, TheBrowserOffersItsTopics)
+{
+    const auto dialog = makeDialog(PrintWindow::Browser);
+    EXPECT_TRUE(dialog->option(0)->isHidden());
+    EXPECT_EQ(dialog->option(1)->text(), u"Print Current &Topic");
+    EXPECT_FALSE(dialog->option(2)->isHidden());
+    dialog->option(2)->setChecked(true);
+    EXPECT_FALSE(dialog->profileSummaryBox()->isEnabled());
+    EXPECT_EQ(dialog->mode(), PrintMode::Browser);
+}
+
+TEST_F(PrintDialogTest, TheFeatureWindowOffersOnlyItsCurrentView)
+{
+    const auto dialog = makeDialog(PrintWindow::FeatureWindow);
+    EXPECT_TRUE(dialog->option(0)->isHidden());
+    EXPECT_TRUE(dialog->option(2)->isHidden());
+    EXPECT_EQ(dialog->option(1)->text(), u"Print &Current View");
+}
+
+TEST_F(PrintDialogTest, PrintingTheCurrentViewClosesTheDialog)
+{
+    const auto dialog = makeDialog(PrintWindow::ResultWindow);
+    dialog->printButton()->click();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(printersOpened, 1);
+    EXPECT_EQ(customerQuestions, 0);
+    EXPECT_TRUE(printer->ended());
+    EXPECT_EQ(dialog->progressBar()->value(), 100);
+    EXPECT_TRUE(ScriptedMessages::current().takeShown().isEmpty());
+}
+
+TEST_F(PrintDialogTest, AFullReportAsksForTheCustomerFirst)
+{
+    const auto dialog = makeDialog(PrintWindow::ResultWindow);
+    dialog->option(2)->setChecked(true);
+    customerAnswer = false;
+    dialog->printButton()->click();
+    EXPECT_EQ(customerQuestions, 1);
+    EXPECT_EQ(printersOpened, 0);
+    EXPECT_TRUE(dialog->printButton()->isEnabled());
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+}
+
+TEST_F(PrintDialogTest, APrinterThatCannotStartLeavesOnlyCancel)
+{
+    printer->failBegin(true);
+    const auto dialog = makeDialog(PrintWindow::ResultWindow);
+    dialog->printButton()->click();
+    EXPECT_EQ(ScriptedMessages::current().takeShown().size(), 1);
+    EXPECT_FALSE(dialog->printButton()->isEnabled());
+    EXPECT_FALSE(dialog->pdfButton()->isEnabled());
+    EXPECT_FALSE(dialog->printing());
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    dialog->cancelButton()->click();
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+}
+
+TEST_F(PrintDialogTest, ThePdfButtonPrintsIntoTheChosenFile)
+{
+    const auto dialog = makeDialog(PrintWindow::ResultWindow);
+    dialog->pdfButton()->click(); // cancelled: nothing happens
+    EXPECT_TRUE(pdfPaths.isEmpty());
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    pdfChoice = QStringLiteral("/tmp/report.pdf");
+    dialog->pdfButton()->click();
+    EXPECT_EQ(pdfPaths, QStringList{QStringLiteral("/tmp/report.pdf")});
+    EXPECT_EQ(printersOpened, 0);
+    EXPECT_TRUE(printer->ended());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+}
+
+TEST_F(PrintDialogTest, CancelWhilePrintingStopsTheReportWithoutAMessage)
+{
+    const auto dialog = makeDialog(PrintWindow::ResultWindow);
+    dialog->option(2)->setChecked(true);
+    QString statusAfterCancel;
+    int checks = 0;
+    events = [&] {
+        if (++checks == 4) {
+            dialog->reject(); // Escape while printing asks the report to stop
+            statusAfterCancel = dialog->statusLabel()->text();
+            EXPECT_TRUE(dialog->printing()); // still printing: the dialog stays
+        }
+    };
+    dialog->printButton()->click();
+    EXPECT_EQ(statusAfterCancel, u"Aborting printing, please wait...");
+    EXPECT_TRUE(printer->ended());
+    EXPECT_FALSE(printer->texts().contains(QStringLiteral("Appendix A")));
+    EXPECT_TRUE(ScriptedMessages::current().takeShown().isEmpty());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted); // the print command closes it
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrintDialogTest, AfterAnUnexpectedErrorCancelStillClosesTheDialog)
+{
+    PrintDialog::Services services;
+    services.openPrinter = []() -> std::shared_ptr<PrintDevice> { throw RuntimeError(RuntimeError::OutOfMemory); };
+    PrintDialog dialog(*ctx, services);
+    dialog.setUp(PrintWindow::ResultWindow, 24);
+    dialog.printButton()->click();
+    const auto shown = ScriptedMessages::current().takeShown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].text.contains(u"Procedure: cmdPrint_Click"));
+    EXPECT_TRUE(shown[0].text.endsWith(u"A printer error occurred."));
+    EXPECT_FALSE(dialog.printing());
+    dialog.cancelButton()->click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_TRUE(dialog.isHidden());
+}
+
+} // namespace

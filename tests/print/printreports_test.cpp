@@ -1,0 +1,477 @@
+// The reports of the print dialog on the example analysis: golden text of the
+// executive summary, a view and the parameter report; the cover sheet, the
+// appendices, progress, cancel, printer errors, the feature-benefit view and
+// the browser reports.
+
+#include "print/parameterreport.h"
+#include "print/printerror.h"
+
+#include "tests/print/printfixture.h"
+
+#include "features/featurefile.h"
+#include "features/featurescores.h"
+#include "views/viewcatalogue.h"
+
+namespace {
+
+using Op = RecordingPrintDevice::Op;
+constexpr int kLine14 = 14 * 23;
+
+class PrintReportsTest : public ExampleAnalysis
+{
+protected:
+    PrintReports::Outcome print(PrintMode mode, PrintChoice choice, bool profileSummary = false)
+    {
+        ctx = std::make_unique<PrintReportContext>(context());
+        customise(*ctx);
+        reports = std::make_unique<PrintReports>(device, *ctx, sheet, hooks());
+        return reports->print(mode, choice, profileSummary);
+    }
+    PrintReports::Hooks hooks()
+    {
+        PrintReports::Hooks h;
+        h.status = [this](const QString &text) { statuses << text; };
+        h.processEvents = [this] { events(); };
+        h.abortRequested = [this] { return abortRequested; };
+        return h;
+    }
+    int lineOf(const QString &text, int lineHeight) const
+    {
+        for (const Op &op : device.ops()) {
+            if (op.kind == Op::Kind::Text && op.text == text)
+                return op.y / lineHeight;
+        }
+        return -1;
+    }
+    bool printed(const QString &text) const { return device.texts().contains(text); }
+    QStringList messages()
+    {
+        QStringList texts;
+        for (const auto &shown : ScriptedMessages::current().takeShown())
+            texts << shown.text;
+        return texts;
+    }
+
+    std::function<void(PrintReportContext &)> customise = [](PrintReportContext &) {};
+    std::function<void()> events = [] {};
+    bool abortRequested = false;
+    QStringList statuses;
+    RecordingPrintDevice device;
+    ReportSheet sheet;
+    std::unique_ptr<PrintReportContext> ctx;
+    std::unique_ptr<PrintReports> reports;
+};
+
+TEST_F(PrintReportsTest, ExecutiveSummaryGolden)
+{
+    EXPECT_EQ(print(PrintMode::Views, PrintChoice::ExecutiveSummary), PrintReports::Outcome::Printed);
+    EXPECT_TRUE(device.ended());
+    EXPECT_EQ(device.pagesPrinted(), device.ops().last().page); // the closing new page leaves no empty page
+    EXPECT_EQ(sheet.progress(), 100);
+    EXPECT_EQ(statuses, QStringList{QStringLiteral("Printing ")});
+    EXPECT_TRUE(messages().isEmpty());
+    expectGolden(QStringLiteral("executive-summary"), device.toText());
+}
+
+TEST_F(PrintReportsTest, CurrentViewGolden)
+{
+    customise = [this](PrintReportContext &c) {
+        c.currentView = [] { return 4; };
+        c.presentationText = [this] {
+            ViewCalcError error;
+            return texts.DisplayViewText(sGetViewSectionNameForPresText(4), 4, ViewContext{roi, intl}, error);
+        };
+    };
+    EXPECT_EQ(print(PrintMode::Views, PrintChoice::CurrentView), PrintReports::Outcome::Printed);
+    EXPECT_TRUE(printed(sGetViewNameFromType(4)));
+    EXPECT_EQ(sheet.progress(), 100);
+    EXPECT_TRUE(messages().isEmpty());
+    expectGolden(QStringLiteral("view-4"), device.toText());
+}
+
+TEST_F(PrintReportsTest, TheExecutiveSummaryIsViewOneWhateverTheWindowShows)
+{
+    customise = [](PrintReportContext &c) { c.currentView = [] { return 7; }; };
+    print(PrintMode::Views, PrintChoice::ExecutiveSummary);
+    EXPECT_TRUE(printed(sGetViewNameFromType(1)));
+    EXPECT_FALSE(printed(sGetViewNameFromType(7)));
+}
+
+class ParameterReportTest : public PrintReportsTest
+{
+protected:
+    bool printReport()
+    {
+        PageLayout layout(device, roi.analysisPeriod);
+        EXPECT_TRUE(layout.InitializePrinter());
+        ReportPrinter printer(layout, {});
+        printer.SetupStandardPage();
+        layout.SetHeaderText(QStringLiteral("Tollmere"));
+        EXPECT_TRUE(layout.StartNewPage());
+        return ParameterReport(printer, roi, intl).PrintAllModelParms();
+    }
+};
+
+TEST_F(ParameterReportTest, Golden)
+{
+    ASSERT_TRUE(printReport());
+    EXPECT_TRUE(messages().isEmpty());
+    expectGolden(QStringLiteral("parameter-report"), device.toText());
+}
+
+TEST_F(ParameterReportTest, YearSeriesFollowTheAnalysisPeriod)
+{
+    roi.analysisPeriod = 4;
+    ASSERT_TRUE(printReport());
+    const QString all = device.texts().join(u'\n');
+    EXPECT_TRUE(all.contains(u"Year 3: ")) << all.toStdString();
+    EXPECT_FALSE(all.contains(u"Year 4: "));
+    EXPECT_TRUE(printed(QStringLiteral("Cost of funds: 9.5%")));
+}
+
+struct PreparerCase {
+    const char *name;
+    QStringList preparers;
+    QStringList expected; // the texts after the phone and fax lines
+};
+
+class PreparerTest : public ParameterReportTest, public ::testing::WithParamInterface<PreparerCase>
+{
+};
+
+TEST_P(PreparerTest, PreparedByIsOneLineOneBlockOrNothing)
+{
+    CustomerInfo &c = roi.customer;
+    c = CustomerInfo{};
+    c.Company = QStringLiteral("Brindlemoor Logistics");
+    for (int i = 0; i < 4; ++i)
+        c.Preparer[i] = GetParam().preparers.value(i);
+    ASSERT_TRUE(printReport());
+    QStringList texts = device.texts();
+    texts = texts.mid(texts.indexOf(QStringLiteral("Brindlemoor Logistics")) + 1);
+    texts.removeAll(QStringLiteral(" Page 1"));
+    texts.removeAll(QStringLiteral(" Page 2"));
+    texts.removeAll(QStringLiteral("Tollmere"));
+    EXPECT_EQ(texts, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Customer, PreparerTest,
+    ::testing::Values(PreparerCase{"FirstLineOnly", {"Quorle, Inc"}, {"Report prepared by: Quorle, Inc"}},
+                      PreparerCase{"TwoLines",
+                                   {"Quorle, Inc", "", "Jonah Vell"},
+                                   {"Report prepared by:", "Quorle, Inc", "Jonah Vell"}},
+                      PreparerCase{"FirstEmpty", {"", "Jonah Vell"}, {}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(PrintReportsTest, CoverSheetPlacesEachPartOnItsLine)
+{
+    roi.customer.Preparer[2].clear(); // a customer with a company and two preparer lines
+    print(PrintMode::Views, PrintChoice::FullReport);
+    EXPECT_EQ(lineOf(QStringLiteral("Tollmere"), 24 * 23), 4);
+    EXPECT_EQ(lineOf(QStringLiteral("Network Analysis"), 24 * 23), 6);
+    EXPECT_EQ(lineOf(QStringLiteral("Prepared for:"), kLine14), 16);
+    EXPECT_EQ(lineOf(QStringLiteral("Marta Quillen"), kLine14), 18);
+    EXPECT_EQ(lineOf(QStringLiteral("Brindlemoor Logistics"), kLine14), 19);
+    EXPECT_EQ(lineOf(QStringLiteral("Prepared by:"), kLine14), 23);
+    EXPECT_EQ(lineOf(QStringLiteral("Quorle, Inc"), kLine14), 25);
+    EXPECT_EQ(lineOf(QStringLiteral("Jonah Vell, Systems Engineer"), kLine14), 26);
+    EXPECT_EQ(lineOf(QStringLiteral("Prepared on:"), kLine14), 30);
+    EXPECT_EQ(lineOf(QStringLiteral("5/14/96"), kLine14), 32);
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(PrintReportsTest, ACoverSheetWithoutCustomerOrPreparerHasOnlyTheDate)
+{
+    roi.customer = CustomerInfo{};
+    print(PrintMode::Views, PrintChoice::FullReport);
+    EXPECT_FALSE(printed(QStringLiteral("Prepared for:")));
+    EXPECT_FALSE(printed(QStringLiteral("Prepared by:")));
+    EXPECT_EQ(lineOf(QStringLiteral("Prepared on:"), kLine14), 16);
+    EXPECT_EQ(lineOf(QStringLiteral("5/14/96"), kLine14), 18);
+}
+
+TEST_F(PrintReportsTest, TheFullReportHasEveryViewAndBothAppendices)
+{
+    QList<int> progress;
+    sheet.setProgressListener([&](int p) { progress << p; });
+    print(PrintMode::Views, PrintChoice::FullReport, true);
+    EXPECT_TRUE(messages().isEmpty());
+    for (int16_t view = VIEW_FIRST; view <= VIEW_LAST; ++view)
+        EXPECT_TRUE(printed(sGetViewNameFromType(view))) << view;
+    EXPECT_TRUE(printed(QStringLiteral("Appendix A")));
+    EXPECT_TRUE(printed(QStringLiteral("Kellwander Parts List")));
+    EXPECT_TRUE(printed(QStringLiteral("Appendix B")));
+    EXPECT_TRUE(printed(QStringLiteral("Customer Profile Summary")));
+    EXPECT_TRUE(device.ended());
+    ASSERT_GE(progress.size(), 4);
+    EXPECT_EQ(progress.mid(0, 2), (QList<int>{2, 5}));
+    EXPECT_TRUE(progress.contains(96));
+    EXPECT_TRUE(progress.contains(97));
+    EXPECT_EQ(progress.last(), 100);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_TRUE(statuses.contains(QStringLiteral("Printing Cover Sheet")));
+    EXPECT_TRUE(statuses.contains(QStringLiteral("Printing Parts List")));
+    EXPECT_TRUE(statuses.contains(QStringLiteral("Printing Profile Summary")));
+    // Each view starts a page of its own, under the report header.
+    EXPECT_GE(device.pagesPrinted(), 1 + 12 + 2 + 2);
+}
+
+TEST_F(PrintReportsTest, WithoutTheProfileSummaryThereIsNoAppendixB)
+{
+    print(PrintMode::Views, PrintChoice::FullReport, false);
+    EXPECT_TRUE(printed(QStringLiteral("Appendix A")));
+    EXPECT_FALSE(printed(QStringLiteral("Appendix B")));
+}
+
+TEST_F(PrintReportsTest, CancelDuringTheFullReportEndsItWithoutAMessage)
+{
+    int checks = 0;
+    events = [&] {
+        if (++checks == 8) {
+            reports->cancel();
+            abortRequested = true;
+        }
+    };
+    print(PrintMode::Views, PrintChoice::FullReport, true);
+    EXPECT_TRUE(device.ended());
+    EXPECT_EQ(device.endDocCount(),
+              1 + 1); // the check ends it; the view loop ends it again, printing nothing
+    EXPECT_FALSE(printed(QStringLiteral("Appendix A")));
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(PrintReportsTest, ThePartsTableGroupsThePartsByYear)
+{
+    roi.licenseParts.clear();
+    roi.licenseParts.append({1, QStringLiteral("Server licence"), 3, 1495});
+    roi.licenseParts.append({3, QStringLiteral("Client pack"), 10, 89.5});
+    roi.licenseParts.append({1, QStringLiteral("Console"), 1, 250});
+    ctx = std::make_unique<PrintReportContext>(context());
+    PrintReports parts(device, *ctx, sheet, hooks());
+    parts.copyParts();
+    const TableLayout layout = parts.SetupTableParts(false);
+    ASSERT_EQ(layout.rows, (2 + 2) + (1 + 2));
+    ASSERT_EQ(layout.columns.size(), 4);
+    EXPECT_EQ(layout.columns[0].heading, u"Part Description");
+    const QStringList expected[] = {
+        {"", "", "", ""},
+        {"Today", "", "", ""},
+        {"   Server licence", "3", "$1,495", "$4,485"},
+        {"   Console", "1", "$250", "$250"},
+        {"", "", "", ""},
+        {"Year 2", "", "", ""},
+        {"   Client pack", "10", "$90", "$895"},
+    };
+    for (int row = 1; row <= layout.rows; ++row) {
+        for (int column = 1; column <= 4; ++column)
+            EXPECT_EQ(parts.DisplayTableParts(row, column), expected[row - 1].value(column - 1))
+                << "row " << row << " column " << column;
+    }
+    int index = 0;
+    EXPECT_TRUE(PrintReports::GetNthEntryForYr(roi.licenseParts, 2, 1, index));
+    EXPECT_EQ(index, 3);
+    EXPECT_FALSE(PrintReports::GetNthEntryForYr(roi.licenseParts, 2, 3, index));
+}
+
+TEST_F(PrintReportsTest, AnEmptyPartsListSaysSo)
+{
+    roi.licenseParts.clear();
+    ctx = std::make_unique<PrintReportContext>(context());
+    PrintReports parts(device, *ctx, sheet, hooks());
+    parts.PrintPartsList(QStringLiteral("A"));
+    EXPECT_TRUE(printed(QStringLiteral("Appendix A")));
+    EXPECT_TRUE(printed(QStringLiteral("The parts list is currently empty.")));
+    EXPECT_EQ(device.pagesPrinted(), 2);
+}
+
+TEST_F(PrintReportsTest, APrinterThatCannotStartLeavesTheCommandUnstarted)
+{
+    device.failBegin(true);
+    EXPECT_EQ(print(PrintMode::Views, PrintChoice::CurrentView), PrintReports::Outcome::NotStarted);
+    EXPECT_EQ(messages().size(), 1); // the engine's own report
+}
+
+struct PrinterErrorCase {
+    const char *name;
+    PrintChoice choice;
+    int failingNewPage; // the device fails from this new page on
+    const char *report;
+};
+
+class PrinterErrorTest : public PrintReportsTest, public ::testing::WithParamInterface<PrinterErrorCase>
+{
+};
+
+TEST_P(PrinterErrorTest, EveryLevelReportsThePrinterError)
+{
+    const PrinterErrorCase &c = GetParam();
+    device.failNewPageAfter(c.failingNewPage);
+    EXPECT_EQ(print(PrintMode::Views, c.choice, true), PrintReports::Outcome::Printed);
+    const QStringList shown = messages();
+    ASSERT_GE(shown.size(), 1);
+    // The report itself adds the printer error text to its own report.
+    const QString &last = shown.last();
+    EXPECT_TRUE(last.contains(QStringLiteral("Procedure: ") + QString::fromLatin1(c.report)))
+        << last.toStdString();
+    EXPECT_TRUE(last.endsWith(u"A printer error occurred.")) << last.toStdString();
+    EXPECT_TRUE(last.contains(u"Module: frmPrint"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, PrinterErrorTest,
+    ::testing::Values(PrinterErrorCase{"CoverSheet", PrintChoice::FullReport, 0, "PrintViewReport"},
+                      PrinterErrorCase{"ThirdView", PrintChoice::FullReport, 3, "PrintViewReport"},
+                      PrinterErrorCase{"CurrentViewEnd", PrintChoice::CurrentView, 0, "PrintViewCurrent"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(PrintReportsTest, AFailedAppendixDoesNotStopTheFullReport)
+{
+    roi.analysisPeriod = 9; // the parameter report's year series cannot be read
+    print(PrintMode::Views, PrintChoice::FullReport, true);
+    const QStringList shown = messages();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const QString &m) {
+        return m.contains(u"Procedure: PrintParameterSummary");
+    }));
+    EXPECT_TRUE(device.ended());
+    EXPECT_EQ(sheet.progress(), 100);
+}
+
+class FeatureReportTest : public PrintReportsTest
+{
+protected:
+    void SetUp() override
+    {
+        PrintReportsTest::SetUp();
+        LoadFeatures(features, dir.file(QStringLiteral("FEATURE.DAT")));
+        features.otherName = QStringLiteral("Tarnwick Console");
+        ASSERT_TRUE(BuildSummaryViewContent(features));
+        ASSERT_GT(features.featureViewCount(), 1);
+        source = std::make_unique<FeatureSummaryPrint>(features, intl, [this] { return gallery; });
+        customise = [this](PrintReportContext &c) {
+            c.featureAnalysis = true;
+            c.feature = source.get();
+        };
+    }
+    int gallery = 0;
+    std::unique_ptr<FeatureSummaryPrint> source;
+};
+
+TEST_F(FeatureReportTest, TheTableViewPrintsTheSummaryTableAndTheComparativeText)
+{
+    print(PrintMode::Views, PrintChoice::CurrentView);
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_TRUE(printed(QStringLiteral("Feature/Benefit Summary")));
+    EXPECT_TRUE(printed(QStringLiteral("+")));
+    EXPECT_TRUE(printed(features.primaryProduct));
+    for (const Op &op : device.ops())
+        EXPECT_NE(op.kind, Op::Kind::Graph);
+    EXPECT_EQ(sheet.progress(), 100);
+}
+
+TEST_F(FeatureReportTest, TheGraphViewPrintsTheGraphInsteadOfTheTable)
+{
+    gallery = 1;
+    print(PrintMode::Views, PrintChoice::CurrentView);
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(std::count_if(device.ops().begin(), device.ops().end(),
+                            [](const Op &op) { return op.kind == Op::Kind::Graph; }),
+              1);
+    EXPECT_FALSE(printed(QStringLiteral("+")));
+}
+
+class FakeBrowser : public BrowserReportSource
+{
+public:
+    QString section() const override { return QStringLiteral("Ownership"); }
+    QString topicDirectory(const QString &, const QString &) const override
+    {
+        return QStringLiteral("/subject/");
+    }
+    bool loadTopics(const QString &, const QString &section, QList<BrowserReportTopic> &topics) override
+    {
+        asked = section;
+        if (!available)
+            return false;
+        topics = {{QStringLiteral("Costs"), 1, 0, QStringLiteral("COSTS")},
+                  {QStringLiteral("Staff"), 2, 0, QStringLiteral("STAFF")},
+                  {QStringLiteral("Tools"), 2, 0, QStringLiteral("TOOLS")}};
+        return true;
+    }
+    QString loadText(const QString &directory, const QString &stem) override
+    {
+        paths << directory + stem;
+        return QStringLiteral("Text of ") + stem;
+    }
+    int selectedTopic() const override { return 1; }
+    int topicCount() const override { return 3; }
+    QString windowCaption() const override { return QStringLiteral("Reducing LAN Cost of Ownership"); }
+
+    bool available = true;
+    QString asked;
+    QStringList paths;
+};
+
+class BrowserReportTest : public PrintReportsTest
+{
+protected:
+    void SetUp() override
+    {
+        PrintReportsTest::SetUp();
+        customise = [this](PrintReportContext &c) { c.browser = &browser; };
+    }
+    FakeBrowser browser;
+};
+
+TEST_F(BrowserReportTest, TheCurrentTopicIsTheBrowsersSelection)
+{
+    print(PrintMode::Browser, PrintChoice::CurrentView);
+    EXPECT_EQ(browser.asked, u"Ownership");
+    EXPECT_TRUE(printed(QStringLiteral("Reducing LAN Cost of Ownership")));
+    EXPECT_TRUE(printed(QStringLiteral("Staff")));
+    EXPECT_TRUE(printed(QStringLiteral("Text of STAFF")));
+    EXPECT_FALSE(printed(QStringLiteral("Costs")));
+    ASSERT_EQ(browser.paths.size(), 1);
+    EXPECT_EQ(browser.paths[0], u"/subject/STAFF");
+    // The topic title: 10 points bold and underlined at the left margin.
+    for (const Op &op : device.ops()) {
+        if (op.text == u"Staff") {
+            EXPECT_EQ(op.x, 1440);
+            EXPECT_TRUE(op.font.bold);
+            EXPECT_TRUE(op.font.underline);
+            EXPECT_EQ(op.font.size, 10);
+        }
+    }
+    EXPECT_EQ(sheet.progress(), 100);
+    EXPECT_TRUE(device.ended());
+}
+
+TEST_F(BrowserReportTest, AllTopicsWithTheirProgress)
+{
+    QList<int> progress;
+    sheet.setProgressListener([&](int p) { progress << p; });
+    print(PrintMode::Browser, PrintChoice::FullReport);
+    EXPECT_EQ(progress, (QList<int>{0, 33, 66, 100}));
+    for (const char *topic : {"Costs", "Staff", "Tools"})
+        EXPECT_TRUE(printed(QString::fromLatin1(topic)));
+    EXPECT_EQ(device.pagesPrinted(), 1); // a new page only when fewer than five lines are left
+}
+
+TEST_F(BrowserReportTest, AnUnreadableTreePrintsNothing)
+{
+    browser.available = false;
+    print(PrintMode::Browser, PrintChoice::FullReport);
+    EXPECT_TRUE(device.ops().isEmpty());
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST(ReportDate, ShortAndLongFormats)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(formatReportDate(QDate(1996, 5, 14), QStringLiteral("Short Date")), u"5/14/96");
+    EXPECT_EQ(formatReportDate(QDate(1996, 5, 14), QStringLiteral("Long Date")), u"Tuesday, May 14, 1996");
+    QLocale::setDefault(QLocale::system());
+}
+
+} // namespace
