@@ -49,9 +49,9 @@ bool IntlEntry::valid(IntlEntryField field) const
 
 std::optional<IntlEntryField> IntlEntry::firstInvalid() const
 {
-    for (const IntlEntryField field :
-         {IntlEntryField::CurrencySymbol, IntlEntryField::DecimalSeparator, IntlEntryField::ThousandsSeparator,
-          IntlEntryField::Thousand, IntlEntryField::Million, IntlEntryField::Billion}) {
+    for (const IntlEntryField field : {IntlEntryField::CurrencySymbol, IntlEntryField::DecimalSeparator,
+                                       IntlEntryField::ThousandsSeparator, IntlEntryField::Thousand,
+                                       IntlEntryField::Million, IntlEntryField::Billion}) {
         if (!valid(field))
             return field;
     }

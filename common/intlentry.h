@@ -11,7 +11,14 @@
 #include <cstdint>
 #include <optional>
 
-enum class IntlEntryField { CurrencySymbol, DecimalSeparator, ThousandsSeparator, Thousand, Million, Billion };
+enum class IntlEntryField {
+    CurrencySymbol,
+    DecimalSeparator,
+    ThousandsSeparator,
+    Thousand,
+    Million,
+    Billion
+};
 
 struct IntlEntry {
     QString currencySymbol;

@@ -54,7 +54,7 @@ AnalysisPeriodDialog::AnalysisPeriodDialog(const PageContext &context)
     grid->setColumnStretch(2, 1);
     layout->addWidget(frame);
     layout->addStretch(1);
-    tabs()->setMinimumWidth(kWidth);
+    setLeastWidth(kWidth);
 
     // Outside the layout, moved below the panel's edge at loading: it carries the
     // changed mark, and a hidden text box would not count as changed. It takes

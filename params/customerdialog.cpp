@@ -82,7 +82,7 @@ CustomerDialog::CustomerDialog(const PageContext &context) : RecordPage(context,
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     layout->addStretch(1);
-    tabs()->setMinimumWidth(540);
+    setLeastWidth(560);
 
     connect(m_industry, &QComboBox::currentIndexChanged, this, &CustomerDialog::industryChosen);
 }

@@ -24,14 +24,16 @@ DowntimePage::DowntimePage(const PageContext &context) : RecordPage(context, "PR
          {{"lbl(3)",
            65,
            Caption::Plain,
-           {{"tnm0(0)", kMinutesOfAWeek,
-             recordField([](auto &d) -> auto & { return d.parms.downtimeParms.ServerDowntimePerWeekPerServer; })},
+           {{"tnm0(0)", kMinutesOfAWeek, recordField([](auto &d) -> auto & {
+                 return d.parms.downtimeParms.ServerDowntimePerWeekPerServer;
+             })},
             {"tnm0(1)", kGrowth,
              recordField([](auto &d) -> auto & { return d.parms.downtimeParms.DowntimeGrowthPcnt; })}}},
           {"lbl(4)",
            66,
            Caption::Plain,
-           {{"tnm0(2)", kShare, recordField([](auto &d) -> auto & { return d.parms.downtimeParms.AffectedUsersPcnt; })},
+           {{"tnm0(2)", kShare,
+             recordField([](auto &d) -> auto & { return d.parms.downtimeParms.AffectedUsersPcnt; })},
             {"tnm0(3)", kGrowth,
              recordField([](auto &d) -> auto & { return d.parms.downtimeParms.AffectedUsersGrowthPcnt; })}}},
           {"lbl(5)",
@@ -39,21 +41,20 @@ DowntimePage::DowntimePage(const PageContext &context) : RecordPage(context, "PR
            Caption::Plain,
            {{"tnm0(4)", kShare,
              recordField([](auto &d) -> auto & { return d.parms.downtimeParms.UnproductivityLevelPcnt; })},
-            {"tnm0(5)", kGrowth,
-             recordField([](auto &d) -> auto & { return d.parms.downtimeParms.UnproductivityLevelGrowthPcnt; })}}}}}));
+            {"tnm0(5)", kGrowth, recordField([](auto &d) -> auto & {
+                 return d.parms.downtimeParms.UnproductivityLevelGrowthPcnt;
+             })}}}}}));
     // The end user's salary of the support record: the page accepted last decides it.
     layout->addWidget(addFieldFrame(
         panel,
         {"fra0(1)",
          5,
          {},
-         {{"lbl(6)",
-           61,
-           Caption::WithCurrency,
-           {{"tnm0(6)", kSalary, recordField([](auto &d) -> auto & { return d.parms.supportParms.Salary; })}}},
-          {"lbl(7)",
-           60,
-           Caption::Plain,
-           {{"tnm0(7)", kGrowth, recordField([](auto &d) -> auto & { return d.parms.supportParms.SalaryGrowthPcnt; })}}}}}));
+         {{"lbl(6)", 61, Caption::WithCurrency, {{"tnm0(6)", kSalary, recordField([](auto &d) -> auto & {
+                                                      return d.parms.supportParms.Salary;
+                                                  })}}},
+          {"lbl(7)", 60, Caption::Plain, {{"tnm0(7)", kGrowth, recordField([](auto &d) -> auto & {
+                                               return d.parms.supportParms.SalaryGrowthPcnt;
+                                           })}}}}}));
     layout->addStretch(1);
 }

@@ -13,14 +13,12 @@ DowntimeSavingsPage::DowntimeSavingsPage(const PageContext &context)
     auto *layout = new QVBoxLayout(panel);
     layout->addWidget(addHeading(panel, QStringLiteral("lbl(0)"), 61));
     layout->addWidget(addFieldFrame(
-        panel, {"fra0(0)",
-                5,
-                {},
-                {{"lbl(1)",
-                  60,
-                  Caption::Plain,
-                  {{"tnm0(0)", pagerules::kGrowth, recordField([](auto &d) -> auto & {
-                        return d.parms.downtimeSavingsParms.ReductionInDowntimePcnt;
-                    })}}}}}));
+        panel,
+        {"fra0(0)",
+         5,
+         {},
+         {{"lbl(1)", 60, Caption::Plain, {{"tnm0(0)", pagerules::kGrowth, recordField([](auto &d) -> auto & {
+                                               return d.parms.downtimeSavingsParms.ReductionInDowntimePcnt;
+                                           })}}}}}));
     layout->addStretch(1);
 }

@@ -3,6 +3,7 @@
 #include "common/hourglass.h"
 #include "common/trace.h"
 #include "common/windows/numericfield.h"
+#include "params/fittocontents.h"
 #include "platform/widgets/spinbutton.h"
 
 #include <QGridLayout>
@@ -88,6 +89,12 @@ void GridRowEditor::ConfigureForm()
             m_entries[i].spinner->setVisible(used);
         }
     });
+}
+
+void GridRowEditor::pageSpecificLoading()
+{
+    // The captions set at loading decide the editor's size.
+    fitToContents(*this, context().frame);
 }
 
 void GridRowEditor::LoadCtlsFromParms()

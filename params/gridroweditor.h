@@ -31,6 +31,7 @@ public:
 protected:
     bool LocalizeForm() override;
     void LoadCtlsFromParms() override;
+    void pageSpecificLoading() override;
     void SaveParmsFromCtls() override;
 
 private:

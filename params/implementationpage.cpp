@@ -8,7 +8,7 @@
 #include "common/trace.h"
 #include "common/windows/dialogutils.h"
 #include "common/windows/helpbutton.h"
-#include "common/windows/windowplacement.h"
+#include "params/fittocontents.h"
 #include "params/gridroweditor.h"
 #include "params/licenseparteditor.h"
 #include "platform/widgets/unboundgrid.h"
@@ -70,7 +70,7 @@ QString noteText(const QString &key, const QString &settingsFile)
 
 // Room for the columns of the layout, up to kMostGridChars (the others scroll
 // past the fixed first column), and for a number of rows.
-constexpr double kMostGridChars = 100;
+constexpr double kMostGridChars = 124;
 
 void sizeGrid(UnboundGrid &grid, const TableLayout &layout, int rows)
 {
@@ -218,10 +218,7 @@ void ImplementationPage::pageSpecificLoading()
         m_costGrid->setCurrentCell(1, 1);
         m_costGrid->clearSelection();
         costRowChange();
-        // The grids' sizes are known only now.
-        resize(sizeHint().expandedTo(minimumSizeHint()));
-        if (context().frame)
-            CenterForm(context().frame, this);
+        fitToContents(*this, context().frame);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "common/windows/dialogutils.h"
 #include "common/windows/helpbutton.h"
 #include "common/windows/numericfield.h"
+#include "params/fittocontents.h"
 #include "platform/widgets/spinbutton.h"
 
 #include <QGridLayout>
@@ -136,6 +137,12 @@ void LicensePartEditor::ConfigureForm()
             m_options[std::size_t(i)]->show();
         }
     });
+}
+
+void LicensePartEditor::pageSpecificLoading()
+{
+    // The captions set at loading decide the editor's size.
+    fitToContents(*this, context().frame);
 }
 
 void LicensePartEditor::LoadCtlsFromParms()

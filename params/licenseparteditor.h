@@ -34,6 +34,7 @@ public:
 protected:
     bool LocalizeForm() override;
     void LoadCtlsFromParms() override;
+    void pageSpecificLoading() override;
     void AddCurrencyToLabels() override;
     bool ValidateModelConstraints() override;
     void SaveParmsFromCtls() override;

@@ -5,11 +5,12 @@
 #include "common/windows/numericfield.h"
 #include "platform/widgets/spinbutton.h"
 
+#include <QBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QTabWidget>
+#include <QSpacerItem>
 
 namespace {
 
@@ -27,9 +28,18 @@ int fieldWidth(const QWidget *field, int length)
 RecordPage::RecordPage(const PageContext &context, const char *sourceName, int32_t textBase, int helpId)
     : ParameterPage(context, sourceName, textBase, helpId)
 {
-    // Room for the row labels beside their fields; on the tabs, so that a page
-    // whose fields need more still grows to fit them.
-    tabs()->setMinimumWidth(kMinimumWidth);
+    // Room for the row labels beside their fields. A spacer, not a minimum
+    // width: a page whose fields need more still grows to fit them.
+    m_widthSpacer = new QSpacerItem(kMinimumWidth, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    if (auto *box = qobject_cast<QBoxLayout *>(layout()))
+        box->insertSpacerItem(0, m_widthSpacer);
+}
+
+void RecordPage::setLeastWidth(int width)
+{
+    m_widthSpacer->changeSize(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    if (layout())
+        layout()->invalidate();
 }
 
 NumericField *RecordPage::field(const QString &name) const
@@ -77,7 +87,8 @@ QGridLayout *RecordPage::gridOf(QGroupBox *frame)
     return static_cast<QGridLayout *>(frame->layout());
 }
 
-NumericEntry RecordPage::addBoundField(QWidget *parent, const QString &name, FieldRule rule, RecordField binding)
+NumericEntry RecordPage::addBoundField(QWidget *parent, const QString &name, FieldRule rule,
+                                       RecordField binding)
 {
     NumericEntry entry = addNumericField(parent, name, QString::fromLatin1(rule.rule), rule.length);
     entry.field->setFixedWidth(fieldWidth(entry.field, rule.length));

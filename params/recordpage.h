@@ -17,6 +17,7 @@
 class QGridLayout;
 class QGroupBox;
 class QLabel;
+class QSpacerItem;
 
 // A numeric field's rule ("tnm|type|min|max|step|decimals|:") and its length.
 struct FieldRule {
@@ -36,6 +37,9 @@ protected:
     RecordPage(const PageContext &context, const char *sourceName, int32_t textBase, int helpId);
 
     enum class Caption { Plain, WithCurrency };
+
+    // The page is at least this wide (and wider where its fields need it).
+    void setLeastWidth(int width);
 
     // A label whose caption is text base + offset; with WithCurrency its "%s"
     // becomes the currency symbol when the page opens.
@@ -92,4 +96,5 @@ private:
     QList<QLabel *> m_currencyLabels;
     QList<Bound> m_bound;
     QList<QList<NumericEntry>> m_yearRows;
+    QSpacerItem *m_widthSpacer = nullptr;
 };

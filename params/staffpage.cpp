@@ -22,13 +22,14 @@ QString fieldName(int array, int index)
 
 RecordField yearField(Years years, int column)
 {
-    return recordField([years, column](auto &d) -> auto & { return (d.parms.isStaffParms.*years)[column]; });
+    return recordField(
+        [ years, column ](auto &d) -> auto & { return (d.parms.isStaffParms.*years)[column]; });
 }
 
 RecordField headCountField(Group group, int column)
 {
     return recordField(
-        [group, column](auto &d) -> auto & { return (d.parms.isStaffParms.*group).HeadCountYr[column]; });
+        [ group, column ](auto &d) -> auto & { return (d.parms.isStaffParms.*group).HeadCountYr[column]; });
 }
 
 } // namespace
@@ -58,20 +59,26 @@ void StaffPage::buildComputingTab()
 
     QGroupBox *frame = addFrame(panel, QStringLiteral("fra0(0)"), 7);
     addYearHeads(frame, 0, 1,
-                 {{"lblHead(17)", 82}, {"lblHead(15)", 81}, {"lblHead(14)", 80}, {"lblHead(13)", 79},
-                  {"lblHead(12)", 78}, {"lblHead(11)", 77}});
+                 {{"lblHead(17)", 82},
+                  {"lblHead(15)", 81},
+                  {"lblHead(14)", 80},
+                  {"lblHead(13)", 79},
+                  {"lblHead(12)", 78},
+                  {"lblHead(11)", 77}});
     struct Row {
         const char *label;
         int32_t offset;
         Years years;
     };
-    const Row rows[] = {{"lbl0(11)", 76, &ISStaffParms::NumServersYr}, {"lbl0(12)", 75, &ISStaffParms::NumClientsYr}};
+    const Row rows[] = {{"lbl0(11)", 76, &ISStaffParms::NumServersYr},
+                        {"lbl0(12)", 75, &ISStaffParms::NumClientsYr}};
     QGridLayout *grid = gridOf(frame);
     for (int r = 0; r < 2; ++r) {
         grid->addWidget(addLabel(frame, QString::fromLatin1(rows[r].label), rows[r].offset), r + 1, 0);
         QList<NumericEntry> row;
         for (int year = 0; year < 6; ++year) {
-            row.append(addBoundField(frame, fieldName(0, 6 * r + year), kCount, yearField(rows[r].years, year + 1)));
+            row.append(
+                addBoundField(frame, fieldName(0, 6 * r + year), kCount, yearField(rows[r].years, year + 1)));
             place(grid, r + 1, year + 1, row.last());
         }
         addYearRow(row);
@@ -106,27 +113,34 @@ void StaffPage::buildStaffTab()
     salaryGrid->addWidget(addLabel(salaries, QStringLiteral("lbl(4)"), 96), 0, 2, Qt::AlignHCenter);
     for (int g = 0; g < 3; ++g) {
         const Group group = groups[g].group;
-        salaryGrid->addWidget(addLabel(salaries, QString::fromLatin1(groups[g].salaryLabel), groups[g].salaryOffset),
-                              g + 1, 0);
+        salaryGrid->addWidget(
+            addLabel(salaries, QString::fromLatin1(groups[g].salaryLabel), groups[g].salaryOffset), g + 1, 0);
         place(salaryGrid, g + 1, 1,
-              addBoundField(salaries, fieldName(1, 2 * g), kSalary,
-                            recordField([group](auto &d) -> auto & { return (d.parms.isStaffParms.*group).Salary; })));
-        place(salaryGrid, g + 1, 2,
-              addBoundField(salaries, fieldName(1, 2 * g + 1), kGrowth, recordField([group](auto &d) -> auto & {
-                                return (d.parms.isStaffParms.*group).SalaryGrowthPcnt;
+              addBoundField(salaries, fieldName(1, 2 * g), kSalary, recordField([group](auto &d) -> auto & {
+                                return (d.parms.isStaffParms.*group).Salary;
                             })));
+        place(
+            salaryGrid, g + 1, 2,
+            addBoundField(salaries, fieldName(1, 2 * g + 1), kGrowth, recordField([group](auto &d) -> auto & {
+                              return (d.parms.isStaffParms.*group).SalaryGrowthPcnt;
+                          })));
     }
     salaryGrid->setColumnStretch(3, 1);
     layout->addWidget(salaries);
 
     QGroupBox *headCounts = addFrame(panel, QStringLiteral("fra1(1)"), 8);
     addYearHeads(headCounts, 0, 1,
-                 {{"lblHead(5)", 85}, {"lblHead(4)", 86}, {"lblHead(3)", 87}, {"lblHead(2)", 88},
-                  {"lblHead(1)", 89}, {"lblHead(0)", 90}});
+                 {{"lblHead(5)", 85},
+                  {"lblHead(4)", 86},
+                  {"lblHead(3)", 87},
+                  {"lblHead(2)", 88},
+                  {"lblHead(1)", 89},
+                  {"lblHead(0)", 90}});
     QGridLayout *countGrid = gridOf(headCounts);
     for (int g = 0; g < 3; ++g) {
         countGrid->addWidget(
-            addLabel(headCounts, QString::fromLatin1(groups[g].headCountLabel), groups[g].headCountOffset), g + 1, 0);
+            addLabel(headCounts, QString::fromLatin1(groups[g].headCountLabel), groups[g].headCountOffset),
+            g + 1, 0);
         QList<NumericEntry> row;
         for (int year = 0; year < 6; ++year) {
             row.append(addBoundField(headCounts, fieldName(1, 6 + 6 * g + year), kHeadCount,
@@ -147,7 +161,8 @@ void StaffPage::buildExpensesTab()
 
     QGroupBox *expenses = addFrame(panel, QStringLiteral("fra2(0)"), 6);
     QGridLayout *grid = gridOf(expenses);
-    grid->addWidget(addLabel(expenses, QStringLiteral("lbl(30)"), 71, Caption::WithCurrency), 0, 1, Qt::AlignHCenter);
+    grid->addWidget(addLabel(expenses, QStringLiteral("lbl(30)"), 71, Caption::WithCurrency), 0, 1,
+                    Qt::AlignHCenter);
     grid->addWidget(addLabel(expenses, QStringLiteral("lbl(31)"), 70), 0, 2, Qt::AlignHCenter);
     struct Row {
         const char *label;
@@ -164,11 +179,14 @@ void StaffPage::buildExpensesTab()
     for (int r = 0; r < 5; ++r) {
         const Expense expense = rows[r].expense;
         grid->addWidget(addLabel(expenses, QString::fromLatin1(rows[r].label), rows[r].offset), r + 1, 0);
-        place(grid, r + 1, 1,
-              addBoundField(expenses, fieldName(2, 2 * r), kExpense,
-                            recordField([expense](auto &d) -> auto & { return (d.parms.isStaffParms.*expense).Expense; })));
+        place(
+            grid, r + 1, 1,
+            addBoundField(expenses, fieldName(2, 2 * r), kExpense, recordField([expense](auto &d) -> auto & {
+                              return (d.parms.isStaffParms.*expense).Expense;
+                          })));
         place(grid, r + 1, 2,
-              addBoundField(expenses, fieldName(2, 2 * r + 1), kGrowth, recordField([expense](auto &d) -> auto & {
+              addBoundField(expenses, fieldName(2, 2 * r + 1), kGrowth,
+                            recordField([expense](auto &d) -> auto & {
                                 return (d.parms.isStaffParms.*expense).ExpenseGrowthPcnt;
                             })));
     }

@@ -23,5 +23,6 @@ private:
     void buildExpensesTab();
     // A frame's grid of year rows: the heads over the six columns, then one row
     // of six year fields per record array.
-    void addYearHeads(QGroupBox *frame, int row, int firstColumn, const QList<std::pair<const char *, int32_t>> &heads);
+    void addYearHeads(QGroupBox *frame, int row, int firstColumn,
+                      const QList<std::pair<const char *, int32_t>> &heads);
 };

@@ -21,26 +21,24 @@ StaffSavingsPage::StaffSavingsPage(const PageContext &context)
     auto *layout = new QVBoxLayout(panel);
     layout->addWidget(addHeading(panel, QStringLiteral("lbl(2)"), 68));
     QGroupBox *frame = addFieldFrame(
-        panel, {"fra0(0)",
-                5,
-                {{nullptr, 0}, {"lbl(4)", 60}, {"lbl(3)", 65}},
-                {{"lbl(1)",
-                  66,
-                  Caption::Plain,
-                  {{"tnm0(0)", kGrowth,
-                    recordField([](auto &d) -> auto & { return d.parms.isStaffSavingsParms.ChangeInServersPerLANMgr; })}}},
-                 {"lbl(0)",
-                  67,
-                  Caption::Plain,
-                  {{"tnm0(1)", kGrowth, recordField([](auto &d) -> auto & {
-                        return d.parms.isStaffSavingsParms.ChangeInDesktopsPerSupportPerson;
-                    })}}}}});
+        panel,
+        {"fra0(0)",
+         5,
+         {{nullptr, 0}, {"lbl(4)", 60}, {"lbl(3)", 65}},
+         {{"lbl(1)", 66, Caption::Plain, {{"tnm0(0)", kGrowth, recordField([](auto &d) -> auto & {
+                                               return d.parms.isStaffSavingsParms.ChangeInServersPerLANMgr;
+                                           })}}},
+          {"lbl(0)", 67, Caption::Plain, {{"tnm0(1)", kGrowth, recordField([](auto &d) -> auto & {
+                                               return d.parms.isStaffSavingsParms
+                                                   .ChangeInDesktopsPerSupportPerson;
+                                           })}}}}});
     QGridLayout *grid = gridOf(frame);
     for (int i = 0; i < 4; ++i) {
         m_ratio[i] = new QLabel(frame);
         m_ratio[i]->setObjectName(QStringLiteral("lblRatio(%1)").arg(i));
         m_ratio[i]->setAlignment(Qt::AlignCenter);
-        m_ratio[i]->setMinimumWidth(m_ratio[i]->fontMetrics().horizontalAdvance(QStringLiteral("000,000.0 : 1")));
+        m_ratio[i]->setMinimumWidth(
+            m_ratio[i]->fontMetrics().horizontalAdvance(QStringLiteral("000,000.0 : 1")));
         grid->addWidget(m_ratio[i], 1 + i / 2, 2 + i % 2);
     }
     layout->addWidget(frame);
@@ -76,7 +74,7 @@ void StaffSavingsPage::DisplayNewRatio()
         // An empty or incomplete entry ("-") reads as 0 %.
         m_ratio[1]->setText(
             StaffRatios::text(StaffRatios::changed(m_old.serversPerLanManager, m_servers->value()), intl()));
-        m_ratio[3]->setText(
-            StaffRatios::text(StaffRatios::changed(m_old.desktopsPerSupportPerson, m_desktops->value()), intl()));
+        m_ratio[3]->setText(StaffRatios::text(
+            StaffRatios::changed(m_old.desktopsPerSupportPerson, m_desktops->value()), intl()));
     });
 }

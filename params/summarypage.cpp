@@ -14,13 +14,10 @@ SummaryPage::SummaryPage(const PageContext &context) : RecordPage(context, "PRMS
     auto *layout = new QVBoxLayout(panel);
     layout->addWidget(addHeading(panel, QStringLiteral("lbl(18)"), 61));
     layout->addWidget(addFieldFrame(
-        panel, {"fra0(0)",
-                5,
-                {},
-                {{"lbl0(0)",
-                  60,
-                  Caption::Plain,
-                  {{"tnm0(0)", kCostOfFunds,
-                    recordField([](auto &d) -> auto & { return d.parms.summaryParms.CostOfFunds; })}}}}}));
+        panel,
+        {"fra0(0)", 5, {}, {{"lbl0(0)", 60, Caption::Plain, {{"tnm0(0)", kCostOfFunds, recordField([
+                                                              ](auto &d) -> auto & {
+                                                                  return d.parms.summaryParms.CostOfFunds;
+                                                              })}}}}}));
     layout->addStretch(1);
 }

@@ -16,19 +16,15 @@ SupportSavingsPage::SupportSavingsPage(const PageContext &context)
     auto *layout = new QVBoxLayout(panel);
     layout->addWidget(addHeading(panel, QStringLiteral("lbl(0)"), 62));
     layout->addWidget(addFieldFrame(
-        panel, {"fra0(0)",
-                5,
-                {},
-                {{"lbl(1)",
-                  61,
-                  Caption::Plain,
-                  {{"tnm0(0)", kCallChange,
-                    recordField([](auto &d) -> auto & { return d.parms.supportSavingsParms.SupportCallChangePcnt; })}}},
-                 {"lbl(2)",
-                  60,
-                  Caption::Plain,
-                  {{"tnm0(1)", kCallChange, recordField([](auto &d) -> auto & {
-                        return d.parms.supportSavingsParms.AvgCallLengthChangePcnt;
-                    })}}}}}));
+        panel,
+        {"fra0(0)",
+         5,
+         {},
+         {{"lbl(1)", 61, Caption::Plain, {{"tnm0(0)", kCallChange, recordField([](auto &d) -> auto & {
+                                               return d.parms.supportSavingsParms.SupportCallChangePcnt;
+                                           })}}},
+          {"lbl(2)", 60, Caption::Plain, {{"tnm0(1)", kCallChange, recordField([](auto &d) -> auto & {
+                                               return d.parms.supportSavingsParms.AvgCallLengthChangePcnt;
+                                           })}}}}}));
     layout->addStretch(1);
 }

@@ -3,8 +3,8 @@
 #include "common/supportlibrary.h"
 #include "common/trace.h"
 #include "common/windows/dialogutils.h"
-#include "common/windows/windowplacement.h"
 #include "model/seeding.h"
+#include "params/fittocontents.h"
 #include "params/gridroweditor.h"
 #include "platform/widgets/unboundgrid.h"
 #include "views/resultgrid.h"
@@ -106,10 +106,7 @@ void TaskGridPage::pageSpecificLoading()
     m_grid->setCurrentCell(1, 1);
     m_grid->clearSelection();
     tgrd0_RowChange();
-    // The grid's size is known only now.
-    resize(sizeHint().expandedTo(minimumSizeHint()));
-    if (context().frame)
-        CenterForm(context().frame, this);
+    fitToContents(*this, context().frame);
 }
 
 void TaskGridPage::applyWidths()

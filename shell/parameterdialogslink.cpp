@@ -21,8 +21,9 @@ ParameterDialogsLink::ParameterDialogsLink(Session &session, Shell &shell, RoiMo
 
 PageContext ParameterDialogsLink::pageContext() const
 {
-    return PageContext{m_session.roi, m_session.intl, m_session.dialogOK, [this] { m_session.changed.SetDirty(); },
-                       m_shell.frame(), m_session.program.iniFile};
+    return PageContext{m_session.roi,      m_session.intl,
+                       m_session.dialogOK, [this] { m_session.changed.SetDirty(); },
+                       m_shell.frame(),    m_session.program.iniFile};
 }
 
 bool ParameterDialogsLink::showInternationalDialog()
@@ -46,7 +47,8 @@ bool ParameterDialogsLink::showInternationalDialog()
 
 void ParameterDialogsLink::install(AnalysisWindows &windows)
 {
-    windows.showParameterPage = [this, others = windows.showParameterPage](int page, const QString &viewName) {
+    windows.showParameterPage = [this, others = windows.showParameterPage](int page,
+                                                                           const QString &viewName) {
         if (!m_pagesRegistered) {
             registerSimplePages(m_results.pages());
             m_pagesRegistered = true;
@@ -54,6 +56,8 @@ void ParameterDialogsLink::install(AnalysisWindows &windows)
         return others(page, viewName);
     };
     windows.showCustomerDialog = [this] { return ShowCustomerDialog(pageContext(), execModal()); };
-    windows.showAnalysisPeriodDialog = [this] { return ShowAnalysisPeriodDialog(pageContext(), execModal()); };
+    windows.showAnalysisPeriodDialog = [this] {
+        return ShowAnalysisPeriodDialog(pageContext(), execModal());
+    };
     windows.showInternationalDialog = [this] { return showInternationalDialog(); };
 }

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QSpacerItem>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -48,6 +49,7 @@ constexpr auto kShortDate = "Short Date";
 constexpr auto kLongDate = "Long Date";
 constexpr auto kRateRule = "tnm|1|0.01|5000.00|1.0|2|:";
 constexpr QChar kUniversalCurrency(0x00A4);
+constexpr int kLeastWidth = 560;
 
 // The boxes of symbols and separators refuse some keys (a beep, and the key is gone).
 class KeyRefuser : public QObject
@@ -167,8 +169,8 @@ IntlDialog::IntlDialog(const IntlDialogContext &context)
     m_placement->setCurrentIndex(0);
     row("lbl(9)", 20870, m_placement, 2, 0);
     grid->addWidget(label(m_currencyFrame, "lbl(10)", 20861), 3, 0, 1, 2);
-    m_separators[0] = addTextBox(m_currencyFrame, QStringLiteral("txtSep(0)"), IntlEntryField::DecimalSeparator,
-                                 QStringLiteral("."));
+    m_separators[0] = addTextBox(m_currencyFrame, QStringLiteral("txtSep(0)"),
+                                 IntlEntryField::DecimalSeparator, QStringLiteral("."));
     row("lbl(3)", 20867, m_separators[0], 4, 0);
     m_separators[1] = addTextBox(m_currencyFrame, QStringLiteral("txtSep(1)"),
                                  IntlEntryField::ThousandsSeparator, QStringLiteral(","));
@@ -179,8 +181,8 @@ IntlDialog::IntlDialog(const IntlDialogContext &context)
     const std::array<std::pair<const char *, int32_t>, 3> abbreviationLabels = {
         {{"lbl(5)", 20864}, {"lbl(2)", 20863}, {"lbl(1)", 20862}}};
     for (int i = 0; i < 3; ++i) {
-        m_abbreviations[i] = addTextBox(m_currencyFrame, QStringLiteral("txtMult(%1)").arg(i), abbreviations[i],
-                                        QString::fromLatin1(initial[i]));
+        m_abbreviations[i] = addTextBox(m_currencyFrame, QStringLiteral("txtMult(%1)").arg(i),
+                                        abbreviations[i], QString::fromLatin1(initial[i]));
         row(abbreviationLabels[i].first, abbreviationLabels[i].second, m_abbreviations[i], 1 + i, 2);
     }
     grid->setColumnStretch(1, 1);
@@ -222,7 +224,8 @@ IntlDialog::IntlDialog(const IntlDialogContext &context)
     buttons->addWidget(m_cancel);
     buttons->addWidget(m_help);
     layout->addLayout(buttons);
-    m_tabs->setMinimumWidth(540);
+    // At least this wide, wider where the texts need it.
+    layout->insertSpacerItem(0, new QSpacerItem(kLeastWidth, 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
 
     connect(m_ok, &QPushButton::clicked, this, &IntlDialog::cmdOK_Click);
     connect(m_cancel, &QPushButton::clicked, this, &IntlDialog::cmdCancel_Click);
@@ -231,7 +234,8 @@ IntlDialog::IntlDialog(const IntlDialogContext &context)
     connect(m_tabs, &QTabWidget::currentChanged, this, &IntlDialog::tabSwitched);
 }
 
-QLineEdit *IntlDialog::addTextBox(QWidget *parent, const QString &name, IntlEntryField field, const QString &initial)
+QLineEdit *IntlDialog::addTextBox(QWidget *parent, const QString &name, IntlEntryField field,
+                                  const QString &initial)
 {
     auto *box = new QLineEdit(initial, parent);
     box->setObjectName(name);
@@ -255,8 +259,8 @@ void IntlDialog::LocalizeForm()
         m_date[1]->setText(DllLoadString(LongFormat));
         for (const auto &[label, id] : m_labels)
             label->setText(DllLoadString(id));
-        const QString note =
-            GetTextFromFile(QStringLiteral("Files"), QStringLiteral("IntlCountryNoteText"), m_context.settingsFile);
+        const QString note = GetTextFromFile(QStringLiteral("Files"), QStringLiteral("IntlCountryNoteText"),
+                                             m_context.settingsFile);
         m_note->setText(note + u' ');
     });
 }
@@ -429,7 +433,8 @@ void IntlDialog::SaveParmsFromCtls()
         if (!m_intlFileExists)
             return;
         const bool fresh = m_context.untitled && !m_context.dirty;
-        if (const auto change = rateChangeOnAccept(m_working.iCountry, m_rate->value(), m_context.intl.Rate, fresh)) {
+        if (const auto change =
+                rateChangeOnAccept(m_working.iCountry, m_rate->value(), m_context.intl.Rate, fresh)) {
             if (m_context.convertMoney)
                 m_context.convertMoney(change->fromRate, change->toRate);
             m_working.PrevRate = change->fromRate;

@@ -130,6 +130,9 @@ void DeleteFeaturesDialog::Command2_Click()
     if (MsgBoxQuestion(DllLoadString(AreYouSure), msg::YesNo) != msg::Yes)
         return;
     delete m_list->takeItem(m_list->row(selected));
+    // Nothing stays selected: the next removal needs a choice of its own.
+    m_list->clearSelection();
+    m_list->setCurrentItem(nullptr);
     m_trash->setPixmap(featureicons::trashCan(true));
     m_full = true;
     m_ok->setEnabled(true);

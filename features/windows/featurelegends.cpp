@@ -49,7 +49,7 @@ QFrame *makeFeatureLegend(QWidget *parent)
     auto *grid = new QGridLayout(panel);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(2);
-    // The pictures and labels by the names they always had, in code order.
+    // The pictures and labels by their control names, in code order.
     static constexpr const char *kRatingPictures[] = {"Picture4", "Picture3", "Picture2", "Picture10",
                                                       "Picture1"};
     static constexpr const char *kRatingLabels[] = {"Label2", "Label3", "Label4", "Label11", "Label5"};

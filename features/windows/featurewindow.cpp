@@ -229,6 +229,9 @@ void FeatureWindow::buildLayout()
     connect(m_cmdNext, &QToolButton::clicked, this, &FeatureWindow::pressNext);
     elsSelect->hide();
     parms->addWidget(elsSelect);
+    // As high as the taller legend, so the grid keeps its place when the legends change.
+    elsParms->setMinimumHeight(
+        std::max(m_featureLegend->sizeHint().height(), m_summaryLegend->sizeHint().height()) + 8);
     form->addWidget(elsParms);
 }
 
@@ -752,7 +755,7 @@ void FeatureWindow::Form_Unload()
             m_host.setCurrentAction(0);
         });
     }
-    // An exit line without an entry line, as this routine always wrote.
+    // Closing traces its exit only.
     if (runFlags().traceOn)
         TraceExit(TraceLevel::Events, kModule, "Form_Unload", QString());
     m_unloaded = true;

@@ -102,7 +102,7 @@ TEST(IntlEntry, KeysRefused)
 
 TEST(IntlEntry, StoresWhatWasChecked)
 {
-    IntlEntry entry = {QStringLiteral(" VM "), QStringLiteral(", "), QStringLiteral(" ."),
+    IntlEntry entry = {QStringLiteral(" VM "), QStringLiteral(", "),  QStringLiteral(" ."),
                        QStringLiteral("T "),   QStringLiteral("Mio"), QStringLiteral(" Mrd")};
     IntlSettings intl = IntlSettings::defaults();
     entry.applyTo(intl);
@@ -146,11 +146,12 @@ TEST_P(RateChangeTest, OnAccept)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RateChangeTest,
-                         ::testing::Values(RateCase{"fresh_from_dollars", 49, 1.5, 1.5, true, true, 1.0, 1.5},
-                                           RateCase{"changed_in_analysis", 49, 2.0, 1.5, false, true, 1.5, 2.0},
-                                           RateCase{"unchanged_in_analysis", 49, 1.5, 1.5, false, false, 0, 0},
-                                           RateCase{"base_country", 1, 1.5, 1.0, true, false, 0, 0}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RateChangeTest,
+    ::testing::Values(RateCase{"fresh_from_dollars", 49, 1.5, 1.5, true, true, 1.0, 1.5},
+                      RateCase{"changed_in_analysis", 49, 2.0, 1.5, false, true, 1.5, 2.0},
+                      RateCase{"unchanged_in_analysis", 49, 1.5, 1.5, false, false, 0, 0},
+                      RateCase{"base_country", 1, 1.5, 1.0, true, false, 0, 0}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -24,7 +24,8 @@ protected:
     bool run(const std::function<void(AnalysisPeriodDialog &)> &script)
     {
         return ShowAnalysisPeriodDialog(
-            PageContext{roi, intl, dialogOK, [this] { ++dirtyMarks; }, nullptr, QString()}, [&](QDialog &dialog) {
+            PageContext{roi, intl, dialogOK, [this] { ++dirtyMarks; }, nullptr, QString()},
+            [&](QDialog &dialog) {
                 dialog.show();
                 QApplication::setActiveWindow(&dialog);
                 script(static_cast<AnalysisPeriodDialog &>(dialog));

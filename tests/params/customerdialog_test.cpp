@@ -25,15 +25,16 @@ protected:
 
     bool run(const std::function<void(CustomerDialog &)> &script)
     {
-        return ShowCustomerDialog(PageContext{roi, intl, dialogOK, [this] { ++dirtyMarks; }, nullptr, QString()},
-                                  [&](QDialog &dialog) {
-                                      dialog.show();
-                                      QApplication::setActiveWindow(&dialog);
-                                      script(static_cast<CustomerDialog &>(dialog));
-                                      stillOpen = dialog.isVisible();
-                                      if (stillOpen)
-                                          dialog.done(QDialog::Rejected);
-                                  });
+        return ShowCustomerDialog(
+            PageContext{roi, intl, dialogOK, [this] { ++dirtyMarks; }, nullptr, QString()},
+            [&](QDialog &dialog) {
+                dialog.show();
+                QApplication::setActiveWindow(&dialog);
+                script(static_cast<CustomerDialog &>(dialog));
+                stillOpen = dialog.isVisible();
+                if (stillOpen)
+                    dialog.done(QDialog::Rejected);
+            });
     }
 
     // What the next opening shows as the industry.
@@ -84,15 +85,23 @@ TEST_F(CustomerDialogTest, LoadsAndStoresEveryLine)
     c.Industry = QStringLiteral("Retail");
     for (int i = 0; i < 4; ++i)
         c.Preparer[i] = QStringLiteral("Preparer %1").arg(i);
-    const QList<std::pair<std::function<QLineEdit *(CustomerDialog &)>, std::function<QString &(CustomerInfo &)>>>
+    const QList<
+        std::pair<std::function<QLineEdit *(CustomerDialog &)>, std::function<QString &(CustomerInfo &)>>>
         lines = {
-            {[](CustomerDialog &d) { return d.nameBox(); }, [](CustomerInfo &i) -> QString & { return i.Name; }},
-            {[](CustomerDialog &d) { return d.companyBox(); }, [](CustomerInfo &i) -> QString & { return i.Company; }},
-            {[](CustomerDialog &d) { return d.addressBox(0); }, [](CustomerInfo &i) -> QString & { return i.Adr[0]; }},
-            {[](CustomerDialog &d) { return d.addressBox(1); }, [](CustomerInfo &i) -> QString & { return i.Adr[1]; }},
-            {[](CustomerDialog &d) { return d.addressBox(2); }, [](CustomerInfo &i) -> QString & { return i.Adr[2]; }},
-            {[](CustomerDialog &d) { return d.phoneBox(); }, [](CustomerInfo &i) -> QString & { return i.Phone; }},
-            {[](CustomerDialog &d) { return d.faxBox(); }, [](CustomerInfo &i) -> QString & { return i.Fax; }},
+            {[](CustomerDialog &d) { return d.nameBox(); },
+             [](CustomerInfo &i) -> QString & { return i.Name; }},
+            {[](CustomerDialog &d) { return d.companyBox(); },
+             [](CustomerInfo &i) -> QString & { return i.Company; }},
+            {[](CustomerDialog &d) { return d.addressBox(0); },
+             [](CustomerInfo &i) -> QString & { return i.Adr[0]; }},
+            {[](CustomerDialog &d) { return d.addressBox(1); },
+             [](CustomerInfo &i) -> QString & { return i.Adr[1]; }},
+            {[](CustomerDialog &d) { return d.addressBox(2); },
+             [](CustomerInfo &i) -> QString & { return i.Adr[2]; }},
+            {[](CustomerDialog &d) { return d.phoneBox(); },
+             [](CustomerInfo &i) -> QString & { return i.Phone; }},
+            {[](CustomerDialog &d) { return d.faxBox(); },
+             [](CustomerInfo &i) -> QString & { return i.Fax; }},
             {[](CustomerDialog &d) { return d.preparerBox(0); },
              [](CustomerInfo &i) -> QString & { return i.Preparer[0]; }},
             {[](CustomerDialog &d) { return d.preparerBox(1); },
@@ -125,9 +134,10 @@ TEST_F(CustomerDialogTest, IndustryAsLoaded)
         bool freeBoxShown;
         const char *freeBox;
     };
-    for (const Case &c : {Case{"Retail", "Retail", false, ""}, Case{"Mining", "Other", true, "Mining"},
-                          Case{"retail", "Other", true, "retail"}, Case{"", "Computing and Electronics", false, ""},
-                          Case{"Banking ", "Banking ", false, ""}, Case{"Other", "Other", true, "Other"}}) {
+    for (const Case &c :
+         {Case{"Retail", "Retail", false, ""}, Case{"Mining", "Other", true, "Mining"},
+          Case{"retail", "Other", true, "retail"}, Case{"", "Computing and Electronics", false, ""},
+          Case{"Banking ", "Banking ", false, ""}, Case{"Other", "Other", true, "Other"}}) {
         SCOPED_TRACE(c.industry);
         roi.customer.Industry = QString::fromLatin1(c.industry);
         run([&](CustomerDialog &d) {

@@ -24,7 +24,7 @@
 
 namespace {
 
-// ---- The record field of each page field, as the pages are specified ------
+// ---- The record field behind each field of each page ------------------------
 
 template <class Access> RecordField at(Access access)
 {
@@ -44,42 +44,68 @@ QList<FieldCase> staffFields()
     const auto years = [&](int array, int first, int tab, int decimals, auto access) {
         for (int year = 1; year <= 6; ++year) {
             fields.append({QStringLiteral("tnm%1(%2)").arg(array).arg(first + year - 1),
-                           recordField([access, year](auto &d) -> auto & { return access(d)[year]; }), decimals,
-                           tab});
+                           recordField([ access, year ](auto &d) -> auto & { return access(d)[year]; }),
+                           decimals, tab});
         }
     };
-    years(0, 0, 0, 0, [](auto &d) -> auto & { return d.parms.isStaffParms.NumServersYr; });
-    years(0, 6, 0, 0, [](auto &d) -> auto & { return d.parms.isStaffParms.NumClientsYr; });
-    fields.append({"tnm1(0)", at([](auto &d) -> auto & { return d.parms.isStaffParms.LANMgr.Salary; }), 0, 1});
-    fields.append({"tnm1(1)", at([](auto &d) -> auto & { return d.parms.isStaffParms.LANMgr.SalaryGrowthPcnt; }), 0, 1});
-    fields.append({"tnm1(2)", at([](auto &d) -> auto & { return d.parms.isStaffParms.SupportMgr.Salary; }), 0, 1});
+    years(
+        0, 0, 0, 0, [](auto &d) -> auto & { return d.parms.isStaffParms.NumServersYr; });
+    years(
+        0, 6, 0, 0, [](auto &d) -> auto & { return d.parms.isStaffParms.NumClientsYr; });
     fields.append(
-        {"tnm1(3)", at([](auto &d) -> auto & { return d.parms.isStaffParms.SupportMgr.SalaryGrowthPcnt; }), 0, 1});
-    fields.append({"tnm1(4)", at([](auto &d) -> auto & { return d.parms.isStaffParms.SupportStaff.Salary; }), 0, 1});
+        {"tnm1(0)", at([](auto &d) -> auto & { return d.parms.isStaffParms.LANMgr.Salary; }), 0, 1});
+    fields.append({"tnm1(1)",
+                   at([](auto &d) -> auto & { return d.parms.isStaffParms.LANMgr.SalaryGrowthPcnt; }), 0, 1});
     fields.append(
-        {"tnm1(5)", at([](auto &d) -> auto & { return d.parms.isStaffParms.SupportStaff.SalaryGrowthPcnt; }), 0, 1});
-    years(1, 6, 1, 1, [](auto &d) -> auto & { return d.parms.isStaffParms.LANMgr.HeadCountYr; });
-    years(1, 12, 1, 1, [](auto &d) -> auto & { return d.parms.isStaffParms.SupportMgr.HeadCountYr; });
-    years(1, 18, 1, 1, [](auto &d) -> auto & { return d.parms.isStaffParms.SupportStaff.HeadCountYr; });
-    fields.append({"tnm2(0)", at([](auto &d) -> auto & { return d.parms.isStaffParms.EquipmentExpense.Expense; }), 0, 2});
-    fields.append({"tnm2(1)",
-                   at([](auto &d) -> auto & { return d.parms.isStaffParms.EquipmentExpense.ExpenseGrowthPcnt; }), 0, 2});
-    fields.append({"tnm2(2)", at([](auto &d) -> auto & { return d.parms.isStaffParms.TrainingExpense.Expense; }), 0, 2});
-    fields.append({"tnm2(3)",
-                   at([](auto &d) -> auto & { return d.parms.isStaffParms.TrainingExpense.ExpenseGrowthPcnt; }), 0, 2});
-    fields.append({"tnm2(4)", at([](auto &d) -> auto & { return d.parms.isStaffParms.SupportExpense.Expense; }), 0, 2});
+        {"tnm1(2)", at([](auto &d) -> auto & { return d.parms.isStaffParms.SupportMgr.Salary; }), 0, 1});
+    fields.append({"tnm1(3)",
+                   at([](auto &d) -> auto & { return d.parms.isStaffParms.SupportMgr.SalaryGrowthPcnt; }), 0,
+                   1});
     fields.append(
-        {"tnm2(5)", at([](auto &d) -> auto & { return d.parms.isStaffParms.SupportExpense.ExpenseGrowthPcnt; }), 0, 2});
-    fields.append({"tnm2(6)", at([](auto &d) -> auto & { return d.parms.isStaffParms.ISMgrTravelExpense.Expense; }), 0, 2});
-    fields.append({"tnm2(7)",
-                   at([](auto &d) -> auto & { return d.parms.isStaffParms.ISMgrTravelExpense.ExpenseGrowthPcnt; }), 0, 2});
+        {"tnm1(4)", at([](auto &d) -> auto & { return d.parms.isStaffParms.SupportStaff.Salary; }), 0, 1});
+    fields.append({"tnm1(5)",
+                   at([](auto &d) -> auto & { return d.parms.isStaffParms.SupportStaff.SalaryGrowthPcnt; }),
+                   0, 1});
+    years(
+        1, 6, 1, 1, [](auto &d) -> auto & { return d.parms.isStaffParms.LANMgr.HeadCountYr; });
+    years(
+        1, 12, 1, 1, [](auto &d) -> auto & { return d.parms.isStaffParms.SupportMgr.HeadCountYr; });
+    years(
+        1, 18, 1, 1, [](auto &d) -> auto & { return d.parms.isStaffParms.SupportStaff.HeadCountYr; });
+    fields.append({"tnm2(0)",
+                   at([](auto &d) -> auto & { return d.parms.isStaffParms.EquipmentExpense.Expense; }), 0,
+                   2});
+    fields.append({"tnm2(1)", at([](auto &d) -> auto & {
+                       return d.parms.isStaffParms.EquipmentExpense.ExpenseGrowthPcnt;
+                   }),
+                   0, 2});
+    fields.append({"tnm2(2)",
+                   at([](auto &d) -> auto & { return d.parms.isStaffParms.TrainingExpense.Expense; }), 0, 2});
     fields.append(
-        {"tnm2(8)", at([](auto &d) -> auto & { return d.parms.isStaffParms.ISSupportStaffTravelExpense.Expense; }), 0, 2});
+        {"tnm2(3)",
+         at([](auto &d) -> auto & { return d.parms.isStaffParms.TrainingExpense.ExpenseGrowthPcnt; }), 0, 2});
+    fields.append(
+        {"tnm2(4)", at([](auto &d) -> auto & { return d.parms.isStaffParms.SupportExpense.Expense; }), 0, 2});
+    fields.append(
+        {"tnm2(5)",
+         at([](auto &d) -> auto & { return d.parms.isStaffParms.SupportExpense.ExpenseGrowthPcnt; }), 0, 2});
+    fields.append({"tnm2(6)",
+                   at([](auto &d) -> auto & { return d.parms.isStaffParms.ISMgrTravelExpense.Expense; }), 0,
+                   2});
+    fields.append({"tnm2(7)", at([](auto &d) -> auto & {
+                       return d.parms.isStaffParms.ISMgrTravelExpense.ExpenseGrowthPcnt;
+                   }),
+                   0, 2});
+    fields.append({"tnm2(8)", at([](auto &d) -> auto & {
+                       return d.parms.isStaffParms.ISSupportStaffTravelExpense.Expense;
+                   }),
+                   0, 2});
     fields.append({"tnm2(9)", at([](auto &d) -> auto & {
                        return d.parms.isStaffParms.ISSupportStaffTravelExpense.ExpenseGrowthPcnt;
                    }),
                    0, 2});
-    years(2, 10, 2, 0, [](auto &d) -> auto & { return d.parms.isStaffParms.CurMgmtSystemExpenseYr; });
+    years(
+        2, 10, 2, 0, [](auto &d) -> auto & { return d.parms.isStaffParms.CurMgmtSystemExpenseYr; });
     return fields;
 }
 
@@ -98,12 +124,14 @@ QList<FieldCase> supportFields()
 QList<FieldCase> downtimeFields()
 {
     return {
-        {"tnm0(0)", at([](auto &d) -> auto & { return d.parms.downtimeParms.ServerDowntimePerWeekPerServer; })},
+        {"tnm0(0)",
+         at([](auto &d) -> auto & { return d.parms.downtimeParms.ServerDowntimePerWeekPerServer; })},
         {"tnm0(1)", at([](auto &d) -> auto & { return d.parms.downtimeParms.DowntimeGrowthPcnt; })},
         {"tnm0(2)", at([](auto &d) -> auto & { return d.parms.downtimeParms.AffectedUsersPcnt; })},
         {"tnm0(3)", at([](auto &d) -> auto & { return d.parms.downtimeParms.AffectedUsersGrowthPcnt; })},
         {"tnm0(4)", at([](auto &d) -> auto & { return d.parms.downtimeParms.UnproductivityLevelPcnt; })},
-        {"tnm0(5)", at([](auto &d) -> auto & { return d.parms.downtimeParms.UnproductivityLevelGrowthPcnt; })},
+        {"tnm0(5)",
+         at([](auto &d) -> auto & { return d.parms.downtimeParms.UnproductivityLevelGrowthPcnt; })},
         {"tnm0(6)", at([](auto &d) -> auto & { return d.parms.supportParms.Salary; })},
         {"tnm0(7)", at([](auto &d) -> auto & { return d.parms.supportParms.SalaryGrowthPcnt; })},
     };
@@ -129,25 +157,31 @@ const PageCase kPages[] = {
     {"downtime", 5, "PRMDOWN", 77, 21902, downtimeFields},
     {"staff_savings", 7, "PRMSSAV", 79, 23002,
      [] {
-         return QList<FieldCase>{
-             {"tnm0(0)", at([](auto &d) -> auto & { return d.parms.isStaffSavingsParms.ChangeInServersPerLANMgr; })},
-             {"tnm0(1)",
-              at([](auto &d) -> auto & { return d.parms.isStaffSavingsParms.ChangeInDesktopsPerSupportPerson; })}};
+         return QList<FieldCase>{{"tnm0(0)", at([](auto &d) -> auto & {
+                                      return d.parms.isStaffSavingsParms.ChangeInServersPerLANMgr;
+                                  })},
+                                 {"tnm0(1)", at([](auto &d) -> auto & {
+                                      return d.parms.isStaffSavingsParms.ChangeInDesktopsPerSupportPerson;
+                                  })}};
      }},
     {"support_savings", 9, "PRMSUSAV", 81, 22802,
      [] {
          return QList<FieldCase>{
-             {"tnm0(0)", at([](auto &d) -> auto & { return d.parms.supportSavingsParms.SupportCallChangePcnt; })},
-             {"tnm0(1)", at([](auto &d) -> auto & { return d.parms.supportSavingsParms.AvgCallLengthChangePcnt; })}};
+             {"tnm0(0)",
+              at([](auto &d) -> auto & { return d.parms.supportSavingsParms.SupportCallChangePcnt; })},
+             {"tnm0(1)",
+              at([](auto &d) -> auto & { return d.parms.supportSavingsParms.AvgCallLengthChangePcnt; })}};
      }},
     {"downtime_savings", 10, "PRMDSAV", 82, 22002,
      [] {
-         return QList<FieldCase>{
-             {"tnm0(0)", at([](auto &d) -> auto & { return d.parms.downtimeSavingsParms.ReductionInDowntimePcnt; })}};
+         return QList<FieldCase>{{"tnm0(0)", at([](auto &d) -> auto & {
+                                      return d.parms.downtimeSavingsParms.ReductionInDowntimePcnt;
+                                  })}};
      }},
     {"summary", 11, "PRMSUMM", 83, 23102,
      [] {
-         return QList<FieldCase>{{"tnm0(0)", at([](auto &d) -> auto & { return d.parms.summaryParms.CostOfFunds; }), 1}};
+         return QList<FieldCase>{
+             {"tnm0(0)", at([](auto &d) -> auto & { return d.parms.summaryParms.CostOfFunds; }), 1}};
      }},
 };
 
@@ -222,8 +256,9 @@ TEST_P(SimplePageTest, IsTheRegisteredPageWithItsTexts)
         EXPECT_EQ(page.tabs()->currentIndex(), 0);
         // Every label got its text; no placeholder is left.
         for (const QLabel *label : page.findChildren<QLabel *>()) {
-            if (label->objectName().startsWith(u"lbl") && !label->objectName().startsWith(u"lblRatio"))
+            if (label->objectName().startsWith(u"lbl") && !label->objectName().startsWith(u"lblRatio")) {
                 EXPECT_FALSE(label->text().isEmpty()) << qPrintable(label->objectName());
+            }
             EXPECT_FALSE(label->text().contains(u"%s")) << qPrintable(label->objectName());
         }
         page.cmdCancel_Click();
@@ -244,7 +279,8 @@ TEST_P(SimplePageTest, LoadsEveryFieldAndOkWritesEveryFieldBack)
             ASSERT_NE(field, nullptr) << qPrintable(fields[i].name);
             EXPECT_EQ(field->text(), valueText(loadedValue(i, fields[i].decimals), fields[i].decimals))
                 << qPrintable(fields[i].name);
-            EXPECT_TRUE(page.tabs()->widget(fields[i].tab)->isAncestorOf(field)) << qPrintable(fields[i].name);
+            EXPECT_TRUE(page.tabs()->widget(fields[i].tab)->isAncestorOf(field))
+                << qPrintable(fields[i].name);
             field->setText(valueText(typedValue(i, fields[i].decimals), fields[i].decimals));
         }
         page.cmdOK_Click();
@@ -253,7 +289,8 @@ TEST_P(SimplePageTest, LoadsEveryFieldAndOkWritesEveryFieldBack)
     EXPECT_TRUE(dialogOK);
     EXPECT_EQ(dirtyMarks, 1);
     for (int i = 0; i < fields.size(); ++i)
-        EXPECT_DOUBLE_EQ(fields[i].record.read(roi), typedValue(i, fields[i].decimals)) << qPrintable(fields[i].name);
+        EXPECT_DOUBLE_EQ(fields[i].record.read(roi), typedValue(i, fields[i].decimals))
+            << qPrintable(fields[i].name);
 }
 
 TEST_P(SimplePageTest, CancelAsksOnlyAfterAChangeAndLeavesTheRecords)
@@ -351,31 +388,33 @@ INSTANTIATE_TEST_SUITE_P(
                   at([](auto &d) -> auto & { return d.parms.isStaffParms.LANMgr.HeadCountYr[3]; }), "100000",
                   "0.0 to 99999.0", "99999.0"},
         RangeCase{"call_length", 4, 0, "tnm0(2)", "480", 480,
-                  at([](auto &d) -> auto & { return d.parms.supportParms.AvgCallLength; }), "481", "0 to 480", "480"},
+                  at([](auto &d) -> auto & { return d.parms.supportParms.AvgCallLength; }), "481", "0 to 480",
+                  "480"},
         RangeCase{"downtime_minutes", 5, 0, "tnm0(0)", "10080", 10080,
                   at([](auto &d) -> auto & { return d.parms.downtimeParms.ServerDowntimePerWeekPerServer; }),
                   "10081", "0 to 10080", "10080"},
         RangeCase{"affected_users", 5, 0, "tnm0(2)", "100", 100,
-                  at([](auto &d) -> auto & { return d.parms.downtimeParms.AffectedUsersPcnt; }), "101", "0 to 100",
-                  "100"},
+                  at([](auto &d) -> auto & { return d.parms.downtimeParms.AffectedUsersPcnt; }), "101",
+                  "0 to 100", "100"},
         RangeCase{"unproductive", 5, 0, "tnm0(4)", "0", 0,
                   at([](auto &d) -> auto & { return d.parms.downtimeParms.UnproductivityLevelPcnt; }), "101",
                   "0 to 100", "100"},
-        RangeCase{"staff_savings", 7, 0, "tnm0(1)", "500", 500,
-                  at([](auto &d) -> auto & { return d.parms.isStaffSavingsParms.ChangeInDesktopsPerSupportPerson; }),
+        RangeCase{"staff_savings", 7, 0, "tnm0(1)", "500", 500, at([](auto &d) -> auto & {
+                      return d.parms.isStaffSavingsParms.ChangeInDesktopsPerSupportPerson;
+                  }),
                   "501", "-100 to 500", "500"},
         RangeCase{"support_savings", 9, 0, "tnm0(0)", "-99", -99,
-                  at([](auto &d) -> auto & { return d.parms.supportSavingsParms.SupportCallChangePcnt; }), "-100",
-                  "-99 to 500", "-99"},
+                  at([](auto &d) -> auto & { return d.parms.supportSavingsParms.SupportCallChangePcnt; }),
+                  "-100", "-99 to 500", "-99"},
         RangeCase{"call_length_savings", 9, 0, "tnm0(1)", "-99", -99,
-                  at([](auto &d) -> auto & { return d.parms.supportSavingsParms.AvgCallLengthChangePcnt; }), "-100",
-                  "-99 to 500", "-99"},
+                  at([](auto &d) -> auto & { return d.parms.supportSavingsParms.AvgCallLengthChangePcnt; }),
+                  "-100", "-99 to 500", "-99"},
         RangeCase{"downtime_savings", 10, 0, "tnm0(0)", "-100", -100,
-                  at([](auto &d) -> auto & { return d.parms.downtimeSavingsParms.ReductionInDowntimePcnt; }), "-101",
-                  "-100 to 500", "-100"},
+                  at([](auto &d) -> auto & { return d.parms.downtimeSavingsParms.ReductionInDowntimePcnt; }),
+                  "-101", "-100 to 500", "-100"},
         RangeCase{"cost_of_funds", 11, 0, "tnm0(0)", "7.5", 7.5,
-                  at([](auto &d) -> auto & { return d.parms.summaryParms.CostOfFunds; }), "500.1", "0.0 to 500.0",
-                  "500.0"}),
+                  at([](auto &d) -> auto & { return d.parms.summaryParms.CostOfFunds; }), "500.1",
+                  "0.0 to 500.0", "500.0"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // ---- The IS staff page ---------------------------------------------------------
@@ -440,7 +479,8 @@ TEST_F(StaffPageTest, NegativeServerCountStopsTheTabSwitch)
         page.cmdCancel_Click();
     });
     ASSERT_FALSE(ScriptedMessages::current().shown().isEmpty());
-    EXPECT_EQ(ScriptedMessages::current().shown()[0].text, QStringLiteral("Data must be in range 0 to 999999"));
+    EXPECT_EQ(ScriptedMessages::current().shown()[0].text,
+              QStringLiteral("Data must be in range 0 to 999999"));
 }
 
 TEST_F(StaffPageTest, EmptiedFieldIsStoredAsZero)
@@ -457,8 +497,10 @@ TEST_F(StaffPageTest, CurrencySymbolGoesIntoTheMoneyHeads)
 {
     intl.sCurrency = QStringLiteral("VM");
     runPage(1, [](RecordPage &page) {
-        EXPECT_EQ(page.findChild<QLabel *>(QStringLiteral("lbl(5)"))->text(), QStringLiteral(" Burdened Salary (VM) "));
-        EXPECT_EQ(page.findChild<QLabel *>(QStringLiteral("lbl(30)"))->text(), QStringLiteral(" Annual Expense (VM) "));
+        EXPECT_EQ(page.findChild<QLabel *>(QStringLiteral("lbl(5)"))->text(),
+                  QStringLiteral(" Burdened Salary (VM) "));
+        EXPECT_EQ(page.findChild<QLabel *>(QStringLiteral("lbl(30)"))->text(),
+                  QStringLiteral(" Annual Expense (VM) "));
         EXPECT_EQ(page.findChild<QLabel *>(QStringLiteral("lbl(33)"))->text(),
                   QStringLiteral("Current network management system expenses (VM): "));
         page.cmdCancel_Click();

@@ -181,7 +181,9 @@ namespace {
 TEST_F(PrintDialogTest, AfterAnUnexpectedErrorCancelStillClosesTheDialog)
 {
     PrintDialog::Services services;
-    services.openPrinter = []() -> std::shared_ptr<PrintDevice> { throw RuntimeError(RuntimeError::OutOfMemory); };
+    services.openPrinter = []() -> std::shared_ptr<PrintDevice> {
+        throw RuntimeError(RuntimeError::OutOfMemory);
+    };
     PrintDialog dialog(*ctx, services);
     dialog.setUp(PrintWindow::ResultWindow, 24);
     dialog.printButton()->click();

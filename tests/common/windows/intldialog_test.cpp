@@ -63,8 +63,10 @@ protected:
     {
         ScriptedMessages::current().clear();
         dir.write(QStringLiteral("INTL.INI"), kIntlIni);
-        dir.write(QStringLiteral("PLUXO.INI"), crlf({"[Files]", "IntlCountryNoteText=NOTES.TXT,IntlCountryNote"}));
-        dir.write(QStringLiteral("NOTES.TXT"), crlf({"$IntlCountryNote", "Pick the country of the analysis."}));
+        dir.write(QStringLiteral("PLUXO.INI"),
+                  crlf({"[Files]", "IntlCountryNoteText=NOTES.TXT,IntlCountryNote"}));
+        dir.write(QStringLiteral("NOTES.TXT"),
+                  crlf({"$IntlCountryNote", "Pick the country of the analysis."}));
         IntlInit(intl);
     }
 
@@ -239,8 +241,9 @@ TEST_F(IntlDialogTest, UnchangedRateConvertsNothing)
 TEST_F(IntlDialogTest, UnchangedOpenAnalysisRereadsItsOwnSettings)
 {
     analysisFile = dir.file(QStringLiteral("BRINDLE.QJL"));
-    dir.write(QStringLiteral("BRINDLE.QJL"), crlf({"[Intl]", "iCountry=31", "[31]", "sCountry=Ostland",
-                                                   "iCountry=31", "Rate=2.25", "PrevRate=1", "sCurrency=OL"}));
+    dir.write(QStringLiteral("BRINDLE.QJL"),
+              crlf({"[Intl]", "iCountry=31", "[31]", "sCountry=Ostland", "iCountry=31", "Rate=2.25",
+                    "PrevRate=1", "sCurrency=OL"}));
     untitled = false;
     featureWindowOpen = true;
     EXPECT_TRUE(run([](IntlDialog &d) {
@@ -254,7 +257,8 @@ TEST_F(IntlDialogTest, UnchangedOpenAnalysisRereadsItsOwnSettings)
 
 TEST_F(IntlDialogTest, NoEntryForTheCurrentCountryKeepsTheInitialTexts)
 {
-    dir.write(QStringLiteral("INTL.INI"), crlf({"[Intl]", "iCountry=1", "[49]", "sCountry=Veldmark", "Rate=1.5"}));
+    dir.write(QStringLiteral("INTL.INI"),
+              crlf({"[Intl]", "iCountry=1", "[49]", "sCountry=Veldmark", "Rate=1.5"}));
     IntlInit(intl);
     ASSERT_EQ(intl.iCountry, 1);
     EXPECT_TRUE(run([](IntlDialog &d) {
@@ -376,7 +380,8 @@ TEST_F(IntlDialogTest, RateOutOfRangeStopsThePageSwitch)
         d.done(QDialog::Rejected);
     });
     ASSERT_EQ(ScriptedMessages::current().shown().size(), 1);
-    EXPECT_EQ(ScriptedMessages::current().shown()[0].text, QStringLiteral("Data must be in range 0.01 to 5000.00"));
+    EXPECT_EQ(ScriptedMessages::current().shown()[0].text,
+              QStringLiteral("Data must be in range 0.01 to 5000.00"));
 }
 
 TEST_F(IntlDialogTest, SpinnerStepsTheRate)

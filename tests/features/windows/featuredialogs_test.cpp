@@ -229,6 +229,10 @@ TEST_F(DeleteFeaturesDialogTest, RemoveNeedsASelectionAndAYes)
     EXPECT_EQ(dialog->list()->item(0)->text(), "Two");
     EXPECT_TRUE(dialog->okButton()->isEnabled());
     EXPECT_TRUE(dialog->trashIsFull());
+    dialog->Command2_Click();
+    EXPECT_EQ(shownTexts(), QStringList{"You must select an entry in the list before you can remove it."})
+        << "a removal leaves nothing selected";
+    EXPECT_EQ(dialog->list()->count(), 1);
 }
 
 TEST_F(DeleteFeaturesDialogTest, CancelChangesNothingWhateverWasRemoved)
