@@ -6,7 +6,8 @@ namespace {
 constexpr double kWidthMargin = 2;
 }
 
-void widenColumnsToFit(TableLayout &layout, bool includeHeadings, int firstHeadingColumn, const CellText &cell)
+void widenColumnsToFit(TableLayout &layout, bool includeHeadings, int firstHeadingColumn,
+                       const CellText &cell)
 {
     const auto widen = [](TableColumn &column, const QString &text) {
         column.width = std::max(column.width, double(text.size()) + kWidthMargin);

@@ -11,4 +11,5 @@ using CellText = std::function<QString(int row, int column)>;
 
 // With includeHeadings, the headings of the columns from firstHeadingColumn on
 // count first; then every cell of the layout's rows and columns.
-void widenColumnsToFit(TableLayout &layout, bool includeHeadings, int firstHeadingColumn, const CellText &cell);
+void widenColumnsToFit(TableLayout &layout, bool includeHeadings, int firstHeadingColumn,
+                       const CellText &cell);

@@ -3,7 +3,7 @@
 #include "common/hourglass.h"
 #include "common/trace.h"
 #include "common/windows/numericfield.h"
-#include "params/fittocontents.h"
+#include "params/pagegeometry.h"
 #include "platform/widgets/spinbutton.h"
 
 #include <QGridLayout>
@@ -39,7 +39,8 @@ GridRowEditor::GridRowEditor(const PageContext &context, QWidget *owner, RowEdit
         auto *label = new QLabel(m_frame);
         label->setObjectName(QStringLiteral("lbl0(%1)").arg(i));
         const NumericEntry entry = addNumericField(m_frame, QStringLiteral("tnm0(%1)").arg(i), QString(), 12);
-        entry.field->setFixedWidth(entry.field->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000")));
+        entry.field->setFixedWidth(
+            entry.field->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000")));
         label->setBuddy(entry.field);
         grid->addWidget(label, i, 0);
         grid->addWidget(entry.field, i, 1);

@@ -55,8 +55,8 @@ void ImplementationCostGrid::save(ImplementationCostParms &costs) const
 
 double ImplementationCostGrid::total(int year) const
 {
-    const double sum = m_rows[Hours].v[year] * m_rows[Rate].v[year] + m_rows[HardwareSoftware].v[year]
-                       + m_rows[Training].v[year];
+    const double sum = m_rows[Hours].v[year] * m_rows[Rate].v[year] + m_rows[HardwareSoftware].v[year] +
+                       m_rows[Training].v[year];
     return Round(sum, 0);
 }
 
@@ -98,7 +98,8 @@ TableLayout ImplementationCostGrid::SetupTableImpCosts(bool fixedFirstColumn) co
     r.run([&] {
         layout.rows = kRows;
         layout.fixedFirstColumn = fixedFirstColumn;
-        layout.columns << TableColumn{DllLoadString(CostsHeading), kLabelWidth, Qt::AlignLeft, COLUMN_STYLE_LABEL};
+        layout.columns << TableColumn{DllLoadString(CostsHeading), kLabelWidth, Qt::AlignLeft,
+                                      COLUMN_STYLE_LABEL};
         const QString year = DllLoadString(Year);
         for (int c = 2; c <= columns(); ++c) {
             const QString heading = c == 2 ? DllLoadString(Today) : year + u' ' + QString::number(c - 2);
@@ -127,8 +128,9 @@ RowEditorSpec ImplementationCostGrid::editorSpec(int gridRow, const QString &row
     editor.textBase = kCurrencyEditorBase;
     editor.helpId = kHelpId;
     editor.fieldCount = MAX_YEARS;
-    editor.frameCaption = gridRow == 2 ? rowLabel + u' '
-                                       : rowLabel + QStringLiteral(" (") + currencySymbol + QStringLiteral(") ");
+    editor.frameCaption = gridRow == 2
+                              ? rowLabel + u' '
+                              : rowLabel + QStringLiteral(" (") + currencySymbol + QStringLiteral(") ");
     RowEditorField field;
     switch (gridRow) {
     case 2:

@@ -8,21 +8,18 @@
 #include "common/trace.h"
 #include "common/windows/dialogutils.h"
 #include "common/windows/helpbutton.h"
-#include "params/fittocontents.h"
 #include "params/gridroweditor.h"
 #include "params/licenseparteditor.h"
+#include "params/pagegeometry.h"
 #include "platform/widgets/unboundgrid.h"
 #include "views/resultgrid.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 
@@ -68,18 +65,9 @@ QString noteText(const QString &key, const QString &settingsFile)
     return GetTextFromFile(QStringLiteral("Files"), key, settingsFile) + u' ';
 }
 
-// Room for the columns of the layout, up to kMostGridChars (the others scroll
-// past the fixed first column), and for a number of rows.
+// The six year columns and the labels fit; more scroll.
 constexpr double kMostGridChars = 124;
-
-void sizeGrid(UnboundGrid &grid, const TableLayout &layout, int rows)
-{
-    double chars = 0;
-    for (const TableColumn &column : layout.columns)
-        chars += column.width;
-    grid.setMinimumWidth(int(std::min(chars, kMostGridChars) * grid.characterWidth()) + 48);
-    grid.setMinimumHeight(grid.verticalHeader()->defaultSectionSize() * (rows + 2) + 8);
-}
+constexpr int kLicenseRowsShown = 8;
 
 } // namespace
 
@@ -202,24 +190,21 @@ void ImplementationPage::SaveParmsFromCtls()
 
 void ImplementationPage::pageSpecificLoading()
 {
-    Routine r(TraceLevel::Events, kModule, "Form_Load");
-    r.run([&] {
-        m_years->clear();
-        m_years->addItem(DllLoadString(Today));
-        m_years->setCurrentIndex(0);
-        cboYear1_Click(0);
-        const QString year = DllLoadString(Year);
-        for (int k = 1; k < roi().analysisPeriod && k < MAX_YEARS; ++k)
-            m_years->addItem(year + u' ' + QString::number(k));
+    m_years->clear();
+    m_years->addItem(DllLoadString(Today));
+    m_years->setCurrentIndex(0);
+    cboYear1_Click(0);
+    const QString year = DllLoadString(Year);
+    for (int k = 1; k < roi().analysisPeriod && k < MAX_YEARS; ++k)
+        m_years->addItem(year + u' ' + QString::number(k));
 
-        m_costLayout = m_costs.SetupTableImpCosts(m_options.fixedFirstColumn);
-        applyTableLayout(*m_costGrid, m_costLayout);
-        sizeGrid(*m_costGrid, m_costLayout, ImplementationCostGrid::kRows);
-        m_costGrid->setCurrentCell(1, 1);
-        m_costGrid->clearSelection();
-        costRowChange();
-        fitToContents(*this, context().frame);
-    });
+    m_costLayout = m_costs.SetupTableImpCosts(m_options.fixedFirstColumn);
+    applyTableLayout(*m_costGrid, m_costLayout);
+    sizeGridToLayout(*m_costGrid, m_costLayout, ImplementationCostGrid::kRows, kMostGridChars);
+    m_costGrid->setCurrentCell(1, 1);
+    m_costGrid->clearSelection();
+    costRowChange();
+    fitToContents(*this, context().frame);
 }
 
 void ImplementationPage::applyWidths(UnboundGrid &grid, const TableLayout &layout)
@@ -243,7 +228,7 @@ void ImplementationPage::SetupTableLicenseCosts()
 {
     m_licenseLayout = m_parts.SetupTableLicenseCosts(m_year, m_options.fixedFirstColumn);
     applyTableLayout(*m_licenseGrid, m_licenseLayout);
-    sizeGrid(*m_licenseGrid, m_licenseLayout, 8);
+    sizeGridToLayout(*m_licenseGrid, m_licenseLayout, kLicenseRowsShown, kMostGridChars);
     m_licenseGrid->setCurrentCell(1, 1);
     m_licenseGrid->clearSelection();
     licenseRowChange();
@@ -344,9 +329,9 @@ void ImplementationPage::cmdEdit0_Click()
         QStringList headings;
         for (int c = 2; c <= m_costGrid->columns(); ++c)
             headings << m_costGrid->heading(c);
-        GridRowEditor editor(context(), this,
-                             m_costs.editorSpec(row, m_costGrid->cellText(row, 1), headings, intl().sCurrency),
-                             m_gridRowEdit);
+        GridRowEditor editor(
+            context(), this,
+            m_costs.editorSpec(row, m_costGrid->cellText(row, 1), headings, intl().sCurrency), m_gridRowEdit);
         if (!showRowEditor(editor, m_options.runEditor))
             return;
         SetChangedMark(m_dirty);

@@ -7,7 +7,7 @@
 #include "common/windows/dialogutils.h"
 #include "common/windows/helpbutton.h"
 #include "common/windows/numericfield.h"
-#include "params/fittocontents.h"
+#include "params/pagegeometry.h"
 #include "platform/widgets/spinbutton.h"
 
 #include <QGridLayout>
@@ -58,8 +58,8 @@ QLabel *namedLabel(QWidget *parent, const char *name)
 
 LicensePartEditor::LicensePartEditor(const PageContext &context, QWidget *owner, PartEditMode mode,
                                      const LicenseCatalogue &catalogue, LicensePart &buffer)
-    : ParameterPage(editorContext(context), kModule, kTextBase, kHelpId), m_mode(mode), m_catalogue(catalogue),
-      m_buffer(buffer)
+    : ParameterPage(editorContext(context), kModule, kTextBase, kHelpId), m_mode(mode),
+      m_catalogue(catalogue), m_buffer(buffer)
 {
     if (owner)
         setParent(owner, windowFlags());
@@ -90,8 +90,9 @@ LicensePartEditor::LicensePartEditor(const PageContext &context, QWidget *owner,
         price.spinner->setObjectName(QStringLiteral("spnUnitCost(%1)").arg(i));
         quantity.field->setFixedWidth(fieldWidth * 6 / 10);
         price.field->setFixedWidth(fieldWidth);
-        for (QWidget *control : {static_cast<QWidget *>(quantity.field), static_cast<QWidget *>(quantity.spinner),
-                                 static_cast<QWidget *>(price.field), static_cast<QWidget *>(price.spinner)})
+        for (QWidget *control :
+             {static_cast<QWidget *>(quantity.field), static_cast<QWidget *>(quantity.spinner),
+              static_cast<QWidget *>(price.field), static_cast<QWidget *>(price.spinner)})
             control->setEnabled(false);
         rows->addWidget(option, i + 1, 0);
         rows->addWidget(quantity.field, i + 1, 1);

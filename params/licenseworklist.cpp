@@ -143,12 +143,12 @@ TableLayout LicenseWorkList::SetupTableLicenseCosts(int16_t year, bool fixedFirs
     return layout;
 }
 
-void LicenseWorkList::tgrdParmSetColumnWidthsLic(TableLayout &layout, bool includeHeadings, int16_t year) const
+void LicenseWorkList::tgrdParmSetColumnWidthsLic(TableLayout &layout, bool includeHeadings,
+                                                 int16_t year) const
 {
     Routine r(TraceLevel::Views, kModule, "tgrdParmSetColumnWidthsLic");
     r.run([&] {
-        widenColumnsToFit(layout, includeHeadings, 1, [&](int row, int column) {
-            return DisplayTableLicenseCosts(row, column, year);
-        });
+        widenColumnsToFit(layout, includeHeadings, 1,
+                          [&](int row, int column) { return DisplayTableLicenseCosts(row, column, year); });
     });
 }

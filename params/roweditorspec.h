@@ -19,7 +19,7 @@ struct RowEditorSpec {
     const char *sourceName = "";
     int32_t textBase = 0; // caption at base, tab caption at base + 1
     int helpId = 0;
-    int fieldCount = 0;   // fields on the window; those past fields.size() are hidden
+    int fieldCount = 0; // fields on the window; those past fields.size() are hidden
     QString frameCaption;
     bool hasDescription = false;
     QString description;

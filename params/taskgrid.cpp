@@ -153,8 +153,10 @@ RowEditorSpec TaskGrid::editorSpec(const QString &taskName, const QString &headi
         editor.fields << RowEditorField{heading2 + QStringLiteral(" (%): "), rule, 4}
                       << RowEditorField{heading3 + QStringLiteral(" (%): "), rule, 4};
     } else {
-        editor.fields << RowEditorField{heading2 + QStringLiteral(": "), QStringLiteral("tnm|0|0|480|1|0|:"), 3}
-                      << RowEditorField{heading3 + QStringLiteral(": "), QStringLiteral("tnm|0|0|999999|1|0|:"), 6};
+        editor.fields << RowEditorField{heading2 + QStringLiteral(": "), QStringLiteral("tnm|0|0|480|1|0|:"),
+                                        3}
+                      << RowEditorField{heading3 + QStringLiteral(": "),
+                                        QStringLiteral("tnm|0|0|999999|1|0|:"), 6};
     }
     return editor;
 }

@@ -21,9 +21,9 @@ struct TaskPageSpec {
     int16_t page;           // the Edit command's page number
     const char *sourceName; // PRMMGTTM ...
     int32_t textBase;
-    int helpId;             // the page's and its row editor's
+    int helpId;                   // the page's and its row editor's
     std::array<double, 3> widths; // characters
-    bool percent;           // whole percents in 16-bit integers, shown with "%"
+    bool percent;                 // whole percents in 16-bit integers, shown with "%"
 };
 
 // Pages 2 (times and frequencies), 3 (their annual changes) and 8 (the changes

@@ -4,13 +4,12 @@
 #include "common/trace.h"
 #include "common/windows/dialogutils.h"
 #include "model/seeding.h"
-#include "params/fittocontents.h"
 #include "params/gridroweditor.h"
+#include "params/pagegeometry.h"
 #include "platform/widgets/unboundgrid.h"
 #include "views/resultgrid.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +25,7 @@ enum TextOffset : int32_t {
 };
 
 constexpr int32_t kEditText = 176; // "&Edit"
+constexpr double kMostGridChars = 124;
 
 QLabel *wrappedLabel(QWidget *parent, const char *name)
 {
@@ -96,12 +96,7 @@ void TaskGridPage::pageSpecificLoading()
 {
     m_layout = m_rows.SetupTableTasks(m_options.fixedFirstColumn);
     applyTableLayout(*m_grid, m_layout);
-    // The grid wide enough for its columns and tall enough for its rows.
-    double chars = 0;
-    for (const TableColumn &column : m_layout.columns)
-        chars += column.width;
-    m_grid->setMinimumWidth(int(chars * m_grid->characterWidth()) + 48);
-    m_grid->setMinimumHeight(m_grid->verticalHeader()->defaultSectionSize() * (TaskGrid::kRows + 2) + 8);
+    sizeGridToLayout(*m_grid, m_layout, TaskGrid::kRows, kMostGridChars);
     // Row 1 is current, as the grid starts, but a blank row shows no selection.
     m_grid->setCurrentCell(1, 1);
     m_grid->clearSelection();
@@ -137,7 +132,8 @@ void TaskGridPage::cmdEdit_Click()
         const int task = row - 1;
         m_gridRowEdit = m_rows.row(task);
         GridRowEditor editor(context(), this,
-                             m_rows.editorSpec(m_grid->cellText(row, 1), m_grid->heading(2), m_grid->heading(3),
+                             m_rows.editorSpec(m_grid->cellText(row, 1), m_grid->heading(2),
+                                               m_grid->heading(3),
                                                sGetParmTaskDescr(task, context().settingsFile)),
                              m_gridRowEdit);
         if (!showRowEditor(editor, m_options.runEditor))

@@ -3,6 +3,7 @@
 #include "common/supportlibrary.h"
 #include "common/trace.h"
 #include "common/windows/dialogutils.h"
+#include "common/windows/helpbutton.h"
 #include "print/printerror.h"
 
 #include <QCheckBox>
@@ -162,6 +163,7 @@ void PrintDialog::LocalizeForm()
 void PrintDialog::setUp(PrintWindow window, int helpContext)
 {
     m_helpContext = helpContext;
+    bindHelpKey(this, helpContext);
     m_chkParameterSummary->setChecked(false);
     m_chkDetailedViewSummary->setChecked(false);
     switch (window) {

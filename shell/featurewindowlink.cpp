@@ -13,6 +13,7 @@
 #include "shell/programdialogs.h"
 #include "shell/session.h"
 #include "shell/shell.h"
+#include "shell/shellmenuforwarding.h"
 #include "shell/toolbarcommands.h"
 
 #include <QMdiArea>
@@ -34,43 +35,11 @@ public:
 } // namespace
 
 // The shell as the feature window and the feature analysis see it.
-class FeatureWindowLink::Host : public FeatureWindowHost
+class FeatureWindowLink::Host : public ShellMenuForwarding<FeatureWindowHost>
 {
 public:
-    Host(Session &session, Shell &shell) : m_session(session), m_shell(shell) {}
+    Host(Session &session, Shell &shell) : ShellMenuForwarding(shell), m_session(session) {}
 
-    void fileCommand(int16_t index) override
-    {
-        if (FileCommands *files = m_shell.files())
-            files->mnuFileItemHandler(index);
-    }
-    void editCommand(int16_t index) override
-    {
-        if (MenuCommands *menus = m_shell.menus())
-            menus->mnuEditItemHandler(index);
-    }
-    void viewCommand(int16_t index) override
-    {
-        if (MenuCommands *menus = m_shell.menus())
-            menus->mnuViewItemHandler(index);
-    }
-    void optionsCommand(int16_t index) override
-    {
-        if (MenuCommands *menus = m_shell.menus())
-            menus->mnuOptionsItemHandler(index);
-    }
-    void windowCommand(int16_t index) override
-    {
-        if (MenuCommands *menus = m_shell.menus())
-            menus->mnuWindowItemHandler(index);
-    }
-    void helpCommand(int16_t index) override
-    {
-        if (MenuCommands *menus = m_shell.menus())
-            menus->mnuHelpItemHandler(index);
-    }
-
-    ToolbarControl *toolbar() override { return m_shell.frame() ? m_shell.frame()->toolbar() : nullptr; }
     void loadFeatureToolbarStrip() override
     {
         if (ToolbarControl *bar = toolbar())
@@ -129,7 +98,6 @@ public:
 
 private:
     Session &m_session;
-    Shell &m_shell;
 };
 
 // What the shell's view commands and printing do to the open window.

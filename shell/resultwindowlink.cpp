@@ -14,6 +14,7 @@
 #include "shell/menucommands.h"
 #include "shell/session.h"
 #include "shell/shell.h"
+#include "shell/shellmenuforwarding.h"
 #include "shell/testseam.h"
 #include "shell/toolbarcommands.h"
 #include "views/resultviews.h"
@@ -115,48 +116,17 @@ QMdiSubWindow *subWindowOf(QWidget &window)
 } // namespace
 
 // The shell as the result window sees it.
-class ResultWindowLink::Host : public ResultWindowHost
+class ResultWindowLink::Host : public ShellMenuForwarding<ResultWindowHost>
 {
 public:
-    Host(Session &session, Shell &shell) : m_session(session), m_shell(shell) {}
+    Host(Session &session, Shell &shell) : ShellMenuForwarding(shell), m_session(session) {}
 
-    void fileCommand(int16_t index) override
-    {
-        if (FileCommands *files = m_shell.files())
-            files->mnuFileItemHandler(index);
-    }
-    void editCommand(int16_t index) override
-    {
-        if (MenuCommands *menus = m_shell.menus())
-            menus->mnuEditItemHandler(index);
-    }
-    void viewCommand(int16_t index) override
-    {
-        if (MenuCommands *menus = m_shell.menus())
-            menus->mnuViewItemHandler(index);
-    }
-    void optionsCommand(int16_t index) override
-    {
-        if (MenuCommands *menus = m_shell.menus())
-            menus->mnuOptionsItemHandler(index);
-    }
-    void windowCommand(int16_t index) override
-    {
-        if (MenuCommands *menus = m_shell.menus())
-            menus->mnuWindowItemHandler(index);
-    }
-    void helpCommand(int16_t index) override
-    {
-        if (MenuCommands *menus = m_shell.menus())
-            menus->mnuHelpItemHandler(index);
-    }
     void showView(int16_t view) override
     {
         if (MenuCommands *menus = m_shell.menus())
             menus->mnuMultipleViewItemHandler(view);
     }
 
-    ToolbarControl *toolbar() override { return m_shell.frame() ? m_shell.frame()->toolbar() : nullptr; }
     void loadResultToolbarStrip() override
     {
         if (ToolbarControl *bar = toolbar())
@@ -191,7 +161,6 @@ public:
 
 private:
     Session &m_session;
-    Shell &m_shell;
 };
 
 // What the shell's view commands do to the open window.

@@ -64,7 +64,7 @@ protected:
             return false;
         const QString typed = static_cast<QKeyEvent *>(event)->text();
         if (typed.size() == 1 && IntlEntry::refusesKey(m_field, typed.at(0))) {
-            Routine r(TraceLevel::None, kModule, "txtSep_KeyPress");
+            Routine r(TraceLevel::None, kModule, routineName());
             QApplication::beep();
             return true;
         }
@@ -72,6 +72,20 @@ protected:
     }
 
 private:
+    // Each box family has its own key handler, named so in an error report.
+    const char *routineName() const
+    {
+        switch (m_field) {
+        case IntlEntryField::CurrencySymbol:
+            return "txtCurr_KeyPress";
+        case IntlEntryField::DecimalSeparator:
+        case IntlEntryField::ThousandsSeparator:
+            return "txtSep_KeyPress";
+        default:
+            return "txtMult_KeyPress";
+        }
+    }
+
     IntlEntryField m_field;
 };
 

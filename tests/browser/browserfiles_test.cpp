@@ -289,6 +289,50 @@ TEST_P(ShippedSubjectTest, EveryTopicHasItsOwnText)
     EXPECT_TRUE(shownTexts().isEmpty());
 }
 
+// What ships is Windows-1252 text with CR LF line ends, one line per topic file,
+// and every topic file belongs to a topic of the tree.
+TEST_P(ShippedSubjectTest, FilesAreWindowsTextAndEachTopicFileIsInTheTree)
+{
+    dir.copyFromBin(QStringLiteral("PLUXO.INI"));
+    const QString section = QString::fromLatin1(GetParam());
+    const QString folder = QFileInfo(BrowserSubjectFiles(settingsFile(), section).directory).fileName();
+    copyFolderFromBin(folder);
+    BrowserFile file;
+    ASSERT_TRUE(BrowserOpen(settingsFile(), section, file));
+    TopicList tree;
+    std::vector<BrowserTopic> topics;
+    ASSERT_TRUE(BrowserLoad(tree, topics, file));
+    QStringList topicFiles;
+    for (const BrowserTopic &t : topics)
+        topicFiles.append(BrowserTopicFileName(t.FileStem, 0).toUpper());
+
+    QDirIterator it(dir.file(folder), QDir::Files);
+    int checked = 0;
+    while (it.hasNext()) {
+        const QFileInfo info(it.nextFileInfo());
+        SCOPED_TRACE(info.fileName().toStdString());
+        QFile in(info.filePath());
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        const QByteArray bytes = in.readAll();
+        ASSERT_TRUE(bytes.endsWith("\r\n"));
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            const auto c = static_cast<unsigned char>(bytes.at(i));
+            if (c == '\n')
+                EXPECT_TRUE(i > 0 && bytes.at(i - 1) == '\r') << "a bare line feed at byte " << i;
+            else if (c != '\r')
+                EXPECT_TRUE(c >= 0x20 && c != 0x7f && c != 0x81 && c != 0x8d && c != 0x8f && c != 0x90 &&
+                            c != 0x9d)
+                    << "byte " << int(c) << " at " << i << " is no Windows-1252 text";
+        }
+        if (info.suffix().compare(QStringLiteral("TRE"), Qt::CaseInsensitive) == 0)
+            continue;
+        EXPECT_EQ(bytes.count("\r\n"), 1) << "a topic's text is its first line only";
+        EXPECT_TRUE(topicFiles.contains(info.fileName().toUpper())) << "no topic reads this file";
+        ++checked;
+    }
+    EXPECT_EQ(checked, int(topics.size()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Subjects, ShippedSubjectTest, ::testing::Values("Ownership", "Explore"));
 
 } // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
 // Answers the dialogs a test opens, in place and in the order they open (a
-// page first, then the editor it opens from its script): each gets the next script; a dialog still open after its script is cancelled. A
-// dialog without a script is counted and cancelled.
+// page first, then the editor it opens from its script): each gets the next script; a dialog still open after
+// its script is cancelled. A dialog without a script is counted and cancelled.
 
 #include "views/modalrunner.h"
 

@@ -189,7 +189,10 @@ protected:
     {
         dialogs.add<ImplementationPage>(std::move(script));
     }
-    void onEditor(std::function<void(GridRowEditor &)> script) { dialogs.add<GridRowEditor>(std::move(script)); }
+    void onEditor(std::function<void(GridRowEditor &)> script)
+    {
+        dialogs.add<GridRowEditor>(std::move(script));
+    }
 
     static void editCostRow(ImplementationPage &page, int row)
     {
@@ -230,8 +233,8 @@ TEST_F(ImplementationPageTest, PageShowsItsTabsTextsAndNotes)
 TEST_F(ImplementationPageTest, MissingNotesLeaveALoneBlank)
 {
     ScratchProgramDir dir;
-    dir.write(QStringLiteral("PLUXO.INI"),
-              crlf({"[Files]", "ImpAddCostsNoteText=NOSUCH.TXT,ImpAddCostsNote", "ImpLicenseCostsInstructText="}));
+    dir.write(QStringLiteral("PLUXO.INI"), crlf({"[Files]", "ImpAddCostsNoteText=NOSUCH.TXT,ImpAddCostsNote",
+                                                 "ImpLicenseCostsInstructText="}));
     onPage([](ImplementationPage &p) {
         EXPECT_EQ(p.costNote()->text(), QStringLiteral(" "));
         EXPECT_EQ(p.licenseInstruction()->text(), QStringLiteral(" "));

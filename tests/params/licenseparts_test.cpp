@@ -42,8 +42,8 @@ LicensePartList listOf(std::initializer_list<LicensePart> parts)
 LicenseCatalogue catalogue()
 {
     LicenseCatalogue c;
-    const char *names[] = {"Workgroup", "Department", "Site", "Enterprise",
-                           "Enterprise Plus", "Console", "Agent Pack", "Support"};
+    const char *names[] = {"Workgroup",       "Department", "Site",       "Enterprise",
+                           "Enterprise Plus", "Console",    "Agent Pack", "Support"};
     const double prices[] = {495, 995, 1995, 3995, 6995, 1495, 295, 2500};
     for (int i = 1; i <= MAX_LICENSE_CATEGORIES; ++i)
         c[i] = LicenseCategory{i <= 5, QString::fromLatin1(names[i - 1]), 100.0 * i, prices[i - 1]};
@@ -343,8 +343,8 @@ TEST_F(LicenseTabTest, AddedPartJoinsTheYearAndReachesTheListOnlyAtOk)
     });
     EXPECT_TRUE(runPage());
     EXPECT_EQ(dirtyMarks, 1);
-    EXPECT_EQ(roi.licenseParts, listOf({part(1, "Workgroup", 2, 495), part(2, "Console", 1, 1495),
-                                        part(2, "Site", 4, 1500)}));
+    EXPECT_EQ(roi.licenseParts,
+              listOf({part(1, "Workgroup", 2, 495), part(2, "Console", 1, 1495), part(2, "Site", 4, 1500)}));
 }
 
 TEST_F(LicenseTabTest, EditedPartKeepsItsYearAndPlace)
@@ -490,7 +490,8 @@ TEST_F(LicenseTabTest, FiftyFirstPartIsRefusedBeforeTheEditorOpens)
     runPage();
     EXPECT_EQ(dialogs.opened(), 2);
     ASSERT_EQ(ScriptedMessages::current().shown().size(), 1);
-    EXPECT_EQ(ScriptedMessages::current().shown()[0].text, QStringLiteral("A maximum of 50 parts are allowed per year."));
+    EXPECT_EQ(ScriptedMessages::current().shown()[0].text,
+              QStringLiteral("A maximum of 50 parts are allowed per year."));
     EXPECT_EQ(ScriptedMessages::current().shown()[0].icon, msg::Icon::Exclamation);
 }
 

@@ -125,21 +125,25 @@ TEST_P(TaskGridTest, SavesAllTenTasksBackIntoThePagesOwnRecord)
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, TaskGridTest,
-    ::testing::Values(
-        TaskPageCase{2,
-                     {"Management Tasks", "Task time in minutes", "Times performed monthly"},
-                     {46, 26, 18},
-                     "",
-                     1,
-                     74},
-        TaskPageCase{3,
-                     {"Management Tasks", "Annual change in task time", "Annual change in frequency"},
-                     {46, 28, 18},
-                     "%",
-                     1,
-                     75},
-        TaskPageCase{
-            8, {"Management Tasks", "Change in time per task", "Change in frequency"}, {50, 20, 20}, "%", -1, 80}),
+    ::testing::Values(TaskPageCase{2,
+                                   {"Management Tasks", "Task time in minutes", "Times performed monthly"},
+                                   {46, 26, 18},
+                                   "",
+                                   1,
+                                   74},
+                      TaskPageCase{
+                          3,
+                          {"Management Tasks", "Annual change in task time", "Annual change in frequency"},
+                          {46, 28, 18},
+                          "%",
+                          1,
+                          75},
+                      TaskPageCase{8,
+                                   {"Management Tasks", "Change in time per task", "Change in frequency"},
+                                   {50, 20, 20},
+                                   "%",
+                                   -1,
+                                   80}),
     [](const auto &info) { return "Page" + std::to_string(info.param.page); });
 
 TEST(TaskGridCellTest, ValuesShowRoundedWithGroupingAndTheirSuffix)
@@ -213,7 +217,10 @@ protected:
     static int16_t viewOf(int16_t page) { return page == 2 ? 4 : page == 3 ? 5 : 10; }
 
     void onPage(std::function<void(TaskGridPage &)> script) { dialogs.add<TaskGridPage>(std::move(script)); }
-    void onEditor(std::function<void(GridRowEditor &)> script) { dialogs.add<GridRowEditor>(std::move(script)); }
+    void onEditor(std::function<void(GridRowEditor &)> script)
+    {
+        dialogs.add<GridRowEditor>(std::move(script));
+    }
 
     // Selects a grid row and presses Edit.
     static void editRow(TaskGridPage &page, int row)
@@ -450,9 +457,9 @@ TEST_F(TaskPageTest, OutOfRangeValuesAreRefusedAndSetToTheNearerBound)
         bool accepted;
         const char *shown; // after OK
     };
-    for (const Case c : {Case{2, 0, "481", false, "480"}, Case{2, 0, "480", true, "480"},
-                         Case{3, 0, "-101", false, "-100"}, Case{3, 1, "-100", true, "-100"},
-                         Case{8, 1, "501", false, "500"}}) {
+    for (const Case c :
+         {Case{2, 0, "481", false, "480"}, Case{2, 0, "480", true, "480"}, Case{3, 0, "-101", false, "-100"},
+          Case{3, 1, "-100", true, "-100"}, Case{8, 1, "501", false, "500"}}) {
         SCOPED_TRACE(std::string(c.typed) + " on page " + std::to_string(c.page));
         ScriptedMessages::current().clear();
         dialogs = DialogScripts();

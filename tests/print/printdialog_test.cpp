@@ -4,6 +4,9 @@
 
 #include "print/printdialog.h"
 
+#include "common/windows/helpbutton.h"
+#include "platform/widgets/helpviewer.h"
+
 #include "tests/print/printfixture.h"
 
 #include <QCheckBox>
@@ -12,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -195,6 +199,23 @@ TEST_F(PrintDialogTest, AfterAnUnexpectedErrorCancelStillClosesTheDialog)
     dialog.cancelButton()->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_TRUE(dialog.isHidden());
+}
+
+TEST_F(PrintDialogTest, F1ShowsTheHelpTopicTheWindowAskedFor)
+{
+    HelpViewer viewer;
+    setHelpWindow(&viewer);
+    {
+        PrintDialog dialog(*ctx, PrintDialog::Services{});
+        dialog.setUp(PrintWindow::FeatureWindow, 66);
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClick(&dialog, Qt::Key_F1);
+        EXPECT_EQ(viewer.currentContext(), 66);
+    }
+    viewer.quit();
+    setHelpWindow(nullptr);
 }
 
 } // namespace

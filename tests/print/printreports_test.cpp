@@ -164,6 +164,78 @@ INSTANTIATE_TEST_SUITE_P(
                       PreparerCase{"FirstEmpty", {"", "Jonah Vell"}, {}}),
     [](const auto &info) { return std::string(info.param.name); });
 
+struct CustomerCase {
+    const char *name;
+    CustomerInfo customer;
+    QStringList expected; // the non-blank texts after the section heading
+};
+
+class CustomerSectionTest : public ParameterReportTest, public ::testing::WithParamInterface<CustomerCase>
+{
+};
+
+TEST_P(CustomerSectionTest, EmptyFieldsPrintNothingButHeadingAndAddressAlwaysPrint)
+{
+    roi.customer = GetParam().customer;
+    ASSERT_TRUE(printReport());
+    QStringList texts = device.texts();
+    const qsizetype heading = texts.indexOf(QStringLiteral("Customer Information"));
+    ASSERT_GE(heading, 0);
+    QStringList after;
+    for (const QString &text : texts.mid(heading + 1)) {
+        if (!text.trimmed().isEmpty() && !text.startsWith(QStringLiteral(" Page ")) && text != u"Tollmere")
+            after << text;
+    }
+    EXPECT_EQ(after, GetParam().expected);
+}
+
+CustomerInfo customerWith(std::function<void(CustomerInfo &)> fill)
+{
+    CustomerInfo c;
+    fill(c);
+    return c;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Customer, CustomerSectionTest,
+    ::testing::Values(
+        CustomerCase{"AllEmpty", CustomerInfo{}, {}},
+        CustomerCase{"AddressLineOnly",
+                     customerWith([](CustomerInfo &c) { c.Adr[1] = QStringLiteral("12 Quay Road"); }),
+                     {"12 Quay Road"}},
+        CustomerCase{"ContactAndFax",
+                     customerWith([](CustomerInfo &c) {
+                         c.Name = QStringLiteral("Marta Quillen");
+                         c.Fax = QStringLiteral("555-0199");
+                     }),
+                     {"Contact: Marta Quillen", "Fax: 555-0199"}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct CostOfFundsCase {
+    const char *name;
+    const char *decimal;
+    const char *thousand;
+    const char *expected;
+};
+
+class CostOfFundsTest : public ParameterReportTest, public ::testing::WithParamInterface<CostOfFundsCase>
+{
+};
+
+TEST_P(CostOfFundsTest, PrintsOneDecimalWithTheSettingsSeparator)
+{
+    roi.parms.summaryParms.CostOfFunds = 12;
+    intl.sDecimal = QString::fromLatin1(GetParam().decimal);
+    intl.sThousand = QString::fromLatin1(GetParam().thousand);
+    ASSERT_TRUE(printReport());
+    EXPECT_TRUE(printed(QString::fromLatin1(GetParam().expected))) << device.texts().join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Summary, CostOfFundsTest,
+                         ::testing::Values(CostOfFundsCase{"Point", ".", ",", "Cost of funds: 12.0%"},
+                                           CostOfFundsCase{"Comma", ",", ".", "Cost of funds: 12,0%"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(PrintReportsTest, CoverSheetPlacesEachPartOnItsLine)
 {
     roi.customer.Preparer[2].clear(); // a customer with a company and two preparer lines

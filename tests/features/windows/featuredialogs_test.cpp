@@ -235,6 +235,36 @@ TEST_F(DeleteFeaturesDialogTest, RemoveNeedsASelectionAndAYes)
     EXPECT_EQ(dialog->list()->count(), 1);
 }
 
+TEST_F(DeleteFeaturesDialogTest, ADropOnTheTrashRemovesOnlyASelectedItemAfterAYes)
+{
+    struct Case {
+        const char *name;
+        int selected; // -1: nothing selected
+        msg::Answer answer;
+        QStringList asked;
+        int left;
+    };
+    const Case cases[] = {
+        {"nothing selected", -1, msg::Yes, {}, 2},
+        {"answered No", 0, msg::No, {"Are you sure?"}, 2},
+        {"answered Yes", 0, msg::Yes, {"Are you sure?"}, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedMessages::current().clear();
+        auto dialog = make();
+        if (c.selected >= 0) {
+            dialog->list()->setCurrentRow(c.selected);
+            ScriptedMessages::current().answer(c.answer);
+        }
+        dialog->dropOnTrash();
+        EXPECT_EQ(shownTexts(), c.asked);
+        EXPECT_EQ(dialog->list()->count(), c.left);
+        EXPECT_EQ(dialog->okButton()->isEnabled(), c.left == 1);
+        EXPECT_EQ(dialog->trashIsFull(), c.left == 1);
+    }
+}
+
 TEST_F(DeleteFeaturesDialogTest, CancelChangesNothingWhateverWasRemoved)
 {
     auto dialog = make();

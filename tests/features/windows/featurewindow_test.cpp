@@ -253,6 +253,39 @@ TEST_F(FeatureWindowTest, AFullViewTakesNoFeatureButTheAnalysisIsMarkedChanged)
     EXPECT_TRUE(ScriptedMessages::current().shown().isEmpty()) << "nothing is reported";
 }
 
+TEST_F(FeatureWindowTest, AFullViewTakesAFeatureAgainAfterADeletion)
+{
+    FeatureData full = buildFeatureList(QStringLiteral("A|S"), {});
+    for (int r = 1; r <= 29; ++r)
+        full.features[1][size_t(r)] = FeatureEntry{QStringLiteral("F%1").arg(r), 2, 1, 1, QString(), 0, 1};
+    full.features[1][30] = makeClosingRow(1, 0);
+    data = full;
+    BuildSummaryViewContent(data);
+    open();
+    answer = [](QDialog &dialog) {
+        auto &remove = static_cast<DeleteFeaturesDialog &>(dialog);
+        remove.list()->setCurrentRow(0); // F1
+        remove.Command2_Click();
+        remove.CmdOK_Click();
+    };
+    answerYes(2);
+    item(Menu::Edit, 12)->trigger();
+    ASSERT_TRUE(isClosingRow(row(1, 29)));
+    EXPECT_TRUE(row(1, 30).Name.isEmpty());
+
+    answer = [](QDialog &dialog) {
+        auto &add = static_cast<AddFeatureDialog &>(dialog);
+        add.nameBox()->setText(QStringLiteral("Late arrival"));
+        add.cmdOK_Click();
+    };
+    item(Menu::Edit, 11)->trigger();
+    EXPECT_EQ(row(1, 1).Name, "F2");
+    EXPECT_EQ(row(1, 29).Name, "Late arrival");
+    EXPECT_TRUE(isClosingRow(row(1, 30)));
+    EXPECT_EQ(grid().rows(), 31);
+    EXPECT_EQ(grid().cellText(30, 1), "Late arrival");
+}
+
 TEST_F(FeatureWindowTest, DoubleClicksOnTheClosingRowAndOnAFeatureName)
 {
     open();
