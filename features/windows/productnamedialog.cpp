@@ -96,6 +96,8 @@ ProductNameDialog::ProductNameDialog(FeatureContext context, std::function<void(
         m_intro->setPlainText(
             GetTextFromFile(QStringLiteral("Files"), QStringLiteral("FBAIntroText"), m_context.settingsFile));
         m_name->setText(m_context.data.otherName);
+        // The name is what the user came to type, not the introduction above it.
+        m_name->setFocus();
         SetClean(this);
         m_context.dialogOK = false;
     });

@@ -63,6 +63,7 @@ TEST_F(ProductNameDialogTest, LoadsTheIntroductionAndTheCurrentName)
     EXPECT_TRUE(dialog->introText()->isReadOnly());
     EXPECT_EQ(dialog->nameBox()->text(), "Vantry NetControl");
     EXPECT_EQ(dialog->nameBox()->maxLength(), 20);
+    EXPECT_EQ(dialog->focusWidget(), dialog->nameBox()) << "typing goes to the name, not the introduction";
     EXPECT_FALSE(dialog->windowFlags() & Qt::WindowCloseButtonHint);
     QTest::keyClicks(dialog->introText(), QStringLiteral("xyz"));
     EXPECT_EQ(dialog->introText()->toPlainText(), "Compare the products feature by feature.")
