@@ -1,7 +1,7 @@
 #pragma once
 
 // frmParmNumericEdit and frmParmCurrencyEdit: the modal editor of one grid
-// row. It shows one numeric field per value the spec names (the rest of its
+// row. It shows one numeric field per value its RowEditorSpec names (the rest of its
 // fields hidden), loads them from the hand-over row and writes them back into
 // it only at OK. It never marks the analysis changed: the page that opened it
 // does, when it takes the row back.
