@@ -99,10 +99,18 @@ protected:
         env.insert(QStringLiteral("TOLLMERE_TEST_CLOSE_AFTER_MS"), QString::number(closeAfterMs));
         env.insert(QStringLiteral("TOLLMERE_TEST_END_AFTER_MS"), QString::number(endAfterMs));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        // xvfb-run answers with codes of its own when its clean-up stumbles; the
+        // program's own exit code goes to a file so that only it is checked.
+        const QString exitFile = runtime.filePath(QStringLiteral("exit-%1").arg(++m_launches));
+        env.insert(QStringLiteral("TOLLMERE_EXIT_FILE"), exitFile);
+        process->setProperty("exitFile", exitFile);
         process->setProcessEnvironment(env);
         process->setWorkingDirectory(copy.path());
         process->start(QStringLiteral("xvfb-run"),
-                       QStringList{QStringLiteral("-a"), copy.file(QStringLiteral("pluxo"))} + options);
+                       QStringList{QStringLiteral("-a"), QStringLiteral("sh"), QStringLiteral("-c"),
+                                   QStringLiteral("\"$0\" \"$@\"; echo $? > \"$TOLLMERE_EXIT_FILE\""),
+                                   copy.file(QStringLiteral("pluxo"))}
+                           + options);
         return process;
     }
     static ProgramRun finish(QProcess &process, int timeoutMs = 30000)
@@ -110,6 +118,9 @@ protected:
         ProgramRun run;
         EXPECT_TRUE(process.waitForFinished(timeoutMs));
         run.exitCode = process.exitCode();
+        QFile exitFile(process.property("exitFile").toString());
+        if (exitFile.open(QIODevice::ReadOnly))
+            run.exitCode = exitFile.readAll().trimmed().toInt();
         run.lines = QString::fromLocal8Bit(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
         return run;
     }
@@ -122,6 +133,7 @@ protected:
 
     ProgramCopy copy;
     QTemporaryDir runtime;
+    int m_launches = 0;
 };
 
 TEST_F(PluxoTest, StartsInDeveloperModeWithTheFrameAndTheLauncher)
