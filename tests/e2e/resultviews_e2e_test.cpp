@@ -127,15 +127,24 @@ TEST(ResultViewsEndToEnd, NewAnalysisShowsTheModelsSummaryAndEveryView)
     walk.setProcessChannelMode(QProcess::MergedChannels);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    // xvfb-run answers with codes of its own when its clean-up stumbles; the
+    // walk's own exit code goes to a file so that only it is checked.
+    const QString exitFile = scratch.filePath(QStringLiteral("walk-exit"));
+    env.insert(QStringLiteral("TOLLMERE_EXIT_FILE"), exitFile);
     walk.setProcessEnvironment(env);
     walk.start(QStringLiteral("xvfb-run"),
                {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x900x24"),
-                QStringLiteral("bash"), kScript, programDir, shots});
+                QStringLiteral("sh"), QStringLiteral("-c"),
+                QStringLiteral("bash \"$0\" \"$@\"; echo $? > \"$TOLLMERE_EXIT_FILE\""), kScript,
+                programDir, shots});
     ASSERT_TRUE(walk.waitForFinished(180000)) << "the walk did not end";
     QFile consoleFile(shots + QStringLiteral("/console.log"));
     ASSERT_TRUE(consoleFile.open(QIODevice::ReadOnly));
     const QString console = QString::fromLocal8Bit(consoleFile.readAll());
-    ASSERT_EQ(walk.exitCode(), 0) << walk.readAll().constData() << console.toStdString();
+    int walkExit = walk.exitCode();
+    if (QFile exitCode(exitFile); exitCode.open(QIODevice::ReadOnly))
+        walkExit = exitCode.readAll().trimmed().toInt();
+    ASSERT_EQ(walkExit, 0) << walk.readAll().constData() << console.toStdString();
 
     // No message box on the whole road but the save prompt of the second New.
     QFile lineFile(shots + QStringLiteral("/second-profile.line"));
