@@ -2,9 +2,12 @@
 
 #include "common/hourglass.h"
 #include "common/trace.h"
+#include "common/windows/helpbutton.h"
 
 #include <QCloseEvent>
+#include <QBoxLayout>
 #include <QDialog>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -199,4 +202,27 @@ void SetChangedMark(QWidget *textBox)
         plain->document()->setModified(true);
     else if (auto *rich = qobject_cast<QTextEdit *>(textBox))
         rich->document()->setModified(true);
+}
+
+DialogButtons addDialogButtons(QWidget *dialog, QBoxLayout *layout, int helpContext)
+{
+    DialogButtons b;
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    b.ok = new QPushButton(dialog);
+    b.ok->setObjectName(QStringLiteral("cmdOK"));
+    b.ok->setDefault(true);
+    b.cancel = new QPushButton(dialog);
+    b.cancel->setObjectName(QStringLiteral("cmdCancel"));
+    b.cancel->setAutoDefault(false);
+    b.help = new QPushButton(dialog);
+    b.help->setObjectName(QStringLiteral("cmdHelp"));
+    b.help->setAutoDefault(false);
+    row->addWidget(b.ok);
+    row->addWidget(b.cancel);
+    row->addWidget(b.help);
+    layout->addLayout(row);
+    QObject::connect(b.help, &QPushButton::clicked, dialog, [helpContext] { HelpButton(helpContext); });
+    bindHelpKey(dialog, helpContext);
+    return b;
 }

@@ -4,7 +4,9 @@
 
 #include <functional>
 
+class QBoxLayout;
 class QDialog;
+class QPushButton;
 class QWidget;
 
 // The conventions every dialog of the program shares.
@@ -38,3 +40,12 @@ void SetClean(QWidget *window);
 bool CheckForDirty(QWidget *window);
 // Sets the changed mark of one text box (windows whose lists or grids changed).
 void SetChangedMark(QWidget *textBox);
+
+// The OK, Cancel and Help buttons at the foot of a dialog, to the right: OK is the
+// default button, Help (and F1) shows the dialog's help topic.
+struct DialogButtons {
+    QPushButton *ok = nullptr;
+    QPushButton *cancel = nullptr;
+    QPushButton *help = nullptr;
+};
+DialogButtons addDialogButtons(QWidget *dialog, QBoxLayout *layout, int helpContext);

@@ -70,25 +70,12 @@ AddFeatureDialog::AddFeatureDialog(const QString &feature, const QString &benefi
     layout->addWidget(tabs, 1);
     connect(m_benefitBox, &QPlainTextEdit::textChanged, this, &AddFeatureDialog::limitBenefit);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    m_ok = new QPushButton(this);
-    m_ok->setObjectName(QStringLiteral("cmdOK"));
-    m_ok->setDefault(true);
-    m_cancel = new QPushButton(this);
-    m_cancel->setObjectName(QStringLiteral("cmdCancel"));
-    m_cancel->setAutoDefault(false);
-    m_help = new QPushButton(this);
-    m_help->setObjectName(QStringLiteral("cmdHelp"));
-    m_help->setAutoDefault(false);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-    buttons->addWidget(m_help);
-    layout->addLayout(buttons);
+    const DialogButtons buttons = addDialogButtons(this, layout, kHelpContext);
+    m_ok = buttons.ok;
+    m_cancel = buttons.cancel;
+    m_help = buttons.help;
     connect(m_ok, &QPushButton::clicked, this, &AddFeatureDialog::cmdOK_Click);
     connect(m_cancel, &QPushButton::clicked, this, &AddFeatureDialog::cmdCancel_Click);
-    connect(m_help, &QPushButton::clicked, this, [] { HelpButton(kHelpContext); });
-    bindHelpKey(this, kHelpContext);
 
     Routine r(TraceLevel::Events, kModule, "Form_Load");
     r.run([&] {
