@@ -4,13 +4,23 @@
 #include "common/supportlibrary.h"
 #include "common/trace.h"
 
+#include <QFileInfo>
+
 namespace {
 constexpr int32_t kUnknownOptionId = 1018; // "Unknown command line option."
 }
 
 QString commandLineText(const QStringList &arguments)
 {
-    return arguments.mid(1).join(u' ');
+    // A path such as /tmp/x.QJL would otherwise read as the options /t and /x.
+    // A lone "/" stays an option (an unknown one), though it names the root.
+    QStringList options;
+    for (const QString &argument : arguments.mid(1)) {
+        const QFileInfo named(argument);
+        if (!named.exists() || named.isRoot())
+            options.append(argument);
+    }
+    return options.join(u' ');
 }
 
 void ParseCmdLine(const QString &commandLine, RunFlags &flags)

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -91,6 +95,62 @@ TEST(CommandLineText, JoinsArgumentsAfterProgramName)
     EXPECT_EQ(commandLineText({u"pluxo"_s, u"/t"_s, u"/D"_s}), u"/t /D");
     EXPECT_EQ(commandLineText({u"pluxo"_s}), QString());
     EXPECT_EQ(commandLineText({}), QString());
+}
+
+// An argument naming an existing file or directory is a file name, ignored; its
+// slashes are no options ("/tmp/x.QJL" once read as /t and /x, "/etc" as /e).
+class CommandLineFileNames : public ::testing::Test
+{
+protected:
+    CommandLineFileNames()
+    {
+        QDir(dir.path()).mkdir(u"e"_s);
+        QFile file(dir.filePath(u"x.QJL"_s));
+        file.open(QIODevice::WriteOnly);
+    }
+    // "%f" an existing file, "%d" an existing directory ending in "/e", "%m" a path naming nothing.
+    QString expand(const char *text) const
+    {
+        return QString::fromLatin1(text)
+            .replace(u"%f"_s, dir.filePath(u"x.QJL"_s))
+            .replace(u"%d"_s, dir.filePath(u"e"_s))
+            .replace(u"%m"_s, dir.filePath(u"gone.QJL"_s));
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(CommandLineFileNames, AreLeftOutOfTheOptions)
+{
+    const struct {
+        std::vector<const char *> arguments;
+        const char *text;
+    } cases[] = {
+        // clang-format off
+        {{"/d", "%f"}, "/d"},
+        {{"%d", "/t"}, "/t"},
+        {{"%f", "%d"}, ""},
+        {{"/d", "%m"}, "/d %m"}, // names nothing: read as the options it holds
+        {{"/"}, "/"},            // the root directory stays an unknown option
+        // clang-format on
+    };
+    for (const auto &c : cases) {
+        QStringList arguments{u"pluxo"_s};
+        for (const char *a : c.arguments)
+            arguments.append(expand(a));
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        EXPECT_EQ(commandLineText(arguments), expand(c.text));
+    }
+}
+
+TEST_F(CommandLineFileNames, NeitherShowUnknownOptionsNorSwitchTrappingOff)
+{
+    ScriptedMessages::current().clear();
+    RunFlags flags;
+    ParseCmdLine(commandLineText({u"pluxo"_s, u"/d"_s, expand("%f"), expand("%d")}), flags);
+    EXPECT_TRUE(flags.developerMode);
+    EXPECT_TRUE(flags.trapErrors);
+    EXPECT_FALSE(flags.traceOn);
+    EXPECT_TRUE(ScriptedMessages::current().takeShown().isEmpty());
 }
 
 } // namespace

@@ -147,6 +147,22 @@ TEST_F(PluxoTest, StartsInDeveloperModeWithTheFrameAndTheLauncher)
     EXPECT_TRUE(run.has(QStringLiteral("EVENT closed")));
 }
 
+// Paths are file names, ignored: their slashes are no options (a path under
+// /tmp once read as /t and showed "Unknown command line option." for the rest).
+TEST_F(PluxoTest, PathsOnTheCommandLineAreIgnoredAsFileNames)
+{
+    QFile analysis(copy.file(QStringLiteral("x.QJL")));
+    ASSERT_TRUE(analysis.open(QIODevice::WriteOnly));
+    analysis.close();
+    const ProgramRun run =
+        runProgram({QStringLiteral("/d"), analysis.fileName(), copy.path()}, QStringLiteral("yes"));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.lines.filter(QStringLiteral("EVENT ready")),
+              QStringList{QStringLiteral("EVENT ready title=Tollmere - [Main] launcher=visible")});
+    EXPECT_EQ(run.messages(), QStringList{QStringLiteral("Exit Tollmere?")});
+    EXPECT_FALSE(QFile::exists(copy.file(QStringLiteral("PLUXO.TRC")))); // no "/t" read into a path
+}
+
 TEST_F(PluxoTest, NoToTheExitQuestionKeepsTheProgramRunning)
 {
     const ProgramRun run = runProgram({QStringLiteral("/d")}, QStringLiteral("no,yes"));
