@@ -27,17 +27,22 @@ test: build
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
 
-# The fuzz targets, built with clang in a build tree of their own.
+# The fuzz targets (one per reader of outside files), built with clang in a
+# build tree of their own. fuzz-run runs each for FUZZ_SECONDS from its seeds.
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja -DTOLLMERE_FUZZ=ON \
 	  -DTOLLMERE_TESTS=OFF -DTOLLMERE_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_profile
+	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzzers
 
-FUZZ_SECONDS ?= 30
+FUZZ_SECONDS ?= 5
+FUZZERS = $(sort $(basename $(notdir $(wildcard fuzz/*.cpp))))
 fuzz-run: fuzz
-	mkdir -p $(BUILD)-fuzz/corpus
-	$(BUILD)-fuzz/fuzz/fuzz_profile -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
-	  $(BUILD)-fuzz/corpus fuzz/seeds
+	@set -e; for f in $(FUZZERS); do \
+	  echo "== fuzz_$$f for $(FUZZ_SECONDS) s"; \
+	  mkdir -p $(BUILD)-fuzz/corpus/$$f; \
+	  $(BUILD)-fuzz/fuzz/fuzz_$$f -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -timeout=10 \
+	    $(BUILD)-fuzz/corpus/$$f fuzz/seeds/$$f; \
+	done
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-fuzz
