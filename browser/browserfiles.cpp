@@ -10,11 +10,16 @@
 #include "common/supportlibrary.h"
 #include "common/trace.h"
 #include "platform/core/cp1252.h"
+#include "platform/core/regularfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,20 +30,54 @@ enum TextId : int32_t {
     TreeFileMissing = 7201,  // "Tree file: %s doesn't exist"
 };
 
-constexpr int kBadFileName = 52; // the old run time's "Bad file name or number"
+constexpr int kBadFileName = 52;       // the old run time's "Bad file name or number"
+constexpr int kFileAlreadyExists = 58; // and its "File already exists"
+
+// A topic's text is one paragraph in a wrapping box; a larger file would only
+// stall the box that lays it out.
+constexpr qint64 kTopicFileLimit = 256 * 1024;
 
 // The first line of a text file: Windows-1252, ended by CR LF or LF. nullopt when
 // the file cannot be read; an empty text when it holds no line.
 std::optional<QString> firstLine(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const regularfile::Contents read = regularfile::readRegularFile(path, kTopicFileLimit);
+    if (!read.ok())
         return std::nullopt;
-    const QByteArray bytes = file.readLine();
-    QByteArrayView line(bytes);
-    while (line.endsWith('\n') || line.endsWith('\r'))
+    QByteArrayView line(read.bytes);
+    if (const qsizetype end = line.indexOf('\n'); end >= 0)
+        line = line.first(end);
+    while (line.endsWith('\r'))
         line.chop(1);
     return cp1252::decode(line);
+}
+
+// Any entry of that name, whatever it is (a FIFO, a link to nothing, ...), without
+// regard to case: such a name is taken and no topic file is created under it.
+QString findAnyEntryNoCase(const QString &directory, const QString &name)
+{
+    const QDir dir(directory);
+    const QFileInfo exact(dir.filePath(name));
+    if (exact.exists() || exact.isSymLink())
+        return exact.filePath();
+    const QStringList entries =
+        dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
+    }
+    return {};
+}
+
+void reportTreeNotLoaded(const QString &path)
+{
+    msg::show(sPrint(DllLoadString(TreeFileMissing), {path}), msg::Icon::Question);
+}
+
+bool tooDeep(const std::vector<BrowserTopic> &topics)
+{
+    return std::any_of(topics.cbegin(), topics.cend(),
+                       [](const BrowserTopic &t) { return t.Level > kDeepestTreeLevel; });
 }
 
 } // namespace
@@ -68,12 +107,12 @@ bool BrowserOpen(const QString &settingsFile, const QString &section, BrowserFil
         [&] {
             treeFile.close();
             treeFile.Path = BrowserSubjectFiles(settingsFile, section).treeFile;
-            QFile file(treeFile.Path);
-            if (!QFileInfo(treeFile.Path).isFile() || !file.open(QIODevice::ReadOnly)) {
-                msg::show(sPrint(DllLoadString(TreeFileMissing), {treeFile.Path}), msg::Icon::Question);
+            const regularfile::Contents read = regularfile::readRegularFile(treeFile.Path);
+            if (!read.ok()) {
+                reportTreeNotLoaded(treeFile.Path);
                 return false;
             }
-            treeFile.reader.emplace(cp1252::decode(file.readAll()));
+            treeFile.reader.emplace(cp1252::decode(read.bytes));
             return true;
         },
         false);
@@ -111,6 +150,14 @@ bool BrowserLoad(TopicTree &tree, std::vector<BrowserTopic> &topics, BrowserFile
             BrowserTopic topic;
             while (GetBrowserEntry(treeFile, topic))
                 topics.push_back(topic);
+            // The tree control nests one level per call; a very deep tree would
+            // overflow the stack.
+            if (tooDeep(topics)) {
+                topics.clear();
+                tree.clear();
+                reportTreeNotLoaded(treeFile.Path);
+                return false;
+            }
             BrowserTreeLoad(tree, topics);
             if (tree.count() > 0)
                 tree.setCurrentIndex(0);
@@ -151,6 +198,8 @@ QString BrowserLoadText(const QString &topicDir, const QString &fileStem, int vi
             }
             const QString name = BrowserTopicFileName(fileStem, viewNo);
             QString path = findFileNoCase(topicDir, name);
+            if (path.isEmpty())
+                path = findAnyEntryNoCase(topicDir, name);
             if (path.isEmpty()) {
                 path = CreateFileName(topicDir, name);
                 // Asked before the message: the message promises a file.
@@ -177,12 +226,23 @@ bool BrowserCreatePerspectiveFile(const QString &file)
             const QFileInfo info(file);
             if (!IsPlainTopicName(info.fileName()) || !IsInsideProgramDirectory(info.path()))
                 throw RuntimeError(RuntimeError::PermissionDenied);
-            QFile out(file);
-            if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            // A new file only: an existing name, a link to nothing among them, is
+            // never written through.
+            const int fd = ::open(QFile::encodeName(file).constData(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644);
+            if (fd < 0)
+                throw RuntimeError(errno == EEXIST ? kFileAlreadyExists : RuntimeError::PathFileAccessError);
+            QFile out;
+            if (!out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+                ::close(fd);
                 throw RuntimeError(RuntimeError::PathFileAccessError);
+            }
             const QByteArray line = cp1252::encode(QString::fromLatin1(kPlaceholderTopicText)) + "\r\n";
-            if (out.write(line) != line.size() || !out.flush())
+            if (out.write(line) != line.size() || !out.flush()) {
+                out.close();
+                QFile::remove(file);
                 throw RuntimeError(RuntimeError::DiskFull);
+            }
             return true;
         },
         false);

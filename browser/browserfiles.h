@@ -17,16 +17,20 @@ class TopicTree;
 // The text a created topic file holds.
 inline constexpr auto kPlaceholderTopicText = "Add your text here.";
 
-// Opens the section's tree file for reading. When it cannot be opened: text 7201
-// with its path, and false.
+// Opens the section's tree file for reading. When it cannot be opened (missing, not
+// a regular file, larger than the read limit): text 7201 with its path, and false.
 bool BrowserOpen(const QString &settingsFile, const QString &section, BrowserFile &treeFile);
 
 // The next topic of the open tree file: false at its end, and false after the
 // error report of a malformed topic (which ends the reading).
 bool GetBrowserEntry(BrowserFile &treeFile, BrowserTopic &topic);
 
+// The deepest level a tree file may give a topic; a deeper tree is not loaded.
+inline constexpr int kDeepestTreeLevel = 256;
+
 // Reads every topic of the open tree file into topics, fills the tree, makes its
 // first item current and closes the file. Topics before a malformed one are kept.
+// A topic deeper than kDeepestTreeLevel: text 7201, no topics, an empty tree, false.
 bool BrowserLoad(TopicTree &tree, std::vector<BrowserTopic> &topics, BrowserFile &treeFile);
 
 // Refills the tree from topics, expanded, keeping the current item where it can.
@@ -36,13 +40,17 @@ void BrowserTreeLoad(TopicTree &tree, const std::vector<BrowserTopic> &topics);
 QString BrowserTopicFileName(const QString &fileStem, int viewNo);
 
 // The first line of the topic's text file in topicDir. A missing file is announced
-// (text 7200) and created with the placeholder text, once. A stem that is not a
+// (text 7200) and created with the placeholder text, once. A name taken by
+// anything else (a FIFO, a device, a link to nothing) or a file too large for a
+// topic shows no text and is not announced. A stem that is not a
 // plain file name is refused with an error report: tree files never name a
 // file elsewhere.
 QString BrowserLoadText(const QString &topicDir, const QString &fileStem, int viewNo);
 
-// Creates (or replaces) a topic file holding the placeholder line. Only a plain
-// file name inside the program directory is written; false after an error report.
+// Creates a new topic file holding the placeholder line. Only a plain file name
+// inside the program directory is written, and only where no entry of that name
+// exists (an existing file is not replaced, a link is not followed); false after
+// an error report.
 bool BrowserCreatePerspectiveFile(const QString &file);
 
 // A name without any directory part: not empty, no "/", "\", ":" or "..", no

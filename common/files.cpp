@@ -5,6 +5,7 @@
 #include "common/runflags.h"
 #include "common/trace.h"
 #include "platform/core/cp1252.h"
+#include "platform/core/regularfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,14 @@ constexpr auto kSupportDirName = "support";
 
 enum class EntryKind { File, Directory };
 
+// A file the readers would take: a regular file (or a link to one) within the
+// read limit. One without read permission is still there.
+bool isProgramReadableFile(const QString &path)
+{
+    const regularfile::Refusal refusal = regularfile::checkRegularFile(path);
+    return refusal == regularfile::Refusal::None || refusal == regularfile::Refusal::Unreadable;
+}
+
 // The entry of directory named name without regard to case, the exact name first.
 QString findEntryNoCase(const QString &directory, const QString &name, EntryKind kind)
 {
@@ -26,12 +35,13 @@ QString findEntryNoCase(const QString &directory, const QString &name, EntryKind
     const bool wantDir = kind == EntryKind::Directory;
     const QDir dir(directory.isEmpty() ? QStringLiteral(".") : directory);
     const QFileInfo exact(dir.filePath(name));
-    if (wantDir ? exact.isDir() : exact.isFile())
+    if (wantDir ? exact.isDir() : isProgramReadableFile(exact.filePath()))
         return exact.filePath();
     const QDir::Filters filter = (wantDir ? QDir::Dirs : QDir::Files) | QDir::NoDotAndDotDot | QDir::Hidden;
     const QStringList entries = dir.entryList(filter, QDir::Name);
     for (const QString &entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+        const bool usable = wantDir || isProgramReadableFile(dir.filePath(entry));
+        if (usable && entry.compare(name, Qt::CaseInsensitive) == 0)
             return dir.filePath(entry);
     }
     return {};
@@ -40,10 +50,10 @@ QString findEntryNoCase(const QString &directory, const QString &name, EntryKind
 // Lines of a text file: Windows-1252, CR LF or LF alone.
 QStringList readTextLines(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const regularfile::Contents read = regularfile::readRegularFile(path);
+    if (!read.ok())
         return {};
-    QStringList lines = cp1252::decode(file.readAll()).split(u'\n');
+    QStringList lines = cp1252::decode(read.bytes).split(u'\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast(); // the end of the last line, not a line of its own
     for (QString &line : lines) {
@@ -123,8 +133,7 @@ bool FileExists(const QString &path)
     if (path.isEmpty())
         return false;
     // Hidden files do not count, as with the old directory search.
-    const QFileInfo info(path);
-    return info.isFile() && !info.isHidden();
+    return isProgramReadableFile(path) && !QFileInfo(path).isHidden();
 }
 
 bool IsReadOnlyDirectory(const QString &directory)

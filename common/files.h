@@ -8,6 +8,8 @@ QString CreateFileName(const QString &directory, const QString &name);
 QString ExtractPath(const QString &path);        // up to and including the last "/"
 QString GetFileExt(const QString &path);         // without the "."
 QString GetFilenameWOExt(const QString &path);
+// True for a file the readers take: regular (or a link to one), not hidden, within
+// the read limit; a FIFO, a device, a directory or a huge file does not count.
 bool FileExists(const QString &path);
 bool IsReadOnlyDirectory(const QString &directory);
 // The file of the same name in the subdirectory "support" of the file's directory.

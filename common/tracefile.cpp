@@ -2,6 +2,7 @@
 
 #include "common/runtimeerror.h"
 #include "platform/core/cp1252.h"
+#include "platform/core/regularfile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr char kLineEnd[] = "\r\n";
-constexpr qint64 kCopyChunk = 64 * 1024;
 
 int errorNumberFor(const QFileDevice &device)
 {
@@ -24,6 +24,21 @@ int errorNumberFor(const QFileDevice &device)
     case QFileDevice::OpenError:
         return QFileInfo(device.fileName()).absoluteDir().exists() ? RuntimeError::PathFileAccessError
                                                                    : RuntimeError::PathNotFound;
+    default:
+        return RuntimeError::PathFileAccessError;
+    }
+}
+
+int errorNumberFor(regularfile::Refusal refusal, const QString &path)
+{
+    switch (refusal) {
+    case regularfile::Refusal::Missing:
+        return QFileInfo(path).absoluteDir().exists() ? RuntimeError::PathFileAccessError
+                                                      : RuntimeError::PathNotFound;
+    case regularfile::Refusal::Unreadable:
+        return RuntimeError::PermissionDenied;
+    case regularfile::Refusal::ReadError:
+        return 57; // Device I/O error
     default:
         return RuntimeError::PathFileAccessError;
     }
@@ -78,9 +93,11 @@ bool TraceFile::close()
 bool TraceFile::keepTail(qint64 keep, const QString &firstLine, const QString &copyPath)
 {
     close();
-    QFile source(m_path);
-    if (!source.open(QIODevice::ReadOnly))
-        return fail(source);
+    const regularfile::Contents tail = regularfile::readRegularFileTail(m_path, keep);
+    if (!tail.ok()) {
+        m_error = errorNumberFor(tail.refusal, m_path);
+        return false;
+    }
     QFile copy(copyPath);
     if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return fail(copy);
@@ -91,22 +108,12 @@ bool TraceFile::keepTail(qint64 keep, const QString &firstLine, const QString &c
         copy.remove();
         return false;
     };
-    if (!source.seek(std::max<qint64>(0, source.size() - keep)))
-        return abandon(source);
     const QByteArray first = encodedLine(firstLine);
-    if (copy.write(first) != first.size())
+    if (copy.write(first) != first.size() || copy.write(tail.bytes) != tail.bytes.size())
         return abandon(copy);
-    while (!source.atEnd()) {
-        const QByteArray chunk = source.read(kCopyChunk);
-        if (chunk.isEmpty())
-            return abandon(source);
-        if (copy.write(chunk) != chunk.size())
-            return abandon(copy);
-    }
     if (!copy.flush())
         return abandon(copy);
     copy.close();
-    source.close();
 
     // rename() replaces the old file in one step.
     if (std::rename(QFile::encodeName(copyPath).constData(), QFile::encodeName(m_path).constData()) != 0) {

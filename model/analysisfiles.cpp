@@ -12,6 +12,7 @@
 #include "common/supportlibrary.h"
 #include "common/trace.h"
 #include "platform/core/profilestore.h"
+#include "platform/core/regularfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -48,6 +49,16 @@ QString dataFileFor(const QString &commonFile)
     return GetFilenameWOExt(commonFile) + u'.' + latin(DATA_FILE_EXT);
 }
 
+// A file of the analysis that is there but cannot be read (a FIFO, a device, a
+// link to nothing, a file beyond the read limit) is refused as not loaded: read
+// as missing, it would lose the common file's link to its data.
+bool thereButUnreadable(const QString &path)
+{
+    const QFileInfo entry(path);
+    return (entry.exists() || entry.isSymLink()) &&
+           regularfile::checkRegularFile(path) != regularfile::Refusal::None;
+}
+
 // A refused file must not stay the current file: a later Save would write the
 // analysis in memory into it.
 void refuse(AnalysisFileState &state)
@@ -63,11 +74,8 @@ bool copyFile(const QString &from, const QString &to)
     const QFileInfo target(to);
     if (target.exists() && source.canonicalFilePath() == target.canonicalFilePath())
         return true;
-    QFile in(from);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = in.readAll();
-    return in.error() == QFileDevice::NoError && profilestore::saveFileAtomically(to, bytes);
+    const regularfile::Contents read = regularfile::readRegularFile(from);
+    return read.ok() && profilestore::saveFileAtomically(to, read.bytes);
 }
 
 // The defaults are stored in US dollars; an analysis in another currency needs
@@ -182,6 +190,13 @@ OpenOutcome FileOpenAnalysis(AnalysisSession &session, AnalysisKind kind, const 
         ProfileBatch batch; // every file of the analysis parsed once
         session.changed.ClearDirty();
         state.commonFile = path;
+        auto refuseUnreadable = [&](const QString &file) {
+            exclaim(kTextCouldNotLoad, file);
+            refuse(state);
+            outcome = OpenOutcome::NotLoaded;
+        };
+        if (thereButUnreadable(path))
+            return refuseUnreadable(path);
 
         if (kind == AnalysisKind::ReturnOnInvestment) {
             if (!ValidUserFile(path, latin(COMMON_FILE_APP_NAME))) {
@@ -190,7 +205,12 @@ OpenOutcome FileOpenAnalysis(AnalysisSession &session, AnalysisKind kind, const 
                 outcome = OpenOutcome::NotCommonFile;
                 return;
             }
-            const QString dataFile = FindFileBeside(path, ToolDataFileName(path, latin(TOOL_SECTION)));
+            const QString dataName = ToolDataFileName(path, latin(TOOL_SECTION));
+            const QString dataFile = FindFileBeside(path, dataName);
+            const QString dataPath =
+                dataFile.isEmpty() && !dataName.isEmpty() ? ExtractPath(path) + dataName : dataFile;
+            if (!dataPath.isEmpty() && thereButUnreadable(dataPath))
+                return refuseUnreadable(dataPath);
             if (dataFile.isEmpty()) {
                 openWithoutDataFile(session, path);
             } else {

@@ -68,6 +68,7 @@ enum class OpenOutcome {
     NotCommonFile,   // not a common analysis file (text 1013)
     ForeignDataFile, // its [PLUXO] data file is not this tool's (text 1013)
     WrongKind,       // not a file of the analysis kind (text 1065 or 1066)
+    NotLoaded,       // the file or its data file is there but cannot be read (text 1014)
 };
 
 // Open once the user chose path: loads a common file with its ROI data file,

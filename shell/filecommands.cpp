@@ -210,6 +210,7 @@ void FileCommands::fileOpen()
         break;
     case OpenOutcome::NotCommonFile:
     case OpenOutcome::ForeignDataFile:
+    case OpenOutcome::NotLoaded:
         // Nothing was read: the analysis in memory keeps its changes, and the
         // result window that closes now asks about them.
         if (changesStillMarked)

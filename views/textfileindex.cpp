@@ -8,8 +8,9 @@
 #include "common/supportlibrary.h"
 #include "common/trace.h"
 #include "platform/core/cp1252.h"
+#include "platform/core/regularfile.h"
 
-#include <QFile>
+#include <QBuffer>
 
 namespace {
 
@@ -24,6 +25,12 @@ QByteArray chopLineEnd(QByteArray line)
     if (line.endsWith('\r'))
         line.chop(1);
     return line;
+}
+
+int errorNumberFor(regularfile::Refusal refusal)
+{
+    return refusal == regularfile::Refusal::Missing ? RuntimeError::FileNotFound
+                                                    : RuntimeError::PathFileAccessError;
 }
 
 } // namespace
@@ -55,24 +62,24 @@ bool TextFileIndex::build(const QString &settingsFile)
     // Where the file was found is kept: the lookups later must read the same
     // file, also when it lies in the "support" subdirectory.
     QString path = findProgramFile(name);
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        if (path.isEmpty())
-            path = CreateFileName(program::directory(), name);
-        r.setErrorText(DllLoadString(m_kind.loadErrorTextId) + path);
-        r.report(QFile::exists(path) ? RuntimeError::PathFileAccessError : RuntimeError::FileNotFound);
+    if (path.isEmpty())
+        path = CreateFileName(program::directory(), name);
+    const regularfile::Contents read = regularfile::readRegularFile(path);
+    if (!read.ok()) {
+        r.setErrorText(read.refusal == regularfile::Refusal::ReadError
+                           ? DllLoadString(kIndexReadError)
+                           : DllLoadString(m_kind.loadErrorTextId) + path);
+        r.report(errorNumberFor(read.refusal));
         return false;
     }
+    QBuffer file;
+    file.setData(read.bytes);
+    file.open(QIODevice::ReadOnly);
 
     QList<TextIndexEntry> entries;
     TextIndexEntry entry;
     while (GetViewTextOffset(file, entry))
         entries.append(entry);
-    if (file.error() != QFileDevice::NoError) {
-        r.setErrorText(DllLoadString(kIndexReadError));
-        r.report(RuntimeError::PathFileAccessError);
-        return false;
-    }
     m_path = path;
     m_entries = entries;
     return true;
@@ -86,10 +93,12 @@ QString TextFileIndex::templateFor(const QString &section) const
             for (const TextIndexEntry &entry : m_entries) {
                 if (entry.Name != section)
                     continue;
-                QFile file(m_path);
-                if (!file.open(QIODevice::ReadOnly))
-                    throw RuntimeError(QFile::exists(m_path) ? RuntimeError::PathFileAccessError
-                                                             : RuntimeError::FileNotFound);
+                const regularfile::Contents read = regularfile::readRegularFile(m_path);
+                if (!read.ok())
+                    throw RuntimeError(errorNumberFor(read.refusal));
+                QBuffer file;
+                file.setData(read.bytes);
+                file.open(QIODevice::ReadOnly);
                 if (!file.seek(entry.Offset) || file.atEnd())
                     throw RuntimeError(RuntimeError::InputPastEndOfFile);
                 const QString text = cp1252::decode(chopLineEnd(file.readLine()));

@@ -1,5 +1,7 @@
 #include "platform/core/profilestore.h"
 
+#include "platform/core/regularfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,20 +23,16 @@ struct LoadedFile {
 LoadedFile load(const QString &path)
 {
     LoadedFile out;
-    const QFileInfo info(path);
-    if (!info.exists())
+    const regularfile::Contents read = regularfile::readRegularFile(path);
+    if (read.refusal == regularfile::Refusal::Missing)
         return out;
-    QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
+    // Anything else that cannot be read (a FIFO, a device, a huge file) is never
+    // replaced by a save either.
+    if (!read.ok()) {
         out.state = FileState::Unreadable;
         return out;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        out.state = FileState::Unreadable;
-        return out;
-    }
-    out.profile = ProfileFile::parse(bytes);
+    out.profile = ProfileFile::parse(read.bytes);
     out.state = FileState::Loaded;
     return out;
 }
@@ -174,10 +172,10 @@ std::optional<QByteArray> contents(const QString &path)
             return c.file.profile.serialize();
         return std::nullopt;
     }
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+    regularfile::Contents read = regularfile::readRegularFile(path);
+    if (!read.ok())
         return std::nullopt;
-    return file.readAll();
+    return std::move(read.bytes);
 }
 
 bool write(const QString &path, QStringView section, QStringView key, QStringView value)

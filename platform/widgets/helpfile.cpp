@@ -1,8 +1,8 @@
 #include "platform/widgets/helpfile.h"
 
 #include "platform/core/cp1252.h"
+#include "platform/core/regularfile.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 namespace {
@@ -71,10 +71,10 @@ HelpFile HelpFile::parse(const QByteArray &bytes)
 
 HelpFile HelpFile::load(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const regularfile::Contents read = regularfile::readRegularFile(path);
+    if (!read.ok())
         return {};
-    return parse(file.readAll());
+    return parse(read.bytes);
 }
 
 std::optional<HelpFile::Topic> HelpFile::topic(int context) const

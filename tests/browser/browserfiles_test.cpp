@@ -238,10 +238,31 @@ TEST_F(TopicTextTest, NoTopicFileIsCreatedOutsideTheProgramDirectory)
     EXPECT_FALSE(BrowserCreatePerspectiveFile(dir.file(QStringLiteral("TOPICS/../../NEW.D00"))));
     EXPECT_EQ(shownTexts().size(), 2);
     EXPECT_TRUE(QDir(outside.path()).isEmpty());
-    // Inside it, the file is created or replaced.
+    // Inside it, only a new file is created: an existing one is not replaced,
+    // and a link (to nothing or elsewhere) is not written through.
+    EXPECT_TRUE(BrowserCreatePerspectiveFile(dir.file(QStringLiteral("TOPICS/FRESH.D00"))));
+    EXPECT_EQ(dir.read(QStringLiteral("TOPICS/FRESH.D00")), QByteArray("Add your text here.\r\n"));
     dir.write(QStringLiteral("TOPICS/OLD.D00"), "old text\r\n");
-    EXPECT_TRUE(BrowserCreatePerspectiveFile(dir.file(QStringLiteral("TOPICS/OLD.D00"))));
-    EXPECT_EQ(dir.read(QStringLiteral("TOPICS/OLD.D00")), QByteArray("Add your text here.\r\n"));
+    ASSERT_TRUE(QFile::link(outside.filePath(QStringLiteral("TARGET.D00")),
+                            dir.file(QStringLiteral("TOPICS/LINK.D00"))));
+    for (const char *taken : {"TOPICS/OLD.D00", "TOPICS/LINK.D00"}) {
+        SCOPED_TRACE(taken);
+        EXPECT_FALSE(BrowserCreatePerspectiveFile(dir.file(QString::fromLatin1(taken))));
+        EXPECT_EQ(shownTexts().size(), 1);
+    }
+    EXPECT_EQ(dir.read(QStringLiteral("TOPICS/OLD.D00")), QByteArray("old text\r\n"));
+    EXPECT_TRUE(QDir(outside.path()).isEmpty());
+}
+
+// A topic file that is too large for a topic is there: not announced, not
+// replaced, no text (a huge one-line topic once froze the window).
+TEST_F(TopicTextTest, ATopicFileTooLargeForATopicShowsNoText)
+{
+    const QByteArray huge(1024 * 1024, 'x');
+    dir.write(QStringLiteral("TOPICS/HUGE.D00"), huge);
+    EXPECT_EQ(BrowserLoadText(topicDir(), QStringLiteral("HUGE"), 0), QString());
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_EQ(dir.read(QStringLiteral("TOPICS/HUGE.D00")).size(), huge.size());
 }
 
 TEST(BrowserTopicFileName, EndsInDotDAndTheViewNumberInTwoDigits)

@@ -3,6 +3,7 @@
 
 #include "browser/browserwindow.h"
 
+#include "browser/browserfiles.h"
 #include "browser/browserpictures.h"
 #include "browser/browserstate.h"
 #include "platform/widgets/outlinetree.h"
@@ -182,6 +183,37 @@ TEST_F(BrowserWindowTest, WithoutATreeFileTheWindowStaysEmpty)
     window.NextEntry();
     window.PrevEntry();
     EXPECT_EQ(window.currentTopic(), -1);
+}
+
+// The tree widget nests one level per item; a chain as deep as the limit loads,
+// a deeper one (a crash by stack overflow once) is not loaded at all.
+TEST_F(BrowserWindowTest, ATreeNestedBeyondTheLimitIsNotLoaded)
+{
+    const struct {
+        int depth;
+        bool loads;
+    } cases[] = {{kDeepestTreeLevel, true}, {kDeepestTreeLevel + 1, false}, {30000, false}};
+    const QString treeFile = dir.file(QStringLiteral("TOPICS/TEST.TRE"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.depth);
+        QByteArray lines;
+        for (int level = 1; level <= c.depth; ++level)
+            lines +=
+                "\"Level " + QByteArray::number(level) + "\"," + QByteArray::number(level) + ",11,\"T1\"\r\n";
+        dir.write(QStringLiteral("TOPICS/TEST.TRE"), lines);
+        loaded();
+        OutlineTree *tree = window.tree();
+        if (c.loads) {
+            EXPECT_TRUE(shownTexts().isEmpty());
+            ASSERT_EQ(tree->itemCount(), c.depth);
+            EXPECT_EQ(tree->itemAt(c.depth - 1)->parent(), tree->itemAt(c.depth - 2));
+            EXPECT_EQ(title(), QStringLiteral("Level 1"));
+        } else {
+            EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Tree file: %1 doesn't exist").arg(treeFile)});
+            EXPECT_EQ(tree->itemCount(), 0);
+            EXPECT_EQ(window.currentTopic(), -1);
+        }
+    }
 }
 
 TEST_F(BrowserWindowTest, TheItemsShowTheirTwoPictures)

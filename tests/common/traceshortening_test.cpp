@@ -1,6 +1,8 @@
 #include "common/hourglass.h"
 #include "common/trace.h"
+#include "common/tracefile.h"
 #include "tests/common/tracelogfixture.h"
+#include "tests/testlib/specialfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,6 +93,28 @@ TEST_F(TraceShorteningFailureTest, FailureOnTheWayLeavesTheFileAsItWas)
     EXPECT_TRUE(shown[1].text.contains(QStringLiteral("Module: TRACE\nProcedure: TraceInit\n")));
     EXPECT_EQ(dir().read(QStringLiteral("PLUXO.TRC")), original);
     EXPECT_EQ(hourglassCount(), 0);
+}
+
+// A trace file that is no regular file is never offered for shortening, and the
+// shortening itself refuses it at once instead of waiting on it.
+TEST_F(TraceShorteningFailureTest, ASpecialTraceFileIsNeitherOfferedNorRead)
+{
+    const QString trace = dir().file(QStringLiteral("PLUXO.TRC"));
+    for (SpecialFile kind :
+         {SpecialFile::Fifo, SpecialFile::LinkToDevZero, SpecialFile::DanglingLink, SpecialFile::Directory}) {
+        SCOPED_TRACE(specialFileName(kind));
+        ASSERT_TRUE(makeSpecialFile(trace, kind));
+        boxes().answer(msg::Yes);
+        TraceInit(settingsFile());
+        EXPECT_TRUE(boxes().takeShown().isEmpty());
+
+        TraceFile file;
+        file.setPath(trace);
+        EXPECT_FALSE(file.keepTail(10, QStringLiteral("---"), dir().file(QStringLiteral("PLUXO.TRX"))));
+        EXPECT_NE(file.error(), 0);
+        EXPECT_FALSE(QFile::exists(dir().file(QStringLiteral("PLUXO.TRX"))));
+        EXPECT_TRUE(isSpecialFile(trace, kind));
+    }
 }
 
 } // namespace
