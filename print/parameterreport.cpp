@@ -5,6 +5,7 @@
 #include "common/supportlibrary.h"
 #include "common/trace.h"
 #include "print/printerror.h"
+#include "print/printtext.h"
 #include "views/viewcatalogue.h"
 
 namespace {
@@ -27,12 +28,9 @@ constexpr int32_t AnnualChange = 8008;
 constexpr int32_t Minutes = 12010;
 } // namespace text
 
-QString t(int32_t id)
-{
-    return DllLoadString(id);
-}
-
 } // namespace
+
+using printtext::t;
 
 ParameterReport::ParameterReport(ReportPrinter &printer, const RoiData &data, const IntlSettings &intl)
     : m_printer(printer), m_data(data), m_intl(intl)

@@ -1,5 +1,6 @@
 #include "print/pdfprintdevice.h"
 
+#include <QFile>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -26,4 +27,15 @@ WriterHolder::WriterHolder(const QString &path, const QString &title) : writer(p
 PdfPrintDevice::PdfPrintDevice(const QString &path, const QString &title)
     : pdfdevice::WriterHolder(path, title), PagedPrintDevice(writer)
 {
+}
+
+bool PdfPrintDevice::canWrite(const QString &path, QString *problem)
+{
+    // Opened as the writer will open it: an existing file is replaced.
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        return true;
+    if (problem)
+        *problem = file.errorString();
+    return false;
 }

@@ -22,4 +22,7 @@ public:
     static constexpr int kResolution = 600;
 
     PdfPrintDevice(const QString &path, const QString &title);
+
+    // Whether the file can be written; else the reason in *problem.
+    static bool canWrite(const QString &path, QString *problem);
 };

@@ -1,10 +1,13 @@
 #include "print/printdialog.h"
 
-#include "common/supportlibrary.h"
+#include "common/messages.h"
+#include "common/strings.h"
 #include "common/trace.h"
 #include "common/windows/dialogutils.h"
 #include "common/windows/helpbutton.h"
+#include "print/pdfprintdevice.h"
 #include "print/printerror.h"
+#include "print/printtext.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -41,13 +44,11 @@ constexpr int32_t PrinterButton = 163;
 
 // The PDF path is the program's own addition to the dialog.
 constexpr auto kPdfButtonCaption = "P&DF File...";
-
-QString t(int32_t id)
-{
-    return DllLoadString(id);
-}
+constexpr auto kPdfUnwritable = "The PDF file %s cannot be written (%s). Choose another file.";
 
 } // namespace
+
+using printtext::t;
 
 PrintDialog::PrintDialog(const PrintReportContext &context, Services services, QWidget *parent)
     : QDialog(parent), m_context(context), m_services(std::move(services))
@@ -221,6 +222,14 @@ void PrintDialog::showProgress(int percent)
     m_pnlStatus->repaint();
 }
 
+void PrintDialog::setPrintingControls(bool printing)
+{
+    m_printing = printing;
+    // The printer's set-up may not change under a running report.
+    for (QPushButton *button : {m_cmdPrint, m_cmdPdf, m_cmdSetup})
+        button->setEnabled(!printing);
+}
+
 void PrintDialog::printTo(const std::function<std::shared_ptr<PrintDevice>()> &open)
 {
     Routine r(TraceLevel::Print, kModule, "cmdPrint_Click");
@@ -229,12 +238,10 @@ void PrintDialog::printTo(const std::function<std::shared_ptr<PrintDevice>()> &o
         if (m_mode == PrintMode::Views && choice() == PrintChoice::FullReport &&
             !m_services.askForCustomerInfo())
             return;
-        m_printing = true;
-        m_cmdPrint->setEnabled(false);
-        m_cmdPdf->setEnabled(false);
+        setPrintingControls(true);
         const std::shared_ptr<PrintDevice> device = open ? open() : nullptr;
         if (!device) {
-            m_printing = false;
+            setPrintingControls(false);
             return;
         }
         PrintReports::Hooks hooks;
@@ -249,13 +256,10 @@ void PrintDialog::printTo(const std::function<std::shared_ptr<PrintDevice>()> &o
         } clear{m_reports};
         const PrintReports::Outcome outcome =
             reports.print(m_mode, choice(), m_chkParameterSummary->isChecked());
-        if (outcome == PrintReports::Outcome::NotStarted) {
-            // Only Cancel remains.
-            m_printing = false;
-            return;
-        }
-        m_printing = false;
-        accept();
+        // A job that could not start leaves the dialog for another choice.
+        setPrintingControls(false);
+        if (outcome == PrintReports::Outcome::Printed)
+            accept();
     });
     // After an unexpected error the dialog stays open, and Cancel closes it.
     if (!ran)
@@ -269,11 +273,18 @@ void PrintDialog::cmdPrint_Click()
 
 void PrintDialog::cmdPdf_Click()
 {
-    const std::optional<QString> path = m_services.choosePdfFile();
-    if (!path || path->isEmpty())
-        return;
-    const QString chosen = *path;
-    printTo([this, chosen] { return m_services.openPdf ? m_services.openPdf(chosen) : nullptr; });
+    // The file is asked for after the customer question, as the printer is opened.
+    printTo([this]() -> std::shared_ptr<PrintDevice> {
+        const std::optional<QString> path = m_services.choosePdfFile();
+        if (!path || path->isEmpty() || !m_services.openPdf)
+            return nullptr;
+        QString problem;
+        if (!PdfPrintDevice::canWrite(*path, &problem)) {
+            MsgBoxExclaim(sPrint(QString::fromLatin1(kPdfUnwritable), {*path, problem}));
+            return nullptr;
+        }
+        return m_services.openPdf(*path);
+    });
 }
 
 void PrintDialog::cmdCancel_Click()

@@ -36,7 +36,8 @@ public:
         std::function<bool()> askForCustomerInfo = [] { return true; };
         // The shell's printer set-up (File command 14).
         std::function<void()> printerSetup = [] {};
-        // The PDF file to write; nullopt when the user cancelled.
+        // The PDF file to write, asked after the customer question; nullopt
+        // when the user cancelled.
         std::function<std::optional<QString>()> choosePdfFile = [] { return std::optional<QString>(); };
         std::function<std::shared_ptr<PrintDevice>()> openPrinter;
         std::function<std::shared_ptr<PrintDevice>(const QString &path)> openPdf;
@@ -78,7 +79,9 @@ private:
     void cmdPdf_Click();
     void cmdCancel_Click();
     void cmdSetup_Click();
+    // The customer question, then the device opened and the report printed.
     void printTo(const std::function<std::shared_ptr<PrintDevice>()> &open);
+    void setPrintingControls(bool printing);
     PrintChoice choice() const;
     void showStatus(const QString &text);
     void showProgress(int percent);

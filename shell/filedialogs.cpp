@@ -90,14 +90,10 @@ std::optional<QString> QtFileDialogs::saveFile(const Request &request)
 
 bool QtFileDialogs::printSetup()
 {
-    QPrintDialog dialog(&printer(), m_parent);
-    return dialog.exec() == QDialog::Accepted;
-}
-
-QPrinter &QtFileDialogs::printer()
-{
-    // Made at first use: finding the system's printers takes its time.
-    if (!m_printer)
-        m_printer = std::make_unique<QPrinter>();
-    return *m_printer;
+    const std::unique_ptr<QPrinter> printer = makePrinter(printerSettings());
+    QPrintDialog dialog(printer.get(), m_parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    setPrinterSettings(printerSettingsOf(*printer));
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QPrinter>
+#include "print/printersettings.h"
+
 #include <QString>
 
 #include <memory>
@@ -24,10 +25,16 @@ public:
     virtual std::optional<QString> openFile(const Request &request) = 0;
     // Asks before overwriting; the directory must exist.
     virtual std::optional<QString> saveFile(const Request &request) = 0;
-    // Configures printer(); false when cancelled.
+    // Lets the user change printerSettings(); false when cancelled.
     virtual bool printSetup() = 0;
-    // The printer of the run, as Print Setup left it: the reports print on it.
-    virtual QPrinter &printer() = 0;
+
+    // The printer choices as Print Setup left them: each print job builds its
+    // printer from them.
+    const PrinterSettings &printerSettings() const { return m_printerSettings; }
+    void setPrinterSettings(const PrinterSettings &settings) { m_printerSettings = settings; }
+
+private:
+    PrinterSettings m_printerSettings;
 };
 
 // "ROI Files|*.QJL|All Files|*.*" as a Qt filter, each pattern in either case.
@@ -42,9 +49,7 @@ public:
     std::optional<QString> openFile(const Request &request) override;
     std::optional<QString> saveFile(const Request &request) override;
     bool printSetup() override;
-    QPrinter &printer() override;
 
 private:
     QWidget *m_parent;
-    std::unique_ptr<QPrinter> m_printer;
 };

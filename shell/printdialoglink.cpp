@@ -6,6 +6,7 @@
 #include "print/featurereportsource.h"
 #include "print/pdfprintdevice.h"
 #include "print/printdialog.h"
+#include "print/printerprintdevice.h"
 #include "print/qtprintdevice.h"
 #include "shell/analysiswindows.h"
 #include "shell/browserlink.h"
@@ -21,7 +22,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QPrinter>
 
 namespace {
 
@@ -68,71 +68,89 @@ PrintDialogLink::PrintDialogLink(Session &session, Shell &shell, ResultWindowLin
 void PrintDialogLink::install(AnalysisWindows &windows)
 {
     windows.showPrintDialog = [this, &windows](PrintTarget target, int helpContext) {
-        PrintReportContext context{m_session.roi, m_session.intl};
-        context.texts = &m_results.texts();
-        context.reportTitle = m_session.program.reportTitle;
-        context.disclaimer = m_session.program.disclaimer;
-        context.settingsFile = m_session.program.iniFile;
-        context.featureAnalysis = m_session.currentAction == cmd::action::FeatureBenefit;
-        context.currentView = [&windows] {
-            ResultViewControl *view = windows.resultView();
-            return view ? view->currentView() : 1;
-        };
-        context.presentationText = [this] {
-            ResultWindow *window = m_results.views().window();
-            return window ? window->presentationText() : QString();
-        };
-        FeatureSummaryPrint feature(m_session.features, m_session.intl, [&windows] {
-            FeatureViewControl *view = windows.featureView();
-            return view ? view->gallery() : 0;
-        });
-        context.feature = &feature;
-        BrowserLauncher &launcher = m_browser.launcher();
-        BrowserFilesReportSource browser(
-            m_session.browser,
-            {[&launcher] { return launcher.window() ? launcher.window()->currentTopic() : 0; },
-             [&launcher] { return browserTopicCount(launcher.window()); },
-             [&launcher] { return launcher.window() ? launcher.window()->windowTitle() : QString(); }});
-        context.browser = &browser;
-
-        PrintDialog::Services services;
-        services.askForCustomerInfo = [this] {
-            FileCommands *files = m_shell.files();
-            return !files || files->AskforCustomerInfo();
-        };
-        services.printerSetup = [this] {
-            if (FileCommands *files = m_shell.files())
-                files->mnuFileItemHandler(cmd::file::PrintSetup);
-        };
-        services.choosePdfFile = [this]() -> std::optional<QString> {
-            FileDialogs *dialogs = m_shell.fileDialogs();
-            if (!dialogs)
-                return std::nullopt;
-            // Beside the analysis, named after it.
-            const QString common = m_session.file.commonFile;
-            const QString initial = common.isEmpty() || m_session.file.untitled
-                                        ? QStringLiteral("*.pdf")
-                                        : QFileInfo(common).absolutePath() + u'/' +
-                                              QFileInfo(common).completeBaseName() + QStringLiteral(".pdf");
-            return dialogs->saveFile(
-                {initial, QString::fromLatin1(kPdfFilter), QString::fromLatin1(kPdfExt)});
-        };
-        services.openPrinter = [this]() -> std::shared_ptr<PrintDevice> {
-            FileDialogs *dialogs = m_shell.fileDialogs();
-            if (!dialogs)
-                return nullptr;
-            return std::make_shared<PagedPrintDevice>(dialogs->printer());
-        };
-        services.openPdf = [this](const QString &path) -> std::shared_ptr<PrintDevice> {
-            return std::make_shared<PdfPrintDevice>(path, m_session.program.reportTitle);
-        };
-
-        // Above the browser's modal window when it asked for printing.
-        QWidget *parent = QApplication::activeModalWidget();
-        if (!parent)
-            parent = m_shell.frame();
-        PrintDialog dialog(context, std::move(services), parent);
-        dialog.setUp(printWindowOf(target), helpContext);
-        m_runModal(dialog);
+        showPrintDialog(windows, target, helpContext);
     };
+}
+
+QString PrintDialogLink::pdfStartFile(const QString &commonFile, bool untitled)
+{
+    if (commonFile.isEmpty() || untitled)
+        return QStringLiteral("*.pdf");
+    const QFileInfo common(commonFile);
+    return common.absolutePath() + u'/' + common.completeBaseName() + QStringLiteral(".pdf");
+}
+
+PrintReportContext PrintDialogLink::reportContext(AnalysisWindows &windows) const
+{
+    PrintReportContext context{m_session.roi, m_session.intl};
+    context.texts = &m_results.texts();
+    context.reportTitle = m_session.program.reportTitle;
+    context.disclaimer = m_session.program.disclaimer;
+    context.settingsFile = m_session.program.iniFile;
+    context.featureAnalysis = m_session.currentAction == cmd::action::FeatureBenefit;
+    context.currentView = [&windows] {
+        ResultViewControl *view = windows.resultView();
+        return view ? view->currentView() : 1;
+    };
+    context.presentationText = [this] {
+        ResultWindow *window = m_results.views().window();
+        return window ? window->presentationText() : QString();
+    };
+    return context;
+}
+
+PrintDialog::Services PrintDialogLink::dialogServices() const
+{
+    PrintDialog::Services services;
+    services.askForCustomerInfo = [this] {
+        FileCommands *files = m_shell.files();
+        return !files || files->AskforCustomerInfo();
+    };
+    services.printerSetup = [this] {
+        if (FileCommands *files = m_shell.files())
+            files->mnuFileItemHandler(cmd::file::PrintSetup);
+    };
+    services.choosePdfFile = [this]() -> std::optional<QString> {
+        FileDialogs *dialogs = m_shell.fileDialogs();
+        if (!dialogs)
+            return std::nullopt;
+        return dialogs->saveFile({pdfStartFile(m_session.file.commonFile, m_session.file.untitled),
+                                  QString::fromLatin1(kPdfFilter), QString::fromLatin1(kPdfExt)});
+    };
+    // Each job on a printer of its own, made from the choices Print Setup kept.
+    services.openPrinter = [this]() -> std::shared_ptr<PrintDevice> {
+        FileDialogs *dialogs = m_shell.fileDialogs();
+        if (!dialogs)
+            return nullptr;
+        return std::make_shared<PrinterPrintDevice>(dialogs->printerSettings());
+    };
+    services.openPdf = [this](const QString &path) -> std::shared_ptr<PrintDevice> {
+        return std::make_shared<PdfPrintDevice>(path, m_session.program.reportTitle);
+    };
+    return services;
+}
+
+void PrintDialogLink::showPrintDialog(AnalysisWindows &windows, PrintTarget target, int helpContext)
+{
+    PrintReportContext context = reportContext(windows);
+    FeatureSummaryPrint feature(m_session.features, m_session.intl, [&windows] {
+        FeatureViewControl *view = windows.featureView();
+        return view ? view->gallery() : 0;
+    });
+    context.feature = &feature;
+    BrowserLauncher &launcher = m_browser.launcher();
+    BrowserFilesReportSource browser(
+        m_session.browser,
+        {[&launcher] { return launcher.window() ? launcher.window()->currentTopic() : 0; },
+         [&launcher] { return browserTopicCount(launcher.window()); },
+         [&launcher] { return launcher.window() ? launcher.window()->windowTitle() : QString(); }});
+    context.browser = &browser;
+
+    // Above the browser's modal window when it asked for printing.
+    QWidget *parent = QApplication::activeModalWidget();
+    if (!parent)
+        parent = m_shell.frame();
+    PrintDialog dialog(context, dialogServices(), parent);
+    dialog.setUp(printWindowOf(target), helpContext);
+    m_runModal(dialog);
 }

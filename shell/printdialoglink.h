@@ -5,12 +5,16 @@
 // open result, feature-benefit and browser windows, the printer that Print Setup
 // configures and a PDF file chosen through the file dialogs behind it.
 
+#include "print/printdialog.h"
+#include "print/printreports.h"
+#include "shell/analysiswindows.h"
 #include "views/modalrunner.h"
+
+#include <QString>
 
 class BrowserLink;
 class ResultWindowLink;
 class Shell;
-struct AnalysisWindows;
 struct Session;
 
 class PrintDialogLink
@@ -20,8 +24,16 @@ public:
                     ModalRunner runModal = execModal());
 
     void install(AnalysisWindows &windows);
+    // The print dialog set up for the window that asked, shown modally.
+    void showPrintDialog(AnalysisWindows &windows, PrintTarget target, int helpContext);
+
+    // Where the PDF file dialog starts: beside the analysis, named after it.
+    static QString pdfStartFile(const QString &commonFile, bool untitled);
 
 private:
+    PrintReportContext reportContext(AnalysisWindows &windows) const;
+    PrintDialog::Services dialogServices() const;
+
     Session &m_session;
     Shell &m_shell;
     ResultWindowLink &m_results;

@@ -91,9 +91,9 @@ Shell::~Shell()
     m_splash.reset();
 }
 
-QPrinter *Shell::printer() const
+const PrinterSettings *Shell::printerSettings() const
 {
-    return m_fileDialogs ? &m_fileDialogs->printer() : nullptr;
+    return m_fileDialogs ? &m_fileDialogs->printerSettings() : nullptr;
 }
 
 Shell::Outcome Shell::Main(const QStringList &arguments)

@@ -15,7 +15,7 @@ class FileDialogs;
 class FrameWindow;
 class HelpViewer;
 class MenuCommands;
-class QPrinter;
+struct PrinterSettings;
 class ProgramDialogs;
 class SingleInstance;
 class SplashWindow;
@@ -60,9 +60,9 @@ public:
     ProgramDialogs *dialogs() const { return m_dialogs.get(); }
     // The file and printer dialogs over the frame.
     FileDialogs *fileDialogs() const { return m_fileDialogs.get(); }
-    // The printer as Print Setup (File command 14 or the print dialog's set-up
-    // button) configured it; nullptr before the frame exists.
-    QPrinter *printer() const;
+    // The printer choices as Print Setup (File command 14 or the print dialog's
+    // set-up button) left them; nullptr before the frame exists.
+    const PrinterSettings *printerSettings() const;
 
 Q_SIGNALS:
     void ready();

@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -38,7 +39,10 @@ protected:
             ++printersOpened;
             return printer;
         };
-        services.choosePdfFile = [this] { return pdfChoice; };
+        services.choosePdfFile = [this] {
+            ++pdfQuestions;
+            return pdfChoice;
+        };
         services.openPdf = [this](const QString &path) {
             pdfPaths << path;
             return std::shared_ptr<PrintDevice>(printer);
@@ -57,6 +61,8 @@ protected:
     bool customerAnswer = true;
     int customerQuestions = 0;
     int printersOpened = 0;
+    int pdfQuestions = 0;
+    QTemporaryDir out;
 };
 
 TEST_F(PrintDialogTest, ALoadedDialogOffersTheCurrentView)
@@ -129,18 +135,23 @@ TEST_F(PrintDialogTest, AFullReportAsksForTheCustomerFirst)
     EXPECT_NE(dialog->result(), QDialog::Accepted);
 }
 
-TEST_F(PrintDialogTest, APrinterThatCannotStartLeavesOnlyCancel)
+TEST_F(PrintDialogTest, APrinterThatCannotStartLeavesTheDialogForAnotherChoice)
 {
     printer->failBegin(true);
     const auto dialog = makeDialog(PrintWindow::ResultWindow);
     dialog->printButton()->click();
     EXPECT_EQ(ScriptedMessages::current().takeShown().size(), 1);
-    EXPECT_FALSE(dialog->printButton()->isEnabled());
-    EXPECT_FALSE(dialog->pdfButton()->isEnabled());
+    for (QPushButton *button : {dialog->printButton(), dialog->pdfButton(), dialog->setupButton()})
+        EXPECT_TRUE(button->isEnabled()) << button->text().toStdString();
     EXPECT_FALSE(dialog->printing());
     EXPECT_NE(dialog->result(), QDialog::Accepted);
-    dialog->cancelButton()->click();
-    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+
+    // Another try, say after the printer's set-up, opens the printer afresh.
+    printer->failBegin(false);
+    dialog->printButton()->click();
+    EXPECT_EQ(printersOpened, 2);
+    EXPECT_TRUE(printer->ended());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
 }
 
 TEST_F(PrintDialogTest, ThePdfButtonPrintsIntoTheChosenFile)
@@ -149,12 +160,69 @@ TEST_F(PrintDialogTest, ThePdfButtonPrintsIntoTheChosenFile)
     dialog->pdfButton()->click(); // cancelled: nothing happens
     EXPECT_TRUE(pdfPaths.isEmpty());
     EXPECT_NE(dialog->result(), QDialog::Accepted);
-    pdfChoice = QStringLiteral("/tmp/report.pdf");
+    EXPECT_TRUE(dialog->pdfButton()->isEnabled());
+    pdfChoice = out.filePath(QStringLiteral("report.pdf"));
     dialog->pdfButton()->click();
-    EXPECT_EQ(pdfPaths, QStringList{QStringLiteral("/tmp/report.pdf")});
+    EXPECT_EQ(pdfPaths, QStringList{*pdfChoice});
     EXPECT_EQ(printersOpened, 0);
     EXPECT_TRUE(printer->ended());
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
+}
+
+TEST_F(PrintDialogTest, ThePdfFileIsAskedForAfterTheCustomerQuestion)
+{
+    const auto dialog = makeDialog(PrintWindow::ResultWindow);
+    dialog->option(2)->setChecked(true);
+    pdfChoice = out.filePath(QStringLiteral("full.pdf"));
+    customerAnswer = false;
+    dialog->pdfButton()->click();
+    EXPECT_EQ(customerQuestions, 1);
+    EXPECT_EQ(pdfQuestions, 0); // no file chosen only to be thrown away
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+
+    customerAnswer = true;
+    dialog->pdfButton()->click();
+    EXPECT_EQ(customerQuestions, 2);
+    EXPECT_EQ(pdfQuestions, 1);
+    EXPECT_EQ(pdfPaths, QStringList{*pdfChoice});
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+}
+
+TEST_F(PrintDialogTest, AnUnwritablePdfFileIsNamedAndAnotherMayBeChosen)
+{
+    const auto dialog = makeDialog(PrintWindow::ResultWindow);
+    const QString unwritable = out.filePath(QStringLiteral("no such folder/report.pdf"));
+    pdfChoice = unwritable;
+    dialog->pdfButton()->click();
+    const auto shown = ScriptedMessages::current().takeShown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].text.contains(unwritable)) << shown[0].text.toStdString();
+    EXPECT_FALSE(shown[0].text.contains(u"Err:"));
+    EXPECT_TRUE(pdfPaths.isEmpty());
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog->pdfButton()->isEnabled());
+    EXPECT_TRUE(dialog->printButton()->isEnabled());
+
+    pdfChoice = out.filePath(QStringLiteral("report.pdf"));
+    dialog->pdfButton()->click();
+    EXPECT_EQ(pdfPaths, QStringList{*pdfChoice});
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+}
+
+TEST_F(PrintDialogTest, ThePrinterButtonsAreDisabledWhileAReportPrints)
+{
+    const auto dialog = makeDialog(PrintWindow::ResultWindow);
+    QStringList enabledWhilePrinting;
+    events = [&] {
+        for (QPushButton *button : {dialog->printButton(), dialog->pdfButton(), dialog->setupButton()}) {
+            if (button->isEnabled() && !enabledWhilePrinting.contains(button->text()))
+                enabledWhilePrinting << button->text();
+        }
+    };
+    dialog->printButton()->click();
+    ASSERT_TRUE(printer->ended());
+    EXPECT_EQ(enabledWhilePrinting, QStringList());
+    EXPECT_TRUE(dialog->setupButton()->isEnabled()); // and enabled again after it
 }
 
 TEST_F(PrintDialogTest, CancelWhilePrintingStopsTheReportWithoutAMessage)

@@ -13,7 +13,6 @@
 #include "shell/shellframe.h"
 
 #include <QList>
-#include <QPrinter>
 #include <QStringList>
 
 #include <memory>
@@ -103,20 +102,11 @@ public:
         ++printSetups;
         return false;
     }
-    QPrinter &printer() override
-    {
-        if (!m_printer)
-            m_printer = std::make_unique<QPrinter>();
-        return *m_printer;
-    }
 
     QList<std::optional<QString>> openAnswers;
     QList<std::optional<QString>> saveAnswers;
     QList<Request> requests;
     int printSetups = 0;
-
-private:
-    std::unique_ptr<QPrinter> m_printer;
 };
 
 class FakeFrame : public ShellFrame

@@ -17,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QPrinter>
 #include <QPushButton>
 
 namespace {
@@ -222,13 +221,12 @@ TEST_F(StartupTest, TheSplashScreenGoesWithAnEndedRun)
     EXPECT_FALSE(shell->splash()->isVisible());
 }
 
-TEST_F(StartupTest, ThePrinterOfPrintSetupIsTheShells)
+TEST_F(StartupTest, ThePrinterChoicesOfPrintSetupAreTheShells)
 {
     ASSERT_EQ(start({QStringLiteral("/d")}), Shell::Outcome::Running);
-    QPrinter *printer = shell->printer();
-    ASSERT_TRUE(printer);
-    EXPECT_EQ(printer, &shell->fileDialogs()->printer());
-    EXPECT_EQ(shell->printer(), printer); // one printer for the run
+    const PrinterSettings *settings = shell->printerSettings();
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings, &shell->fileDialogs()->printerSettings());
 }
 
 } // namespace
