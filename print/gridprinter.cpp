@@ -1,8 +1,9 @@
 #include "print/gridprinter.h"
 
 #include "common/trace.h"
+#include "print/printerror.h"
+#include "print/textfit.h"
 
-#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -65,72 +66,153 @@ void GridPrinter::PrintFormsGridRowXtoRowY(const PrintTable &table, int first, i
     });
 }
 
-void GridPrinter::printBands(const PrintTable &table, const Range &range)
+GridPrinter::Widths GridPrinter::measure(const PrintTable &table)
 {
     PrintDevice &device = m_layout.device();
     const int columns = table.columnCount();
     const int paperWidth = device.paperWidth();
-    const int gap = device.textWidth(QStringLiteral("   "));
-    const int limit = int(std::lround(paperWidth - 1.25 * paperWidth / 8.5));
-    const int th = device.textHeight(QStringLiteral("H"));
-    int n = int(std::lround(double(device.currentY()) / std::max(1, th))) + 1;
-    const int rowsPrinted = range.ranged ? range.last - range.first + 1 : table.rowCount();
+    Widths w;
+    w.gap = device.textWidth(QStringLiteral("   "));
+    w.limit = int(std::lround(paperWidth - 1.25 * paperWidth / 8.5));
+    w.of.fill(0, columns + 1);
+    int widestOther = 0;
+    for (int c = 1; c <= columns; ++c) {
+        w.of[c] = GetWidestGridCellInColumn(c, table);
+        if (c > 1)
+            widestOther = std::max(widestOther, w.of[c]);
+    }
+    if (columns < 1)
+        return w;
+    // Column 1 stands on every band: it keeps room beside it for the widest
+    // other column, or for half a band when that one is wider still.
+    const int beside = columns > 1 ? std::min(widestOther, w.limit / 2) + w.gap : 0;
+    w.of[1] = std::clamp(w.of[1], 0, std::max(0, w.limit - w.gap - beside - 1));
+    // Every other column fits a band beside column 1 and the two gaps.
+    const int room = std::max(0, w.limit - w.of[1] - 2 * w.gap - 1);
+    for (int c = 2; c <= columns; ++c)
+        w.of[c] = std::min(w.of[c], room);
+    return w;
+}
 
-    const int w1 = columns >= 1 ? GetWidestGridCellInColumn(1, table) : 0;
-    int x0 = 0;
+QList<GridPrinter::Band> GridPrinter::layOutBands(const PrintTable &table, const Widths &widths) const
+{
+    const int columns = table.columnCount();
+    const int w1 = widths.of.value(1);
+    QList<Band> bands;
     int f = 1;
     while (f <= columns) {
-        QHash<int, int> widths{{1, w1}};
-        int used = 0;
-        int bandLast = columns;
+        Band band{f, columns, 0};
         bool allTaken = true;
         for (int c = f; c <= columns; ++c) {
             if (c == f && f != 1)
-                used += w1 + gap;
-            const int wc = c == 1 ? w1 : GetWidestGridCellInColumn(c, table);
-            widths.insert(c, wc);
-            if (used + wc < limit) {
-                used += wc;
-                if (used + gap < limit) {
-                    used += gap;
+                band.used += w1 + widths.gap;
+            const int wc = widths.of.value(c);
+            if (band.used + wc < widths.limit) {
+                band.used += wc;
+                if (band.used + widths.gap < widths.limit) {
+                    band.used += widths.gap;
                     continue;
                 }
             }
-            bandLast = c - 1;
+            band.last = c - 1;
             allTaken = false;
             break;
         }
         if (allTaken)
-            used += gap;
-        if (bandLast < f) {
-            // A column too wide for any band gets one of its own and runs past the limit.
-            bandLast = f;
-            used = (f != 1 ? w1 + gap : 0) + widths.value(f) + gap;
+            band.used += widths.gap;
+        if (band.last < f) {
+            // Only a page narrower than the repeated column gets here.
+            band.last = f;
+            band.used = (f != 1 ? w1 + widths.gap : 0) + widths.of.value(f) + widths.gap;
         }
-        if (f == 1)
-            x0 = (paperWidth - used) / 2;
+        bands << band;
+        f = band.last + 1;
+    }
+    return bands;
+}
 
-        m_layout.PrintLineAtLineYFromX1toX2(n - 1, x0, used);
-        m_layout.PrintLineAtLineYFromX1toX2(n + 2, x0, used);
+int GridPrinter::newPageLine(const DeviceFont &gridFont)
+{
+    PrintDevice &device = m_layout.device();
+    device.newPage();
+    requirePrinted(m_layout.StartNewPage());
+    device.setFont(gridFont);
+    const int th = std::max(1, device.textHeight(QStringLiteral("H")));
+    return int(std::lround(double(device.currentY()) / th)) + 1;
+}
 
-        int x = x0;
-        for (int c = f; c <= bandLast; ++c) {
-            if (c == 1 || (c == f && f != 1)) {
-                printColumn(table, range, 1, x, n, w1, true);
-                x += w1 + gap;
+void GridPrinter::printBands(const PrintTable &table, const Range &range)
+{
+    PrintDevice &device = m_layout.device();
+    const DeviceFont gridFont = device.font();
+    const int th = std::max(1, device.textHeight(QStringLiteral("H")));
+    int n = int(std::lround(double(device.currentY()) / th)) + 1;
+    const int from = range.ranged ? range.first + 1 : 1;
+    const int to = range.ranged ? std::min(range.last, table.rowCount()) : table.rowCount();
+    // The last line whose text stays above the footer.
+    const int lastLine = m_layout.bodyLimit() / th - 1;
+    // Rows start two lines below the band's first line after the empty row 1,
+    // else four (a blank line under the second rule).
+    const auto rowStart = [](int row) { return row <= 1 ? 2 : 4; };
+
+    const Widths widths = measure(table);
+    const QList<Band> bands = layOutBands(table, widths);
+    // Every band starts at one left edge, which centres the widest of them:
+    // a later band wider than the first stays within the width limit too.
+    int widest = 0;
+    for (const Band &band : bands)
+        widest = std::max(widest, band.used);
+    const int x0 = (device.paperWidth() - widest) / 2;
+    bool freshPage = false;
+    for (const Band &band : bands) {
+        int row = from;
+        for (;;) {
+            const int fitting = lastLine - (n + rowStart(row)) + 1;
+            const int left = std::max(0, to - row + 1);
+            if (fitting < std::max(1, left) && !freshPage) {
+                // The band does not fit the rest of the page: it starts on the next.
+                n = newPageLine(gridFont);
+                freshPage = true;
+                continue;
             }
-            if (c != 1) {
-                const bool headingColumn = c == 2 && (range.ranged || m_featureAnalysis);
-                printColumn(table, range, c, x, n, widths.value(c), headingColumn);
-                x += widths.value(c) + gap;
-            }
+            const int end = std::min(to, row + std::max(1, fitting) - 1);
+            n = printBandRows(table, range, band, widths, x0, n, row, end) + 3;
+            freshPage = false;
+            row = end + 1;
+            if (row > to)
+                break;
+            // The rest of a band longer than the page follows on the next.
+            n = newPageLine(gridFont);
+            freshPage = true;
         }
-        f = bandLast + 1;
-        if (f <= columns)
-            n += rowsPrinted + 4;
     }
     device.print(QString());
     device.print(QString());
+}
+
+int GridPrinter::printBandRows(const PrintTable &table, const Range &range, const Band &band,
+                               const Widths &widths, int x0, int n, int from, int to)
+{
+    m_layout.PrintLineAtLineYFromX1toX2(n - 1, x0, band.used);
+    m_layout.PrintLineAtLineYFromX1toX2(n + 2, x0, band.used);
+    // The whole print's own routines for the whole table, the ranged ones for a part of it.
+    const bool whole = !range.ranged && from == 1 && to == table.rowCount();
+    const Range part{!whole, from - 1, to};
+    const int w1 = widths.of.value(1);
+    int x = x0;
+    for (int c = band.first; c <= band.last; ++c) {
+        if (c == 1 || (c == band.first && band.first != 1)) {
+            printColumn(table, part, 1, x, n, w1, true);
+            x += w1 + widths.gap;
+        }
+        if (c != 1) {
+            const bool headingColumn = c == 2 && (range.ranged || m_featureAnalysis);
+            printColumn(table, part, c, x, n, widths.of.value(c), headingColumn);
+            x += widths.of.value(c) + widths.gap;
+        }
+    }
+    const int rows = std::max(0, to - from + 1);
+    return rows == 0 ? n + 2 : n + (from <= 1 ? 2 : 4) + rows - 1;
 }
 
 void GridPrinter::printColumn(const PrintTable &table, const Range &range, int column, int x, int line,
@@ -158,14 +240,14 @@ void printColumnCells(PrintDevice &device, const PrintTable &table, int column, 
     const int th = device.textHeight(QStringLiteral("H"));
     const QStringList parts = headingParts(table.heading(column));
     for (qsizetype i = 0; i < parts.size(); ++i) {
-        const QString &part = parts.at(i);
+        const QString part = elideToWidth(device, parts.at(i), width);
         device.setCurrentY((line + int(i)) * th);
         device.setCurrentX(dataColumn ? x + (width - device.textWidth(part)) / 2 : x);
         device.print(part);
     }
     int lastLine = firstRowLine - 1;
     for (int row = from; row <= to; ++row) {
-        const QString text = table.cellText(row, column);
+        const QString text = elideToWidth(device, table.cellText(row, column), width);
         lastLine = firstRowLine + (row - from);
         device.setCurrentY(lastLine * th);
         device.setCurrentX(dataColumn ? x + width - device.textWidth(text) : x);

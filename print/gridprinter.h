@@ -2,12 +2,15 @@
 
 // Tables printed as text in column bands that fit the page width (module
 // PRINTER, beside the page layout engine). Each band repeats column 1 at its
-// left; the first band is centred on the page and the others start at its
-// left edge. The printers make no page break of their own: the caller splits
-// tables of more than 50 rows into pages.
+// left; all bands start at the left edge that centres the widest of them. A band that does not fit the rest of the page starts on a new
+// page with its headings, and a band longer than a page goes on over the next
+// pages, so that no row is lost and nothing reaches the footer. A column too
+// wide for a band is cut to the band, its texts shortened with "…".
 
 #include "print/pagelayout.h"
 #include "print/printtable.h"
+
+#include <QList>
 
 class GridPrinter
 {
@@ -43,7 +46,25 @@ private:
         int first = 0;
         int last = 0;
     };
+    // Columns first to last side by side, `used` wide with their gaps.
+    struct Band {
+        int first = 1;
+        int last = 1;
+        int used = 0;
+    };
+    struct Widths {
+        QList<int> of; // index: the column number
+        int gap = 0;
+        int limit = 0;
+    };
+    Widths measure(const PrintTable &table);
+    QList<Band> layOutBands(const PrintTable &table, const Widths &widths) const;
     void printBands(const PrintTable &table, const Range &range);
+    // One band's headings and rows from..to from line n; returns the last line used.
+    int printBandRows(const PrintTable &table, const Range &range, const Band &band, const Widths &widths,
+                      int x0, int n, int from, int to);
+    // A new page begun in the grid's font; returns its first band line.
+    int newPageLine(const DeviceFont &gridFont);
     void printColumn(const PrintTable &table, const Range &range, int column, int x, int line, int width,
                      bool headingColumn);
 

@@ -3,6 +3,7 @@
 #include "common/strings.h"
 #include "common/supportlibrary.h"
 #include "common/trace.h"
+#include "print/textfit.h"
 
 #include <cmath>
 
@@ -38,6 +39,12 @@ PageLayout::PageLayout(PrintDevice &device, int16_t analysisPeriod)
 int PageLayout::lineHeight() const
 {
     return m_device.textHeight(QStringLiteral("|"));
+}
+
+int PageLayout::bodyLimit() const
+{
+    // The rule stands 8 units above Bottom, 3 dots wide.
+    return m_page.Bottom - 16;
 }
 
 bool PageLayout::InitializePrinter()
@@ -125,9 +132,10 @@ bool PageLayout::PrintHeader()
             // Stacked upwards from the top margin, the last line lowest.
             for (int i = m_headerCount - 1; i >= 0; --i) {
                 const HeaderFooterLine &line = m_headerLines[size_t(i)];
+                const QString text = elideToWidth(m_device, line.Text, bodyWidth());
                 m_device.setCurrentY(m_page.Top - (m_headerGutter + m_headerCount - i) * th);
-                m_device.setCurrentX(placeByLayout(line.Style.Layout, line.Text));
-                m_device.print(line.Text);
+                m_device.setCurrentX(placeByLayout(line.Style.Layout, text));
+                m_device.print(text);
             }
             return true;
         },
@@ -150,9 +158,10 @@ bool PageLayout::PrintFooter()
             const int th = lineHeight();
             for (int i = 0; i < m_footerCount; ++i) {
                 const HeaderFooterLine &line = m_footerLines[size_t(i)];
+                const QString text = elideToWidth(m_device, line.Text, bodyWidth());
                 m_device.setCurrentY(m_page.Bottom + (i + m_footerGutter) * th);
-                m_device.setCurrentX(placeByLayout(line.Style.Layout, line.Text));
-                m_device.print(line.Text);
+                m_device.setCurrentX(placeByLayout(line.Style.Layout, text));
+                m_device.print(text);
             }
             if (first.ShowPage) {
                 const QString text =
@@ -199,12 +208,21 @@ bool PageLayout::PrintText(const QString &text)
                 qsizetype end = i;
                 while (end < length && !isSeparator(text.at(end)))
                     ++end;
-                const QString word = text.mid(i, end - i);
+                QString word = text.mid(i, end - i);
                 i = end;
                 if (m_device.currentX() + m_device.textWidth(word) > m_page.Right)
                     lineBreak();
                 if (!breakPageIfLow())
                     return false;
+                // A word longer than a line is split where each line ends.
+                while (m_device.currentX() == m_page.Left && m_device.textWidth(word) > bodyWidth()) {
+                    const qsizetype cut = fittingPrefix(m_device, word, bodyWidth());
+                    m_device.printOnLine(word.left(cut));
+                    word = word.mid(cut);
+                    lineBreak();
+                    if (!breakPageIfLow())
+                        return false;
+                }
                 m_device.printOnLine(word);
                 // The separators after the word: blanks never wrap, tabs may.
                 for (; i < length && isSeparator(text.at(i)); ++i) {
@@ -256,8 +274,11 @@ bool PageLayout::PrintTitle(const QString &text)
     return r.run(
         [&] {
             SetPrinterLayout(m_titleStyle);
-            m_device.setCurrentX(placeByLayout(m_titleStyle.Layout, text));
-            m_device.print(text);
+            // A title longer than a line goes on over the next lines.
+            for (const QString &line : wrapToWidth(m_device, text, bodyWidth())) {
+                m_device.setCurrentX(placeByLayout(m_titleStyle.Layout, line));
+                m_device.print(line);
+            }
             return PrintText(QStringLiteral(" "));
         },
         false);

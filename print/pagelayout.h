@@ -108,6 +108,10 @@ public:
     bool footerOn() const { return m_footerOn; }
     // The line height: the height of "|" in the device's current font.
     int lineHeight() const;
+    // The lowest y that body output may reach: just above the footer's rule.
+    int bodyLimit() const;
+    // The width between the margins.
+    int bodyWidth() const { return m_page.Right - m_page.Left; }
 
 private:
     void SetLeftMargin(float inches);

@@ -1,11 +1,14 @@
 #include "print/printreports.h"
 
+#include "common/files.h"
 #include "common/format.h"
+#include "common/program.h"
 #include "common/strings.h"
 #include "common/supportlibrary.h"
 #include "common/trace.h"
 #include "print/parameterreport.h"
 #include "print/printerror.h"
+#include "print/printtext.h"
 #include "views/viewcatalogue.h"
 #include "views/viewtexts.h"
 
@@ -48,11 +51,6 @@ constexpr int32_t TotalCost = 21593;
 constexpr float kCurrentViewShare = 90;
 constexpr float kFullReportShare = 92;
 
-QString t(int32_t id)
-{
-    return DllLoadString(id);
-}
-
 DeviceFont arial(double size, bool bold, bool underline = false)
 {
     DeviceFont font;
@@ -64,6 +62,18 @@ DeviceFont arial(double size, bool bold, bool underline = false)
 }
 
 } // namespace
+
+using printtext::t;
+
+PrintReportContext programReportContext(const RoiData &roi, const IntlSettings &intl, const ViewTexts *texts)
+{
+    PrintReportContext context{roi, intl};
+    context.texts = texts;
+    context.reportTitle = program::title();
+    context.settingsFile = program::settingsFile();
+    context.disclaimer = GetTextFromFile(QStringLiteral("Files"), QStringLiteral("DisclaimerText"), context.settingsFile);
+    return context;
+}
 
 QString formatReportDate(const QDate &date, const QString &dateFormat)
 {
@@ -281,7 +291,10 @@ bool PrintReports::PrintCoverSheet()
             m_device.setFont(arial(14, false));
             const CustomerInfo &customer = m_context.roi.customer;
             int line = 16;
-            const auto centred = [&](const QString &text) { m_printer.PrintTextCenteredAtLineY(text, line); };
+            // A line that wraps pushes the lines below it down.
+            const auto centred = [&](const QString &text) {
+                line += m_printer.PrintTextCenteredAtLineY(text, line) - 1;
+            };
             if (!customer.Name.isEmpty()) {
                 centred(t(text::PreparedFor));
                 line += 2;
@@ -340,6 +353,12 @@ void PrintReports::copyParts()
         if (part.YrIndex >= 1 && part.YrIndex <= 6)
             ++m_yearPartCount[size_t(part.YrIndex)];
     }
+}
+
+int PrintReports::partsInYear(int year) const
+{
+    // Parts belong to the year columns 1 to 6, whatever the analysis period says.
+    return year >= 1 && year < int(m_yearPartCount.size()) ? m_yearPartCount[size_t(year)] : 0;
 }
 
 void PrintReports::PrintPartsList(const QString &letter)
@@ -404,28 +423,37 @@ void PrintReports::PrintParameterSummary(const QString &letter)
     });
 }
 
+bool PrintReports::beginBrowserReport(bool withProgress, QString &directory)
+{
+    BrowserReportSource *browser = m_context.browser;
+    printingStatus();
+    if (withProgress)
+        m_sheet.setProgress(10);
+    directory = browser ? browser->topicDirectory(m_context.settingsFile, browser->section()) : QString();
+    m_topics.clear();
+    // The browser has shown its own message for a tree it could not read.
+    if (!browser || !browser->loadTopics(m_context.settingsFile, browser->section(), m_topics))
+        return false;
+    if (withProgress)
+        m_sheet.setProgress(20);
+    if (!m_topics.isEmpty())
+        m_layout.SetHeaderText(browser->windowCaption());
+    requirePrinted(m_layout.StartNewPage());
+    m_layout.SetTitleFontStyle(FONT_BOLD | FONT_UNDERLINE);
+    m_layout.SetTitleFontSize(10);
+    return true;
+}
+
 bool PrintReports::PrintBrowserCurrent()
 {
     Routine r(TraceLevel::Print, kModule, "PrintBrowserCurrent");
     r.setErrorText(printerErrorText());
     return r.run(
         [&] {
-            BrowserReportSource *browser = m_context.browser;
-            printingStatus();
-            m_sheet.setProgress(10);
-            const QString directory =
-                browser ? browser->topicDirectory(m_context.settingsFile, browser->section()) : QString();
-            m_topics.clear();
-            // The browser has shown its own message for a tree it could not read.
-            if (!browser || !browser->loadTopics(m_context.settingsFile, browser->section(), m_topics))
+            QString directory;
+            if (!beginBrowserReport(true, directory))
                 return false;
-            m_sheet.setProgress(20);
-            if (!m_topics.isEmpty())
-                m_layout.SetHeaderText(browser->windowCaption());
-            requirePrinted(m_layout.StartNewPage());
-            m_layout.SetTitleFontStyle(FONT_BOLD | FONT_UNDERLINE);
-            m_layout.SetTitleFontSize(10);
-
+            BrowserReportSource *browser = m_context.browser;
             m_sheet.setProgress(30);
             const int index = browser->selectedTopic();
             if (index < 0 || index >= m_topics.size())
@@ -448,19 +476,10 @@ bool PrintReports::PrintBrowserReport()
     r.setErrorText(printerErrorText());
     return r.run(
         [&] {
-            BrowserReportSource *browser = m_context.browser;
-            printingStatus();
-            const QString directory =
-                browser ? browser->topicDirectory(m_context.settingsFile, browser->section()) : QString();
-            m_topics.clear();
-            if (!browser || !browser->loadTopics(m_context.settingsFile, browser->section(), m_topics))
+            QString directory;
+            if (!beginBrowserReport(false, directory))
                 return false;
-            if (!m_topics.isEmpty())
-                m_layout.SetHeaderText(browser->windowCaption());
-            requirePrinted(m_layout.StartNewPage());
-            m_layout.SetTitleFontStyle(FONT_BOLD | FONT_UNDERLINE);
-            m_layout.SetTitleFontSize(10);
-
+            BrowserReportSource *browser = m_context.browser;
             const int count = std::min<int>(browser->topicCount(), int(m_topics.size()));
             for (int i = 0; i < count; ++i) {
                 const BrowserReportTopic &topic = m_topics.at(i);
@@ -514,8 +533,8 @@ TableLayout PrintReports::SetupTableParts(bool fixedFirstColumn)
             layout.view = kPartsTable;
             layout.fixedFirstColumn = fixedFirstColumn;
             for (int year = 1; year <= m_context.roi.analysisPeriod; ++year) {
-                if (m_yearPartCount[size_t(year)] > 0)
-                    layout.rows += m_yearPartCount[size_t(year)] + 2;
+                if (partsInYear(year) > 0)
+                    layout.rows += partsInYear(year) + 2;
             }
             constexpr int kNumberStyle = COLUMN_STYLE_LABEL + 8192;
             layout.columns = {
@@ -554,7 +573,7 @@ QString PrintReports::DisplayTableParts(int row, int column)
             const NumberFormat format(m_context.intl);
             int groupStart = 1;
             for (int year = 1; year <= m_context.roi.analysisPeriod; ++year) {
-                const int count = m_yearPartCount[size_t(year)];
+                const int count = partsInYear(year);
                 if (count == 0)
                     continue;
                 if (row < groupStart + count + 2) {

@@ -49,6 +49,10 @@ struct PrintReportContext {
     std::function<QString()> today;
 };
 
+// The context of the program's own files: its title, the disclaimer and the
+// settings file of the program directory.
+PrintReportContext programReportContext(const RoiData &roi, const IntlSettings &intl, const ViewTexts *texts);
+
 // A date in the date format of the international settings ("Short Date" or "Long Date").
 QString formatReportDate(const QDate &date, const QString &dateFormat);
 
@@ -97,6 +101,8 @@ public:
     static bool GetNthEntryForYr(const LicensePartList &parts, int n, int year, int &index);
     // Copies the chosen parts and counts them per year column (before SetupTableParts).
     void copyParts();
+    // The parts of a year column (1 = today); none outside the columns.
+    int partsInYear(int year) const;
 
     PageLayout &layout() { return m_layout; }
     ReportPrinter &printer() { return m_printer; }
@@ -106,6 +112,9 @@ private:
     void printingStatus();
     void fillView(int16_t view, bool fromWindow);
     void appendixTitlePage(const QString &letter, int32_t titleId);
+    // The browser reports' start: the subject's topics read, the topic
+    // directory found and the page begun; false when the tree cannot be read.
+    bool beginBrowserReport(bool withProgress, QString &directory);
 
     PrintDevice &m_device;
     const PrintReportContext &m_context;

@@ -2,6 +2,7 @@
 
 #include "common/trace.h"
 #include "print/printerror.h"
+#include "print/textfit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -159,13 +160,19 @@ bool ReportPrinter::PrintParameterAndValue(const QString &label, const QString &
         false);
 }
 
-void ReportPrinter::PrintTextCenteredAtLineY(const QString &text, int line)
+int ReportPrinter::PrintTextCenteredAtLineY(const QString &text, int line)
 {
     Routine r(TraceLevel::None, kModule, "PrintTextCenteredAtLineY");
-    r.run([&] {
-        PrintDevice &device = m_layout.device();
-        device.setCurrentX((device.paperWidth() - device.textWidth(text)) / 2);
-        device.setCurrentY(line * device.textHeight(QStringLiteral("|")));
-        device.print(text);
-    });
+    return r.run(
+        [&] {
+            PrintDevice &device = m_layout.device();
+            const QStringList lines = wrapToWidth(device, text, m_layout.bodyWidth());
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                device.setCurrentX((device.paperWidth() - device.textWidth(lines.at(i))) / 2);
+                device.setCurrentY((line + int(i)) * device.textHeight(QStringLiteral("|")));
+                device.print(lines.at(i));
+            }
+            return int(lines.size());
+        },
+        1);
 }

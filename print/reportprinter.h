@@ -45,8 +45,10 @@ public:
     // piece of value (cut at separator).
     bool PrintParameterAndValue(const QString &label, const QString &value, const QString &separator,
                                 bool multiLine);
-    // Centred on the page width at y = line x the current font's line height.
-    void PrintTextCenteredAtLineY(const QString &text, int line);
+    // Centred on the page width at y = line x the current font's line height;
+    // a text wider than the margins goes on over the next lines. Returns the
+    // number of lines printed.
+    int PrintTextCenteredAtLineY(const QString &text, int line);
 
     void PrintSetCancel() { m_cancel = true; }
     void PrintClearCancel() { m_cancel = false; }

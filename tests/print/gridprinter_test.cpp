@@ -2,7 +2,7 @@
 
 #include "print/graphprinter.h"
 #include "print/gridprinter.h"
-#include "print/recordingprintdevice.h"
+#include "tests/testlib/recordingprintdevice.h"
 #include "print/reportprinter.h"
 
 #include "tests/testlib/scriptedmessages.h"
@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QSet>
+
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -186,7 +189,7 @@ TEST_F(GridPrinterTest, ATableWithoutRowsPrintsItsHeadingsBetweenTheRules)
     EXPECT_EQ(lines().size(), 2);
 }
 
-TEST_F(GridPrinterTest, AColumnWiderThanAnyBandGetsABandOfItsOwn)
+TEST_F(GridPrinterTest, AColumnWiderThanABandIsCutToTheBand)
 {
     const QString huge(140, u'9');
     const TestTable table({QStringLiteral("L"), QStringLiteral("Wide"), QStringLiteral("Next")}, 2,
@@ -194,9 +197,33 @@ TEST_F(GridPrinterTest, AColumnWiderThanAnyBandGetsABandOfItsOwn)
                               return r == 2 ? QStringList{"a", huge, "b"}.value(c - 1) : QString();
                           });
     GridPrinter(layout, false).PrintFormsGrid(table);
-    EXPECT_EQ(opsOf(huge).size(), 1);
+    EXPECT_TRUE(opsOf(huge).isEmpty());
     EXPECT_EQ(opsOf(QStringLiteral("b")).size(), 1);
-    EXPECT_EQ(opsOf(QStringLiteral("a")).size(), 3); // column 1 on every band
+    const auto cut = std::find_if(device.ops().begin(), device.ops().end(),
+                                  [](const Op &op) { return op.text.startsWith(u"999"); });
+    ASSERT_NE(cut, device.ops().end());
+    EXPECT_TRUE(cut->text.endsWith(u'\u2026'));
+    // Within the band: the page less 1.25 inch, centred.
+    EXPECT_LE(cut->x + device.textWidth(cut->text), 12240 - 1440 * 5 / 8);
+}
+
+TEST_F(GridPrinterTest, ALongFirstColumnLeavesRoomForTheOthers)
+{
+    const QString name = QStringLiteral("Distribution agent licence ").repeated(11); // ~300 characters
+    const TestTable table({QStringLiteral("Part Description"), QStringLiteral("Quantity"),
+                           QStringLiteral("Unit List Price"), QStringLiteral("Total Cost")},
+                          2, [&](int r, int c) {
+                              return r == 2 ? QStringList{name, "12", "$1,500", "$18,000"}.value(c - 1) : QString();
+                          });
+    GridPrinter(layout, false).PrintFormsGrid(table);
+    for (const char *text : {"12", "$1,500", "$18,000", "Total Cost"})
+        EXPECT_EQ(opsOf(QString::fromLatin1(text)).size(), 1) << text;
+    for (const Op &op : device.ops()) {
+        if (op.kind != Op::Kind::Text)
+            continue;
+        EXPECT_GE(op.x, 1440 * 5 / 8) << op.text.toStdString();
+        EXPECT_LE(op.x + device.textWidth(op.text), 12240 - 1440 * 5 / 8) << op.text.toStdString();
+    }
 }
 
 TEST_F(GridPrinterTest, RangedPagesAfterTheFirstLeaveABlankLineUnderTheRule)
@@ -211,6 +238,107 @@ TEST_F(GridPrinterTest, RangedPagesAfterTheFirstLeaveABlankLineUnderTheRule)
     EXPECT_EQ(opsOf(QStringLiteral("r51c1")).value(0).y, (11 + 4) * kLine10);
     EXPECT_EQ(opsOf(QStringLiteral("r60c1")).value(0).y, (11 + 13) * kLine10);
     EXPECT_EQ(device.font().size, 10);
+}
+
+// Tables on the standard page, with its header and footer, from a line of the
+// body: every cell must be printed once and nothing may reach the footer.
+class GridPageTest : public GridPrinterTest
+{
+protected:
+    void SetUp() override
+    {
+        GridPrinterTest::SetUp();
+        ReportPrinter(layout, {}).SetupStandardPage();
+        layout.SetHeaderText(QStringLiteral("Tollmere"));
+        ASSERT_TRUE(layout.StartNewPage());
+    }
+    // Body output at or below the footer's rule.
+    QStringList belowTheBody() const
+    {
+        const int footerRule = layout.page().Bottom - 8;
+        QStringList found;
+        for (const Op &op : device.ops()) {
+            const bool pageLine = op.kind == Op::Kind::Text && op.text.startsWith(u" Page ");
+            const bool footerRuleOp = op.kind == Op::Kind::Line && op.y == footerRule;
+            if (pageLine || footerRuleOp)
+                continue;
+            const int bottom = op.kind == Op::Kind::Text ? op.y + int(op.font.size * 23) : op.y;
+            if (bottom > footerRule)
+                found << QStringLiteral("page %1 y %2: %3").arg(op.page).arg(op.y).arg(op.text);
+        }
+        return found;
+    }
+    // The pages on which a text was printed.
+    QSet<int> pagesOf(const QString &text) const
+    {
+        QSet<int> pages;
+        for (const Op &op : opsOf(text))
+            pages << op.page;
+        return pages;
+    }
+};
+
+struct BandCase {
+    const char *name;
+    int columns;
+    int rows;
+    int startLine; // the body line the table starts on
+    bool ranged;   // rows 1 to 50 as the first page of a long table
+};
+
+class GridPages : public GridPageTest, public ::testing::WithParamInterface<BandCase>
+{
+};
+
+TEST_P(GridPages, EveryRowIsPrintedAboveTheFooterWithItsHeadings)
+{
+    const BandCase &c = GetParam();
+    QStringList headings{QStringLiteral("Label")};
+    for (int col = 2; col <= c.columns; ++col)
+        headings << QStringLiteral("Heading %1").arg(col);
+    const TestTable table(headings, c.rows, [](int r, int col) {
+        if (r == 1)
+            return QString();
+        return col == 1 ? QStringLiteral("row %1").arg(r) : QStringLiteral("r%1c%2 figure").arg(r).arg(col);
+    });
+    device.setCurrentY(c.startLine * kLine);
+    const int last = c.ranged ? std::min(50, c.rows) : c.rows;
+    if (c.ranged)
+        GridPrinter(layout, false).PrintFormsGridRowXtoRowY(table, 0, last);
+    else
+        GridPrinter(layout, false).PrintFormsGrid(table);
+
+    EXPECT_EQ(belowTheBody(), QStringList());
+    for (int col = 2; col <= c.columns; ++col) {
+        const QString heading = QStringLiteral("Heading %1").arg(col);
+        for (int r = 2; r <= last; ++r) {
+            const QString cell = QStringLiteral("r%1c%2 figure").arg(r).arg(col);
+            const QList<Op> printed = opsOf(cell);
+            ASSERT_EQ(printed.size(), 1) << cell.toStdString();
+            EXPECT_TRUE(pagesOf(heading).contains(printed.first().page))
+                << cell.toStdString() << " without its heading";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, GridPages,
+    ::testing::Values(BandCase{"OneBandThatFits", 3, 20, 10, false},
+                      BandCase{"ThreeBandsFromMidPage", 13, 40, 30, false},
+                      BandCase{"OneBandLongerThanAPage", 3, 130, 10, false},
+                      BandCase{"ThreeBandsOfAFiftyRowPage", 13, 60, 8, true},
+                      BandCase{"NoRowsAtTheFoot", 5, 0, 76, false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(GridPageTest, ABandThatDoesNotFitStartsOnTheNextPage)
+{
+    const TestTable table({QStringLiteral("Label"), QStringLiteral("Value")}, 12,
+                          [](int r, int c) { return QStringLiteral("r%1c%2").arg(r).arg(c); });
+    device.setCurrentY(70 * kLine);
+    GridPrinter(layout, false).PrintFormsGrid(table);
+    EXPECT_EQ(pagesOf(QStringLiteral("Label")), QSet<int>{2});
+    EXPECT_EQ(pagesOf(QStringLiteral("r12c2")), QSet<int>{2});
+    EXPECT_EQ(opsOf(QStringLiteral(" Page 2")).size(), 1); // the new page's footer
 }
 
 class GraphPrinterTest : public GridPrinterTest

@@ -2,7 +2,7 @@
 // separators, titles, headers and footers, page breaks.
 
 #include "print/pagelayout.h"
-#include "print/recordingprintdevice.h"
+#include "tests/testlib/recordingprintdevice.h"
 #include "print/reportprinter.h"
 
 #include "tests/testlib/scriptedmessages.h"
@@ -160,17 +160,19 @@ TEST_F(PageLayoutTest, WordsWrapAtTheRightMarginAndBlanksNever)
     EXPECT_EQ(ops[1].y, 1440 + kLine10);
 }
 
-TEST_F(PageLayoutTest, AWordWiderThanTheLineStandsAloneAndRunsPast)
+TEST_F(PageLayoutTest, AWordWiderThanTheLineIsSplitWhereTheLineEnds)
 {
     startBody();
     const QString longWord(100, u'w');
     ASSERT_TRUE(layout.PrintText(QStringLiteral("short ") + longWord + QStringLiteral(" next")));
     const QList<Op> ops = textOps();
     ASSERT_EQ(ops.size(), 3);
-    EXPECT_EQ(ops[1].text, longWord + u' ');
+    // 93 characters of 100 twips fill the 9360 between the margins.
+    EXPECT_EQ(ops[1].text, longWord.left(93));
     EXPECT_EQ(ops[1].x, 1440);
-    EXPECT_GT(ops[1].x + 100 * kChar10, layout.page().Right);
-    EXPECT_EQ(ops[2].text, u"next");
+    EXPECT_LE(ops[1].x + 93 * kChar10, layout.page().Right);
+    EXPECT_EQ(ops[2].text, longWord.mid(93) + QStringLiteral(" next"));
+    EXPECT_EQ(ops[2].x, 1440);
     EXPECT_EQ(ops[2].y, 1440 + 2 * kLine10);
 }
 
@@ -187,6 +189,23 @@ TEST_F(PageLayoutTest, TitlesAreCentredOnThePaperNotTheMargins)
     EXPECT_EQ(ops[0].font.size, 14);
     // The title line, then one blank body line.
     EXPECT_EQ(device.currentY(), 1440 + 14 * 23 + kLine10);
+}
+
+TEST_F(PageLayoutTest, ATitleLongerThanALineGoesOnOverTheNextLines)
+{
+    layout.CenterJustifyTitle();
+    startBody();
+    // 10 points: 100 twips a character, 93 of them between the margins.
+    const QString words = QStringLiteral("Savings of the distribution centres ").repeated(4).trimmed();
+    ASSERT_TRUE(layout.PrintTitle(words));
+    const QList<Op> ops = textOps();
+    ASSERT_GE(ops.size(), 2);
+    EXPECT_EQ(ops[0].text + u' ' + ops[1].text.trimmed(), words);
+    for (const Op &op : ops.mid(0, 2)) {
+        EXPECT_GE(op.x, layout.page().Left);
+        EXPECT_LE(op.x + int(op.text.size()) * kChar10, layout.page().Right);
+    }
+    EXPECT_EQ(ops[1].y, ops[0].y + kLine10);
 }
 
 TEST_F(PageLayoutTest, ALeftTitleStandsAtTheLeftMargin)

@@ -83,7 +83,10 @@ TEST_F(PdfOutputTest, TheFullReportHasAPageForEachPartAndNoEmptyLastPage)
         print(device, PrintChoice::FullReport, true);
         pages = device.pagesPrinted();
     }
-    EXPECT_GE(pages, 1 + 12 + 2 + 2);
+    // The cover sheet; the twelve views, the executive summary's text running
+    // onto a second page; appendix A's title page and its list; appendix B's
+    // title page and its five pages of parameters.
+    EXPECT_EQ(pages, 1 + (12 + 1) + 2 + (1 + 5));
     EXPECT_EQ(pdfPageCount(readAll(path)), pages);
     EXPECT_TRUE(ScriptedMessages::current().takeShown().isEmpty());
 }

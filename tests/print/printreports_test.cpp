@@ -253,6 +253,25 @@ TEST_F(PrintReportsTest, CoverSheetPlacesEachPartOnItsLine)
     EXPECT_TRUE(messages().isEmpty());
 }
 
+TEST_F(PrintReportsTest, ALongCoverLineWrapsWithinTheMarginsAndPushesTheRestDown)
+{
+    // 14 points: 140 twips a character, 66 of them between the 1-inch margins.
+    roi.customer.Company = QStringLiteral("Brindlemoor Logistics Regional Distribution and Cold Storage "
+                                          "Holdings of the Northern Counties");
+    print(PrintMode::Views, PrintChoice::FullReport);
+    EXPECT_EQ(lineOf(QStringLiteral("Brindlemoor Logistics Regional Distribution and Cold Storage"), kLine14),
+              19);
+    EXPECT_EQ(lineOf(QStringLiteral("Holdings of the Northern Counties"), kLine14), 20);
+    EXPECT_EQ(lineOf(QStringLiteral("Prepared by:"), kLine14), 24);
+    for (const RecordingPrintDevice::Op &op : device.ops()) {
+        if (op.page != 1 || op.kind != RecordingPrintDevice::Op::Kind::Text)
+            continue;
+        EXPECT_GE(op.x, 1440) << op.text.toStdString();
+        // A blank after the last word may stand past the margin, as blanks never wrap.
+        EXPECT_LE(op.x + device.textWidth(op.text.trimmed()), 12240 - 1440) << op.text.toStdString();
+    }
+}
+
 TEST_F(PrintReportsTest, ACoverSheetWithoutCustomerOrPreparerHasOnlyTheDate)
 {
     roi.customer = CustomerInfo{};
@@ -319,13 +338,6 @@ TEST_F(PrintReportsTest, ThePartsTableGroupsThePartsByYear)
     roi.licenseParts.append({1, QStringLiteral("Server licence"), 3, 1495});
     roi.licenseParts.append({3, QStringLiteral("Client pack"), 10, 89.5});
     roi.licenseParts.append({1, QStringLiteral("Console"), 1, 250});
-    ctx = std::make_unique<PrintReportContext>(context());
-    PrintReports parts(device, *ctx, sheet, hooks());
-    parts.copyParts();
-    const TableLayout layout = parts.SetupTableParts(false);
-    ASSERT_EQ(layout.rows, (2 + 2) + (1 + 2));
-    ASSERT_EQ(layout.columns.size(), 4);
-    EXPECT_EQ(layout.columns[0].heading, u"Part Description");
     const QStringList expected[] = {
         {"", "", "", ""},
         {"Today", "", "", ""},
@@ -335,10 +347,23 @@ TEST_F(PrintReportsTest, ThePartsTableGroupsThePartsByYear)
         {"Year 2", "", "", ""},
         {"   Client pack", "10", "$90", "$895"},
     };
-    for (int row = 1; row <= layout.rows; ++row) {
-        for (int column = 1; column <= 4; ++column)
-            EXPECT_EQ(parts.DisplayTableParts(row, column), expected[row - 1].value(column - 1))
-                << "row " << row << " column " << column;
+    // A period past the six year columns (a damaged file) reads no further column.
+    for (const int16_t period : {int16_t(6), int16_t(9)}) {
+        SCOPED_TRACE(period);
+        roi.analysisPeriod = period;
+        ctx = std::make_unique<PrintReportContext>(context());
+        PrintReports parts(device, *ctx, sheet, hooks());
+        parts.copyParts();
+        const TableLayout layout = parts.SetupTableParts(false);
+        ASSERT_EQ(layout.rows, (2 + 2) + (1 + 2));
+        ASSERT_EQ(layout.columns.size(), 4);
+        EXPECT_EQ(layout.columns[0].heading, u"Part Description");
+        for (int row = 1; row <= layout.rows; ++row) {
+            for (int column = 1; column <= 4; ++column)
+                EXPECT_EQ(parts.DisplayTableParts(row, column), expected[row - 1].value(column - 1))
+                    << "row " << row << " column " << column;
+        }
+        EXPECT_EQ(parts.DisplayTableParts(layout.rows + 1, 1), QString());
     }
     int index = 0;
     EXPECT_TRUE(PrintReports::GetNthEntryForYr(roi.licenseParts, 2, 1, index));
