@@ -43,9 +43,11 @@ QString QtPrintDevice::familyFor(const QString &name)
     return name;
 }
 
-QFont QtPrintDevice::qfont() const
+const QtPrintDevice::Measure &QtPrintDevice::measure() const
 {
     const DeviceFont &f = font();
+    if (m_measure.metrics && m_measure.font == f)
+        return m_measure;
     QFont q(familyFor(f.name));
     q.setPointSizeF(f.size > 0 ? f.size : 1);
     q.setBold(f.bold);
@@ -53,7 +55,11 @@ QFont QtPrintDevice::qfont() const
     q.setUnderline(f.underline);
     q.setStrikeOut(f.strikeOut);
     q.setKerning(false); // words are measured and placed one by one
-    return q;
+    m_measure.font = f;
+    m_measure.qfont = q;
+    // Every page of a device has the same resolution.
+    m_measure.metrics.emplace(q, target());
+    return m_measure;
 }
 
 double QtPrintDevice::scaleX() const
@@ -73,14 +79,12 @@ QPointF QtPrintDevice::toDevice(double x, double y) const
 
 int QtPrintDevice::textWidth(const QString &text) const
 {
-    const QFontMetricsF metrics(qfont(), target());
-    return int(std::lround(metrics.horizontalAdvance(text) / scaleX()));
+    return int(std::lround(measure().metrics->horizontalAdvance(text) / scaleX()));
 }
 
 int QtPrintDevice::textHeight(const QString &) const
 {
-    const QFontMetricsF metrics(qfont(), target());
-    return int(std::lround(metrics.height() / scaleY()));
+    return int(std::lround(measure().metrics->height() / scaleY()));
 }
 
 void QtPrintDevice::begin()
@@ -112,14 +116,13 @@ void QtPrintDevice::drawText(int x, int y, const QString &text)
     if (m_ended)
         return;
     prepareDrawing();
-    const QFont f = qfont();
-    m_painter.setFont(f);
+    const Measure &m = measure();
+    m_painter.setFont(m.qfont);
     m_painter.setPen(Qt::black);
     m_painter.setBackgroundMode(font().transparent ? Qt::TransparentMode : Qt::OpaqueMode);
     m_painter.setBackground(Qt::white);
-    const QFontMetricsF metrics(f, target());
     const QPointF at = toDevice(x, y);
-    m_painter.drawText(QPointF(at.x(), at.y() + metrics.ascent()), text);
+    m_painter.drawText(QPointF(at.x(), at.y() + m.metrics->ascent()), text);
 }
 
 void QtPrintDevice::drawLine(int x1, int y1, int x2, int y2)
@@ -144,16 +147,15 @@ void QtPrintDevice::drawGraph(const QRect &rect, const GraphSpec &spec, GraphSty
     const QPointF size = toDevice(rect.width(), rect.height());
     if (size.x() <= 0 || size.y() <= 0)
         return;
-    // Laid out like the screen graph, then scaled evenly into the rectangle.
+    // Proportioned like the screen graph, but laid out in the device's own
+    // pixels: texts measured at the device's resolution fit as they do on screen.
     const double scale = size.x() / kGraphLogicalWidth;
     m_painter.save();
     m_painter.setBackgroundMode(Qt::TransparentMode);
-    m_painter.translate(topLeft);
-    m_painter.scale(scale, scale);
     QFont f(familyFor(QStringLiteral("Arial")));
-    f.setPixelSize(kGraphFontPixels);
+    f.setPixelSize(std::max(1, int(std::lround(kGraphFontPixels * scale))));
     m_painter.setFont(f);
-    paintGraph(m_painter, QRectF(0, 0, kGraphLogicalWidth, size.y() / scale), spec, style);
+    paintGraph(m_painter, QRectF(topLeft.x(), topLeft.y(), size.x(), size.y()), spec, style);
     m_painter.restore();
 }
 

@@ -8,9 +8,12 @@
 #include "print/printdevice.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QList>
 #include <QPainter>
+
+#include <optional>
 
 class QPagedPaintDevice;
 
@@ -52,7 +55,14 @@ protected:
     QPainter &painter() { return m_painter; }
 
 private:
-    QFont qfont() const;
+    // The current font and its metrics on the target, made once per font.
+    struct Measure {
+        DeviceFont font;
+        QFont qfont;
+        std::optional<QFontMetricsF> metrics;
+    };
+    const Measure &measure() const;
+    QFont qfont() const { return measure().qfont; }
     QPointF toDevice(double x, double y) const;
     void prepareDrawing();
     double scaleX() const;
@@ -60,6 +70,7 @@ private:
 
     int m_paperWidth;
     int m_paperHeight;
+    mutable Measure m_measure;
     QPainter m_painter;
     int m_page = 1;
     int m_pagesPrinted = 0;

@@ -48,8 +48,8 @@ Qt::BrushStyle hatchFor(int i)
 QBrush fillFor(const GraphSpec &spec, int set, int point, GraphStyle style)
 {
     if (style == GraphStyle::Hatched) {
-        const int i = (spec.numSets <= 1 || spec.type == GraphSpec::Type::Pie) ? point : set;
-        return QBrush(Qt::black, hatchFor(i));
+        // One pattern a series, as the legend shows it; a pie's slices each their own.
+        return QBrush(Qt::black, hatchFor(spec.type == GraphSpec::Type::Pie ? point : set));
     }
     return QBrush(paletteColor(spec.colorFor(set, point)));
 }
@@ -318,4 +318,9 @@ void paintGraph(QPainter &painter, const QRectF &rect, const GraphSpec &spec, Gr
             drawBars(painter, plot, spec, axisMax, style);
     }
     painter.restore();
+}
+
+QBrush graphFill(const GraphSpec &spec, int set, int point, GraphStyle style)
+{
+    return fillFor(spec, set, point, style);
 }

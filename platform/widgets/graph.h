@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBrush>
 #include <QColor>
 #include <QList>
 #include <QRectF>
@@ -40,6 +41,9 @@ enum class GraphStyle { Color, Hatched };
 
 // The standard 16-colour palette (0 black ... 15 white).
 QColor paletteColor(int index);
+
+// The fill of bar or slice `point` of series `set`, and of its legend swatch.
+QBrush graphFill(const GraphSpec &spec, int set, int point, GraphStyle style);
 
 // Draws the graph into any rectangle of any paint device, so that the screen and
 // the printed report share one code path.

@@ -94,6 +94,35 @@ TEST(PaintGraph, HatchedStyleDrawsNoColour)
     EXPECT_EQ(countColor(image, paletteColor(12)), 0);
 }
 
+TEST(PaintGraph, HatchedFillsFollowTheSeriesAsTheLegendShowsThem)
+{
+    GraphSpec oneSet = twoSetBars();
+    oneSet.numSets = 1;
+    oneSet.legend = {"Savings"};
+    oneSet.colors = {9};
+    GraphSpec pie = oneSet;
+    pie.type = GraphSpec::Type::Pie;
+    pie.colors = {9, 12, 10};
+    struct Case {
+        const char *name;
+        GraphSpec spec;
+        bool pointsAlike; // every point of a series filled like its legend swatch
+    } cases[] = {
+        {"one series of bars", oneSet, true},
+        {"two series of bars", twoSetBars(), true},
+        {"pie", pie, false},
+    };
+    for (const Case &c : cases) {
+        for (const GraphStyle style : {GraphStyle::Color, GraphStyle::Hatched}) {
+            for (int point = 1; point < c.spec.numPoints; ++point) {
+                const bool alike = graphFill(c.spec, 0, point, style) == graphFill(c.spec, 0, 0, style);
+                EXPECT_EQ(alike, c.pointsAlike) << c.name << " point " << point;
+            }
+        }
+    }
+    EXPECT_NE(graphFill(twoSetBars(), 0, 0, GraphStyle::Hatched), graphFill(twoSetBars(), 1, 0, GraphStyle::Hatched));
+}
+
 TEST(PaintGraph, PieSlicesInProportion)
 {
     GraphSpec pie;
