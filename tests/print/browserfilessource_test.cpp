@@ -3,7 +3,7 @@
 
 #include "print/browserfilessource.h"
 #include "print/printreports.h"
-#include "print/recordingprintdevice.h"
+#include "tests/testlib/recordingprintdevice.h"
 
 #include "browser/browserstate.h"
 #include "common/program.h"

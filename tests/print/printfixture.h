@@ -12,7 +12,7 @@
 #include "model/defaultsfile.h"
 #include "model/roimodel.h"
 #include "print/printreports.h"
-#include "print/recordingprintdevice.h"
+#include "tests/testlib/recordingprintdevice.h"
 #include "views/viewtexts.h"
 
 #include "tests/testlib/scriptedmessages.h"

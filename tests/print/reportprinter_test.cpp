@@ -1,7 +1,7 @@
 // The shared report routines: the standard page, page sets with their
 // progress, long tables, cancel checks and the parameter report's two layouts.
 
-#include "print/recordingprintdevice.h"
+#include "tests/testlib/recordingprintdevice.h"
 #include "print/reportprinter.h"
 
 #include "tests/testlib/scriptedmessages.h"

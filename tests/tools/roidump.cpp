@@ -5,11 +5,16 @@
 //   roi-dump open DIR FILE.QJL        File Open of a common analysis file
 //   roi-dump new DIR [field=value...] File New with the introduction page's
 //                                     fields entered and accepted
+//   roi-dump report DIR FILE.QJL OUT.pdf KIND
+//                                     File Open, then the report printed to a
+//                                     PDF file as the print dialog prints it;
+//                                     KIND: summary, view N, full, parameters
 //
 // DIR is the program directory (settings file, defaults files, INTL.INI).
 // Exit status 1 with a message on standard error when a file cannot be read,
 // a message box was shown or the run failed.
 
+#include "tests/tools/reportcommand.h"
 #include "tests/tools/resultprinter.h"
 
 #include "model/analysisfiles.h"
@@ -27,6 +32,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -34,6 +40,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -60,7 +67,8 @@ int fail(const QString &text)
 int usage()
 {
     return fail(
-        QStringLiteral("usage: roi-dump defaults DIR | open DIR FILE.QJL | new DIR [field=value ...]"));
+        QStringLiteral("usage: roi-dump defaults DIR | open DIR FILE.QJL | new DIR [field=value ...] | "
+                       "report DIR FILE.QJL OUT.pdf KIND"));
 }
 
 // The library beside the program directory's files, else the one beside this tool.
@@ -173,8 +181,13 @@ struct Program {
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    // Printing needs fonts, which need the GUI application (without a display).
+    const bool report = argc > 1 && qstrcmp(argv[1], "report") == 0;
+    if (report && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app =
+        report ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    const QStringList args = app->arguments().mid(1);
     if (args.size() < 2)
         return usage();
     const QString command = args.at(0);
@@ -204,7 +217,7 @@ int main(int argc, char **argv)
     if (command == u"defaults" && args.size() == 2) {
         if (!LoadDefaultParameters(p.session.records))
             return fail(QStringLiteral("cannot load the defaults file ") + lookup.files.defaultsFile);
-    } else if (command == u"open" && args.size() == 3) {
+    } else if ((command == u"open" && args.size() == 3) || (command == u"report" && args.size() >= 5)) {
         const QString file = QFileInfo(args.at(2)).absoluteFilePath();
         if (!QFileInfo(file).isReadable())
             return fail(QStringLiteral("cannot read ") + file);
@@ -238,6 +251,14 @@ int main(int argc, char **argv)
     if (!p.model.lastRunSucceeded() || messages.shown > 0)
         return fail(QStringLiteral("the model run failed"));
 
+    if (report) {
+        QString error;
+        const int status = printReportCommand(p.roi, p.intl, args.mid(3), &error);
+        if (status != 0 || messages.shown > 0)
+            return fail(error.isEmpty() ? QStringLiteral("the report did not print cleanly") : error);
+        msg::setSink(nullptr);
+        return 0;
+    }
     const std::string out = printResultTables(p.roi.results);
     std::fwrite(out.data(), 1, out.size(), stdout);
     msg::setSink(nullptr);

@@ -1,4 +1,4 @@
-#include "print/recordingprintdevice.h"
+#include "tests/testlib/recordingprintdevice.h"
 
 #include "common/runtimeerror.h"
 
