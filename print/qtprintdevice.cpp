@@ -13,9 +13,8 @@ namespace {
 constexpr double kTwipsPerInch = 1440;
 // Pen widths are the old printer's dots, 300 to the inch.
 constexpr double kPenDotsPerInch = 300;
-// The graph is laid out as on a screen graph of this width, then scaled.
-constexpr double kGraphLogicalWidth = 400;
-constexpr int kGraphFontPixels = 8;
+// The graph's texts in the size of the report's smallest body text.
+constexpr double kGraphFontPoints = 8;
 
 void fail()
 {
@@ -147,13 +146,13 @@ void QtPrintDevice::drawGraph(const QRect &rect, const GraphSpec &spec, GraphSty
     const QPointF size = toDevice(rect.width(), rect.height());
     if (size.x() <= 0 || size.y() <= 0)
         return;
-    // Proportioned like the screen graph, but laid out in the device's own
-    // pixels: texts measured at the device's resolution fit as they do on screen.
-    const double scale = size.x() / kGraphLogicalWidth;
+    // Laid out in the device's own pixels with texts of a printed size: a graph
+    // scaled up from a small layout shortened labels that the page has room for.
     m_painter.save();
     m_painter.setBackgroundMode(Qt::TransparentMode);
     QFont f(familyFor(QStringLiteral("Arial")));
-    f.setPixelSize(std::max(1, int(std::lround(kGraphFontPixels * scale))));
+    // In pixels, so that the graph's own measuring agrees with the device.
+    f.setPixelSize(std::max(1, int(std::lround(kGraphFontPoints * target()->logicalDpiY() / 72.0))));
     m_painter.setFont(f);
     paintGraph(m_painter, QRectF(topLeft.x(), topLeft.y(), size.x(), size.y()), spec, style);
     m_painter.restore();

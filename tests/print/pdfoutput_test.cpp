@@ -2,12 +2,15 @@
 // file with the expected pages, the text on the page, and an unwritable file
 // as a printer error.
 
+#include "print/graphprinter.h"
 #include "print/pdfprintdevice.h"
 #include "print/qtprintdevice.h"
 
 #include "tests/print/printfixture.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -128,6 +131,33 @@ TEST(QtPrintDevice, ArialMeasuresAsLiberationSans)
     EXPECT_NEAR(device.textWidth(QStringLiteral("00000")), 556, 6);
     EXPECT_GT(device.textHeight(QStringLiteral("|")), 200);
     EXPECT_LT(device.textHeight(QStringLiteral("|")), 260);
+}
+
+TEST(QtPrintDevice, GraphLabelsPrintWholeWhereTheyFit)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed (poppler-utils)";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("graph.pdf"));
+    GraphSpec spec;
+    spec.numPoints = 6;
+    spec.labels = {"Inventory", "Monitoring", "Software Distribution", "Remote Control", "Security", "Summary"};
+    spec.legend = {"Kellwander"};
+    spec.values = {3, 2, 3, 1, 2, 3};
+    {
+        PdfPrintDevice device(path, QStringLiteral("Tollmere"));
+        PageLayout layout(device, 4);
+        ASSERT_TRUE(layout.InitializePrinter());
+        device.setCurrentY(1440);
+        ASSERT_TRUE(GraphPrinter(layout, GraphStyle::Color).PrintFormsGraph(spec));
+        device.endDoc();
+    }
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    for (const QString &label : spec.labels)
+        EXPECT_TRUE(printed.contains(label)) << label.toStdString() << " in " << printed.toStdString();
 }
 
 TEST(QtPrintDevice, AnUntouchedPageBeforeTheEndIsNotPutOut)
