@@ -86,7 +86,9 @@ GridPrinter::Widths GridPrinter::measure(const PrintTable &table)
     // Column 1 stands on every band: it keeps room beside it for the widest
     // other column, or for half a band when that one is wider still.
     const int beside = columns > 1 ? std::min(widestOther, w.limit / 2) + w.gap : 0;
+    const int natural = w.of[1];
     w.of[1] = std::clamp(w.of[1], 0, std::max(0, w.limit - w.gap - beside - 1));
+    w.wrapFirst = w.of[1] < natural;
     // Every other column fits a band beside column 1 and the two gaps.
     const int room = std::max(0, w.limit - w.of[1] - 2 * w.gap - 1);
     for (int c = 2; c <= columns; ++c)
@@ -157,6 +159,16 @@ void GridPrinter::printBands(const PrintTable &table, const Range &range)
 
     const Widths widths = measure(table);
     const QList<Band> bands = layOutBands(table, widths);
+    // Texts of a cut column 1 wrap onto further lines of their row.
+    m_wrapWidth = widths.wrapFirst ? widths.of.value(1) : 0;
+    const auto rowsFitting = [&](int row, int lines) {
+        int rows = 0;
+        for (int r = row; r <= to && lines >= rowSpan(table, r); ++r) {
+            lines -= rowSpan(table, r);
+            ++rows;
+        }
+        return rows;
+    };
     // Every band starts at one left edge, which centres the widest of them:
     // a later band wider than the first stays within the width limit too.
     int widest = 0;
@@ -167,7 +179,7 @@ void GridPrinter::printBands(const PrintTable &table, const Range &range)
     for (const Band &band : bands) {
         int row = from;
         for (;;) {
-            const int fitting = lastLine - (n + rowStart(row)) + 1;
+            const int fitting = rowsFitting(row, lastLine - (n + rowStart(row)) + 1);
             const int left = std::max(0, to - row + 1);
             if (fitting < std::max(1, left) && !freshPage) {
                 // The band does not fit the rest of the page: it starts on the next.
@@ -186,8 +198,16 @@ void GridPrinter::printBands(const PrintTable &table, const Range &range)
             freshPage = true;
         }
     }
+    m_wrapWidth = 0;
     device.print(QString());
     device.print(QString());
+}
+
+int GridPrinter::rowSpan(const PrintTable &table, int row) const
+{
+    if (m_wrapWidth <= 0)
+        return 1;
+    return int(wrappedCell(m_layout.device(), table.cellText(row, 1), m_wrapWidth).size());
 }
 
 int GridPrinter::printBandRows(const PrintTable &table, const Range &range, const Band &band,
@@ -211,8 +231,10 @@ int GridPrinter::printBandRows(const PrintTable &table, const Range &range, cons
             x += widths.of.value(c) + widths.gap;
         }
     }
-    const int rows = std::max(0, to - from + 1);
-    return rows == 0 ? n + 2 : n + (from <= 1 ? 2 : 4) + rows - 1;
+    int lines = 0;
+    for (int row = from; row <= to; ++row)
+        lines += rowSpan(table, row);
+    return lines == 0 ? n + 2 : n + (from <= 1 ? 2 : 4) + lines - 1;
 }
 
 void GridPrinter::printColumn(const PrintTable &table, const Range &range, int column, int x, int line,
@@ -231,11 +253,25 @@ void GridPrinter::printColumn(const PrintTable &table, const Range &range, int c
     }
 }
 
+QStringList wrappedCell(const PrintDevice &device, const QString &text, int width)
+{
+    // The indent of a cell (a part under its year) stays on every line.
+    qsizetype blanks = 0;
+    while (blanks < text.size() && text.at(blanks) == u' ')
+        ++blanks;
+    const QString indent = text.left(blanks);
+    QStringList lines = wrapToWidth(device, text.mid(blanks), std::max(1, width - device.textWidth(indent)));
+    for (QString &line : lines)
+        line.prepend(indent);
+    return lines;
+}
+
 namespace {
 
-// Prints one column; rows from..to, row `from + k` on line firstRowLine + k.
+// Prints one column; rows from..to from line firstRowLine, one line a row, or
+// as many as column 1's text takes when it wraps at wrapWidth.
 void printColumnCells(PrintDevice &device, const PrintTable &table, int column, int x, int line, int width,
-                      bool dataColumn, int from, int to, int firstRowLine)
+                      bool dataColumn, int from, int to, int firstRowLine, int wrapWidth)
 {
     const int th = device.textHeight(QStringLiteral("H"));
     const QStringList parts = headingParts(table.heading(column));
@@ -247,11 +283,19 @@ void printColumnCells(PrintDevice &device, const PrintTable &table, int column, 
     }
     int lastLine = firstRowLine - 1;
     for (int row = from; row <= to; ++row) {
-        const QString text = elideToWidth(device, table.cellText(row, column), width);
-        lastLine = firstRowLine + (row - from);
-        device.setCurrentY(lastLine * th);
-        device.setCurrentX(dataColumn ? x + width - device.textWidth(text) : x);
-        device.print(text);
+        const QStringList first =
+            wrapWidth > 0 ? wrappedCell(device, table.cellText(row, 1), wrapWidth) : QStringList();
+        const QStringList texts = column == 1 && wrapWidth > 0
+                                      ? first
+                                      : QStringList{elideToWidth(device, table.cellText(row, column), width)};
+        const int rowLine = lastLine + 1;
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            const QString &text = texts.at(i);
+            device.setCurrentY((rowLine + int(i)) * th);
+            device.setCurrentX(dataColumn ? x + width - device.textWidth(text) : x);
+            device.print(text);
+        }
+        lastLine = rowLine + std::max(1, int(std::max(first.size(), texts.size()))) - 1;
     }
     device.setCurrentX(0);
     device.setCurrentY((lastLine + 1) * th);
@@ -271,7 +315,7 @@ void GridPrinter::PrintGridRowHeadings(const PrintTable &table, int x, int line,
     Routine r(kLevel, kModule, "PrintGridRowHeadings");
     r.run([&] {
         printColumnCells(m_layout.device(), table, column, x, line, width, false, 1, table.rowCount(),
-                         line + 2);
+                         line + 2, m_wrapWidth);
     });
 }
 
@@ -281,7 +325,7 @@ void GridPrinter::PrintGridRowHeadings1(const PrintTable &table, int first, int 
     Routine r(TraceLevel::None, kModule, "PrintGridRowHeadings1");
     r.run([&] {
         printColumnCells(m_layout.device(), table, column, x, line, width, false, first + 1,
-                         std::min(last, table.rowCount()), firstRowLineOf(line, first));
+                         std::min(last, table.rowCount()), firstRowLineOf(line, first), m_wrapWidth);
     });
 }
 
@@ -290,7 +334,7 @@ void GridPrinter::PrintGridRowdata(const PrintTable &table, int column, int x, i
     Routine r(kLevel, kModule, "PrintGridRowdata");
     r.run([&] {
         printColumnCells(m_layout.device(), table, column, x, line, width, true, 1, table.rowCount(),
-                         line + 2);
+                         line + 2, m_wrapWidth);
     });
 }
 
@@ -300,6 +344,6 @@ void GridPrinter::PrintGridRowdata1(const PrintTable &table, int first, int last
     Routine r(TraceLevel::None, kModule, "PrintGridRowdata1");
     r.run([&] {
         printColumnCells(m_layout.device(), table, column, x, line, width, true, first + 1,
-                         std::min(last, table.rowCount()), firstRowLineOf(line, first));
+                         std::min(last, table.rowCount()), firstRowLineOf(line, first), m_wrapWidth);
     });
 }

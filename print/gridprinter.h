@@ -11,6 +11,10 @@
 #include "print/printtable.h"
 
 #include <QList>
+#include <QStringList>
+
+// A cell's text in lines of the width, its leading blanks kept on each.
+QStringList wrappedCell(const PrintDevice &device, const QString &text, int width);
 
 class GridPrinter
 {
@@ -56,6 +60,7 @@ private:
         QList<int> of; // index: the column number
         int gap = 0;
         int limit = 0;
+        bool wrapFirst = false; // column 1 was cut: its texts wrap
     };
     Widths measure(const PrintTable &table);
     QList<Band> layOutBands(const PrintTable &table, const Widths &widths) const;
@@ -63,6 +68,8 @@ private:
     // One band's headings and rows from..to from line n; returns the last line used.
     int printBandRows(const PrintTable &table, const Range &range, const Band &band, const Widths &widths,
                       int x0, int n, int from, int to);
+    // The lines a row takes: column 1's text may wrap.
+    int rowSpan(const PrintTable &table, int row) const;
     // A new page begun in the grid's font; returns its first band line.
     int newPageLine(const DeviceFont &gridFont);
     void printColumn(const PrintTable &table, const Range &range, int column, int x, int line, int width,
@@ -70,4 +77,5 @@ private:
 
     PageLayout &m_layout;
     bool m_featureAnalysis;
+    int m_wrapWidth = 0; // while a table prints whose column 1 wraps
 };

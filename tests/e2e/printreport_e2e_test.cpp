@@ -130,10 +130,15 @@ QByteArray withManyParts(const QByteArray &dataFile, QStringList &names)
     int n = 0;
     for (int year = 1; year <= 6; ++year) {
         for (int k = 1; k <= 50; ++k) {
+            // Some names longer than column 1 may be: they wrap in their rows.
             const QString name = QStringLiteral("Kellwander Distribution Agent licence, regional depot %1, "
-                                                "year column %2, cold store wing")
+                                                "year column %2, cold store wing%3")
                                      .arg(k)
-                                     .arg(year);
+                                     .arg(year)
+                                     .arg(k % 10 == 0 ? QStringLiteral(", north annexe of the second "
+                                                                       "harbour quay beyond the old "
+                                                                       "grain silos")
+                                                      : QString());
             names << name;
             out += QStringLiteral("[Part %1]\r\nYrIndex=%2\r\nCategory=%3\r\nQuantity=%4\r\nUnitCost=1995\r\n\r\n")
                        .arg(++n)

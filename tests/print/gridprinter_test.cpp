@@ -218,6 +218,18 @@ TEST_F(GridPrinterTest, ALongFirstColumnLeavesRoomForTheOthers)
     GridPrinter(layout, false).PrintFormsGrid(table);
     for (const char *text : {"12", "$1,500", "$18,000", "Total Cost"})
         EXPECT_EQ(opsOf(QString::fromLatin1(text)).size(), 1) << text;
+    // The name wraps in column 1 of the first band, every word kept; the
+    // other columns' rows follow the name's last line.
+    const Op heading = opsOf(QStringLiteral("Part Description")).value(0);
+    QStringList nameLines;
+    for (const Op &op : device.ops()) {
+        if (op.text == u"Quantity")
+            break;
+        if (op.kind == Op::Kind::Text && op.x == heading.x && op.y > heading.y)
+            nameLines << op.text;
+    }
+    EXPECT_EQ(nameLines.join(u' '), name.trimmed());
+    EXPECT_GT(nameLines.size(), 1);
     for (const Op &op : device.ops()) {
         if (op.kind != Op::Kind::Text)
             continue;
