@@ -29,37 +29,37 @@ ParmTable buildCommonKeys()
 {
     ParmTable t;
     const QString s = latin(COMMON_PARAMETERS_SECTION);
-    auto add = [&](QString key, int16_t decimals, std::function<ParmFieldRef(RoiData &)> field) {
-        t.push_back({s, std::move(key), 0, decimals, std::move(field)});
+    auto add = [&](QString key, int16_t decimals, auto locate) {
+        t.push_back({s, std::move(key), 0, decimals, locate});
     };
     add(QStringLiteral("CostOfFunds"), 1,
-        [](RoiData &d) -> ParmFieldRef { return &d.parms.summaryParms.CostOfFunds; });
+        [](auto &d) { return &d.parms.summaryParms.CostOfFunds; });
     add(QStringLiteral("LANMgrSalary"), 0,
-        [](RoiData &d) -> ParmFieldRef { return &d.parms.isStaffParms.LANMgr.Salary; });
+        [](auto &d) { return &d.parms.isStaffParms.LANMgr.Salary; });
     add(QStringLiteral("LANMgrSalaryGrowthPcnt"), 0,
-        [](RoiData &d) -> ParmFieldRef { return &d.parms.isStaffParms.LANMgr.SalaryGrowthPcnt; });
+        [](auto &d) { return &d.parms.isStaffParms.LANMgr.SalaryGrowthPcnt; });
     for (int n = 1; n <= MAX_YEARS; ++n) {
         add(numbered("LANMgrHeadCountYr", n), 1,
-            [n](RoiData &d) -> ParmFieldRef { return &d.parms.isStaffParms.LANMgr.HeadCountYr[n]; });
+            [n](auto &d) { return &d.parms.isStaffParms.LANMgr.HeadCountYr[n]; });
     }
     for (int n = 1; n <= MAX_YEARS; ++n) {
         add(numbered("NumServersYr", n), 0,
-            [n](RoiData &d) -> ParmFieldRef { return &d.parms.isStaffParms.NumServersYr[n]; });
+            [n](auto &d) { return &d.parms.isStaffParms.NumServersYr[n]; });
     }
     add(QStringLiteral("ServerDowntimePerWeekPerServer"), 0,
-        [](RoiData &d) -> ParmFieldRef { return &d.parms.downtimeParms.ServerDowntimePerWeekPerServer; });
+        [](auto &d) { return &d.parms.downtimeParms.ServerDowntimePerWeekPerServer; });
     add(QStringLiteral("SvrDowntimeGrowthPcnt"), 0,
-        [](RoiData &d) -> ParmFieldRef { return &d.parms.downtimeParms.DowntimeGrowthPcnt; });
+        [](auto &d) { return &d.parms.downtimeParms.DowntimeGrowthPcnt; });
     for (int n = 1; n <= MAX_YEARS; ++n) {
         add(numbered("LocalUsersHeadCountYr", n), 0,
-            [n](RoiData &d) -> ParmFieldRef { return &d.parms.isStaffParms.NumClientsYr[n]; });
+            [n](auto &d) { return &d.parms.isStaffParms.NumClientsYr[n]; });
     }
     add(QStringLiteral("AffectedUsersPcnt"), 0,
-        [](RoiData &d) -> ParmFieldRef { return &d.parms.downtimeParms.AffectedUsersPcnt; });
+        [](auto &d) { return &d.parms.downtimeParms.AffectedUsersPcnt; });
     add(QStringLiteral("UserSalary"), 0,
-        [](RoiData &d) -> ParmFieldRef { return &d.parms.supportParms.Salary; });
+        [](auto &d) { return &d.parms.supportParms.Salary; });
     add(QStringLiteral("UserSalaryGrowthPcnt"), 0,
-        [](RoiData &d) -> ParmFieldRef { return &d.parms.supportParms.SalaryGrowthPcnt; });
+        [](auto &d) { return &d.parms.supportParms.SalaryGrowthPcnt; });
     return t;
 }
 

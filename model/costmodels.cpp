@@ -1,6 +1,7 @@
 #include "model/costmodels.h"
 
 #include "model/modelformulas.h"
+#include "model/staffexpenses.h"
 
 #include "common/trace.h"
 
@@ -17,17 +18,6 @@ void fillStaffGroup(const StaffCategoryParms &group, int i, const StaffCostFigur
     figures.HeadCount = group.HeadCountYr[i];
     figures.Salary = i == 1 ? group.Salary : grown(previous->Salary, group.SalaryGrowthPcnt, 0);
     figures.Cost = i == 1 ? 0.0 : rounded(figures.Salary * figures.HeadCount, 0);
-}
-
-// The per-person amount of one expense kind in every column, grown from the
-// rounded amount before it.
-YearArray<double> expenseSeries(const ExpenseParms &expense, int period)
-{
-    YearArray<double> amount;
-    amount[1] = expense.Expense;
-    for (int i = 2; i <= period; ++i)
-        amount[i] = grown(amount[i - 1], expense.ExpenseGrowthPcnt, 0);
-    return amount;
 }
 
 } // namespace
@@ -63,22 +53,10 @@ bool RunISStaffModel(const RoiData &data, YearArray<ISStaffResults> &results)
                 c.Total.Salary = c.Total.HeadCount > 0 ? rounded(c.Total.Cost / c.Total.HeadCount, 0) : 0.0;
             }
 
-            const YearArray<double> mgrTravel = expenseSeries(p.ISMgrTravelExpense, period);
-            const YearArray<double> staffTravel = expenseSeries(p.ISSupportStaffTravelExpense, period);
-            const YearArray<double> equipment = expenseSeries(p.EquipmentExpense, period);
-            const YearArray<double> training = expenseSeries(p.TrainingExpense, period);
-            const YearArray<double> support = expenseSeries(p.SupportExpense, period);
+            const StaffExpenseRates rates(p, period);
             for (int i = 1; i <= period; ++i) {
                 ISStaffResults &c = results[i];
-                if (i > 1) {
-                    c.ISMgrTravel = rounded((c.LANMgr.HeadCount + c.SupportMgr.HeadCount) * mgrTravel[i], 0);
-                    c.ISSupportStaffTravel = rounded(c.SupportStaff.HeadCount * staffTravel[i], 0);
-                    c.EquipmentExp = rounded(c.Total.HeadCount * equipment[i], 0);
-                    c.TrainingExp = rounded(c.Total.HeadCount * training[i], 0);
-                    c.SupportExp = rounded(c.Total.HeadCount * support[i], 0);
-                }
-                c.TotalTravel = rounded(c.ISMgrTravel + c.ISSupportStaffTravel, 0);
-                c.TotalExpenses = fin(c.TotalTravel + c.EquipmentExp + c.TrainingExp + c.SupportExp);
+                fillStaffExpenses(rates, i, c);
                 c.CurMgmtSystemExp = p.CurMgmtSystemExpenseYr[i];
             }
 

@@ -29,16 +29,14 @@ void readParmKeys(const ParmTable &table, RoiData &data, const QString &file, Mi
 
 bool writeParmKeys(const ParmTable &table, const RoiData &data, const QString &file)
 {
-    // The accessors only locate fields; nothing is written through them here.
-    RoiData &fields = const_cast<RoiData &>(data);
     bool ok = true;
     for (const ParmKey &k : table) {
         ok &= std::visit(
             Overloaded{
-                [&](double *value) { return IniWriteDouble(k.section, k.key, *value, k.decimals, file); },
-                [&](Percent *value) { return IniWriteInteger(k.section, k.key, *value, file); },
+                [&](const double *value) { return IniWriteDouble(k.section, k.key, *value, k.decimals, file); },
+                [&](const Percent *value) { return IniWriteInteger(k.section, k.key, *value, file); },
             },
-            k.field(fields));
+            k.value(data));
     }
     return ok;
 }

@@ -15,13 +15,26 @@
 
 // A Percent field is an integer key; a double is written with the entry's decimals.
 using ParmFieldRef = std::variant<double *, Percent *>;
+using ParmFieldValue = std::variant<const double *, const Percent *>;
 
 struct ParmKey {
+    // locate is a generic callable, (auto &data) -> pointer to the field, so
+    // one entry finds both the field a reader fills and the value a writer
+    // writes.
+    template <class Locate>
+    ParmKey(QString section, QString key, double def, int16_t decimals, Locate locate)
+        : section(std::move(section)), key(std::move(key)), def(def), decimals(decimals),
+          field([locate](RoiData &d) -> ParmFieldRef { return locate(d); }),
+          value([locate](const RoiData &d) -> ParmFieldValue { return locate(d); })
+    {
+    }
+
     QString section;
     QString key;
     double def = 0;       // the built-in default, where the format has one
     int16_t decimals = 0; // doubles only
     std::function<ParmFieldRef(RoiData &)> field;
+    std::function<ParmFieldValue(const RoiData &)> value;
 };
 
 using ParmTable = std::vector<ParmKey>;

@@ -37,8 +37,6 @@ const QString kGeneral = QStringLiteral("General");
 // ---- the key tables ----------------------------------------------------------
 // Reader and writer walk the same entries, in the writing order of the file.
 
-using FieldRef = ParmFieldRef;
-
 QString taskSection(int task)
 {
     if (task == TASK_DESKTOP)
@@ -53,12 +51,12 @@ void addStaffGroup(ParmTable &t, const char *section, StaffCategoryParms ISStaff
 {
     const QString s = latin(section);
     t.push_back({s, QStringLiteral("Salary"), salary, 0,
-                 [group](RoiData &d) -> FieldRef { return &(d.parms.isStaffParms.*group).Salary; }});
-    t.push_back({s, QStringLiteral("SalaryGrowthPcnt"), double(growth), 0, [group](RoiData &d) -> FieldRef {
+                 [group](auto &d) { return &(d.parms.isStaffParms.*group).Salary; }});
+    t.push_back({s, QStringLiteral("SalaryGrowthPcnt"), double(growth), 0, [group](auto &d) {
                      return &(d.parms.isStaffParms.*group).SalaryGrowthPcnt;
                  }});
     for (int n = 1; n <= MAX_YEARS; ++n) {
-        t.push_back({s, numbered("HeadCountYr", n), headCount, 1, [group, n](RoiData &d) -> FieldRef {
+        t.push_back({s, numbered("HeadCountYr", n), headCount, 1, [group, n](auto &d) {
                          return &(d.parms.isStaffParms.*group).HeadCountYr[n];
                      }});
     }
@@ -69,10 +67,10 @@ void addExpense(ParmTable &t, const char *section, ExpenseParms ISStaffParms::*e
 {
     const QString s = latin(section);
     t.push_back({s, QStringLiteral("Expense"), amount, 0,
-                 [expense](RoiData &d) -> FieldRef { return &(d.parms.isStaffParms.*expense).Expense; }});
+                 [expense](auto &d) { return &(d.parms.isStaffParms.*expense).Expense; }});
     t.push_back(
         {s, QStringLiteral("ExpenseGrowthPcnt"), double(growth), 0,
-         [expense](RoiData &d) -> FieldRef { return &(d.parms.isStaffParms.*expense).ExpenseGrowthPcnt; }});
+         [expense](auto &d) { return &(d.parms.isStaffParms.*expense).ExpenseGrowthPcnt; }});
 }
 
 // The percentages of one task table, both keys of a task together.
@@ -81,10 +79,10 @@ void addTaskPercents(ParmTable &t, TaskTable<TaskPcntParms> ModelParms::*table, 
 {
     for (int k = 1; k <= NUM_ALL_TASKS; ++k) {
         t.push_back({taskSection(k), latin(timeKey), double(timeDefault), 0,
-                     [table, k](RoiData &d) -> FieldRef { return &(d.parms.*table).entry(k).TaskTimePcnt; }});
+                     [table, k](auto &d) { return &(d.parms.*table).entry(k).TaskTimePcnt; }});
         t.push_back(
             {taskSection(k), latin(frequencyKey), double(frequencyDefault), 0,
-             [table, k](RoiData &d) -> FieldRef { return &(d.parms.*table).entry(k).FrequencyPcnt; }});
+             [table, k](auto &d) { return &(d.parms.*table).entry(k).FrequencyPcnt; }});
     }
 }
 
@@ -95,10 +93,10 @@ ParmTable buildCurrentNetworkKeys()
     const QString staff = QStringLiteral("IS Staff");
     for (int n = 1; n <= MAX_YEARS; ++n) {
         t.push_back({staff, numbered("NumServersYr", n), 10, 0,
-                     [n](RoiData &d) -> FieldRef { return &d.parms.isStaffParms.NumServersYr[n]; }});
+                     [n](auto &d) { return &d.parms.isStaffParms.NumServersYr[n]; }});
         t.push_back({staff, numbered("NumClientsYr", n), 500, 0,
-                     [n](RoiData &d) -> FieldRef { return &d.parms.isStaffParms.NumClientsYr[n]; }});
-        t.push_back({staff, numbered("CurMgmtSystemExpenseYr", n), 0, 0, [n](RoiData &d) -> FieldRef {
+                     [n](auto &d) { return &d.parms.isStaffParms.NumClientsYr[n]; }});
+        t.push_back({staff, numbered("CurMgmtSystemExpenseYr", n), 0, 0, [n](auto &d) {
                          return &d.parms.isStaffParms.CurMgmtSystemExpenseYr[n];
                      }});
     }
@@ -113,15 +111,15 @@ ParmTable buildCurrentNetworkKeys()
 
     for (int k = 1; k <= NUM_ALL_TASKS; ++k) {
         t.push_back({taskSection(k), QStringLiteral("TaskTime"), 15, 0,
-                     [k](RoiData &d) -> FieldRef { return &d.parms.mgmtTasks.entry(k).TaskTime; }});
+                     [k](auto &d) { return &d.parms.mgmtTasks.entry(k).TaskTime; }});
         t.push_back({taskSection(k), QStringLiteral("Frequency"), 10, 0,
-                     [k](RoiData &d) -> FieldRef { return &d.parms.mgmtTasks.entry(k).Frequency; }});
+                     [k](auto &d) { return &d.parms.mgmtTasks.entry(k).Frequency; }});
     }
     addTaskPercents(t, &ModelParms::mgmtTaskGrowth, "TaskTimeGrowthPcnt", "FrequencyGrowthPcnt", 0, 30);
 
     const QString support = QStringLiteral("Support");
     auto sp = [](auto member) {
-        return [member](RoiData &d) -> FieldRef { return &(d.parms.supportParms.*member); };
+        return [member](auto &d) { return &(d.parms.supportParms.*member); };
     };
     t.push_back({support, QStringLiteral("NumSupportCalls"), 65, 0, sp(&SupportParms::NumSupportCalls)});
     t.push_back(
@@ -134,7 +132,7 @@ ParmTable buildCurrentNetworkKeys()
 
     const QString downtime = QStringLiteral("Downtime");
     auto dp = [](auto member) {
-        return [member](RoiData &d) -> FieldRef { return &(d.parms.downtimeParms.*member); };
+        return [member](auto &d) { return &(d.parms.downtimeParms.*member); };
     };
     t.push_back({downtime, QStringLiteral("ServerDowntimePerWeekPerServer"), 20, 0,
                  dp(&DowntimeParms::ServerDowntimePerWeekPerServer)});
@@ -157,39 +155,39 @@ ParmTable buildKellwanderKeys()
     ParmTable t;
     const QString imp = QStringLiteral("Implementation Costs");
     for (int n = 1; n <= MAX_YEARS; ++n) {
-        t.push_back({imp, numbered("ImplementationHrsYr", n), 0, 0, [n](RoiData &d) -> FieldRef {
+        t.push_back({imp, numbered("ImplementationHrsYr", n), 0, 0, [n](auto &d) {
                          return &d.parms.implementationCosts.ImplementationHrsYr[n];
                      }});
-        t.push_back({imp, numbered("ImplementationRateYr", n), 20, 2, [n](RoiData &d) -> FieldRef {
+        t.push_back({imp, numbered("ImplementationRateYr", n), 20, 2, [n](auto &d) {
                          return &d.parms.implementationCosts.ImplementationRateYr[n];
                      }});
         t.push_back({imp, numbered("AddHWSWCostsYr", n), 0, 0,
-                     [n](RoiData &d) -> FieldRef { return &d.parms.implementationCosts.AddHWSWCostsYr[n]; }});
-        t.push_back({imp, numbered("TrainingCostsYr", n), 0, 0, [n](RoiData &d) -> FieldRef {
+                     [n](auto &d) { return &d.parms.implementationCosts.AddHWSWCostsYr[n]; }});
+        t.push_back({imp, numbered("TrainingCostsYr", n), 0, 0, [n](auto &d) {
                          return &d.parms.implementationCosts.TrainingCostsYr[n];
                      }});
     }
     const QString staffSavings = QStringLiteral("IS Staff Savings");
-    t.push_back({staffSavings, QStringLiteral("ChangeInServersPerLANMgr"), 50, 0, [](RoiData &d) -> FieldRef {
+    t.push_back({staffSavings, QStringLiteral("ChangeInServersPerLANMgr"), 50, 0, [](auto &d) {
                      return &d.parms.isStaffSavingsParms.ChangeInServersPerLANMgr;
                  }});
     t.push_back(
-        {staffSavings, QStringLiteral("ChangeInDesktopsPerSupportPerson"), 50, 0, [](RoiData &d) -> FieldRef {
+        {staffSavings, QStringLiteral("ChangeInDesktopsPerSupportPerson"), 50, 0, [](auto &d) {
              return &d.parms.isStaffSavingsParms.ChangeInDesktopsPerSupportPerson;
          }});
     addTaskPercents(t, &ModelParms::mgmtTaskChange, "TaskTimeChangePcntWithKellwander",
                     "FrequencyChangePcntWithKellwander", -25, 0);
     const QString supportSavings = QStringLiteral("Support Savings");
     t.push_back({supportSavings, QStringLiteral("SupportCallChangePcnt"), -50, 0,
-                 [](RoiData &d) -> FieldRef { return &d.parms.supportSavingsParms.SupportCallChangePcnt; }});
+                 [](auto &d) { return &d.parms.supportSavingsParms.SupportCallChangePcnt; }});
     t.push_back(
         {supportSavings, QStringLiteral("AvgCallLengthChangePcnt"), -50, 0,
-         [](RoiData &d) -> FieldRef { return &d.parms.supportSavingsParms.AvgCallLengthChangePcnt; }});
+         [](auto &d) { return &d.parms.supportSavingsParms.AvgCallLengthChangePcnt; }});
     t.push_back(
         {QStringLiteral("Downtime Savings"), QStringLiteral("ReductionInDowntimePcnt"), -50, 0,
-         [](RoiData &d) -> FieldRef { return &d.parms.downtimeSavingsParms.ReductionInDowntimePcnt; }});
+         [](auto &d) { return &d.parms.downtimeSavingsParms.ReductionInDowntimePcnt; }});
     t.push_back({QStringLiteral("Summary"), QStringLiteral("CostOfFunds"), 12, 1,
-                 [](RoiData &d) -> FieldRef { return &d.parms.summaryParms.CostOfFunds; }});
+                 [](auto &d) { return &d.parms.summaryParms.CostOfFunds; }});
     return t;
 }
 
@@ -199,7 +197,7 @@ ParmTable buildIntroKeys()
     ParmTable t;
     const QString intro = QStringLiteral("Intro");
     auto ip = [](auto member) {
-        return [member](RoiData &d) -> FieldRef { return &(d.introProfile.*member); };
+        return [member](auto &d) { return &(d.introProfile.*member); };
     };
     t.push_back({intro, QStringLiteral("NumServers"), 10, 0, ip(&IntroProfile::NumServers)});
     t.push_back({intro, QStringLiteral("ServerGrowthPcnt"), 20, 0, ip(&IntroProfile::ServerGrowthPcnt)});

@@ -1,6 +1,7 @@
 #include "model/savingsmodels.h"
 
 #include "model/modelformulas.h"
+#include "model/staffexpenses.h"
 
 #include "common/trace.h"
 
@@ -73,29 +74,11 @@ bool RunISStaffSavingsModel(const RoiData &data, YearArray<ISStaffSavingsResults
             }
 
             const ISStaffParms &p = data.parms.isStaffParms;
-            double mgrTravel = p.ISMgrTravelExpense.Expense;
-            double staffTravel = p.ISSupportStaffTravelExpense.Expense;
-            double equipment = p.EquipmentExpense.Expense;
-            double training = p.TrainingExpense.Expense;
-            double support = p.SupportExpense.Expense;
+            const StaffExpenseRates rates(p, period);
             for (int i = 1; i <= period; ++i) {
                 const ISStaffResults &c = data.results.isStaffResults[i];
                 ISStaffSavingsResults &s = results[i];
-                if (i > 1) {
-                    mgrTravel = grown(mgrTravel, p.ISMgrTravelExpense.ExpenseGrowthPcnt, 0);
-                    staffTravel = grown(staffTravel, p.ISSupportStaffTravelExpense.ExpenseGrowthPcnt, 0);
-                    equipment = grown(equipment, p.EquipmentExpense.ExpenseGrowthPcnt, 0);
-                    training = grown(training, p.TrainingExpense.ExpenseGrowthPcnt, 0);
-                    support = grown(support, p.SupportExpense.ExpenseGrowthPcnt, 0);
-
-                    s.ISMgrTravel = rounded((s.LANMgr.HeadCount + s.SupportMgr.HeadCount) * mgrTravel, 0);
-                    s.ISSupportStaffTravel = rounded(s.SupportStaff.HeadCount * staffTravel, 0);
-                    s.EquipmentExp = rounded(s.Total.HeadCount * equipment, 0);
-                    s.TrainingExp = rounded(s.Total.HeadCount * training, 0);
-                    s.SupportExp = rounded(s.Total.HeadCount * support, 0);
-                }
-                s.TotalTravel = rounded(s.ISMgrTravel + s.ISSupportStaffTravel, 0);
-                s.TotalExpenses = fin(s.TotalTravel + s.EquipmentExp + s.TrainingExp + s.SupportExp);
+                fillStaffExpenses(rates, i, s);
                 s.TotalCost = rounded(s.Total.Cost + s.TotalExpenses, 0);
 
                 s.SalarySavings = rounded(c.Total.Cost - s.Total.Cost, 0);
