@@ -27,53 +27,6 @@ protected:
     std::array<char, 512> buffer{};
 };
 
-// Ids outside 0 to 65535 and ids without a text: 0 and an empty text.
-TEST_F(LoadStringLongTest, IdWithoutTextGivesEmptyBuffer)
-{
-    for (const int32_t id :
-         {-1, 65536, 0, 4, 65534, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()}) {
-        buffer.fill(kFill);
-        EXPECT_EQ(load(id, 512), 0) << "id " << id;
-        EXPECT_EQ(buffer[0], '\0') << "id " << id;
-    }
-}
-
-TEST_F(LoadStringLongTest, IdsAbove32767AreReachable)
-{
-    EXPECT_EQ(load(32768, 512), 15);
-    EXPECT_STREQ(buffer.data(), "End of the road");
-    EXPECT_EQ(load(65535, 512), 20);
-    EXPECT_STREQ(buffer.data(), "Last String Possible");
-}
-
-TEST_F(LoadStringLongTest, LongTextIsCutToTheBuffer)
-{
-    const std::string full = api.rawText(1062);
-    ASSERT_EQ(full.size(), 232u);
-    EXPECT_EQ(load(1062, 100), 99);
-    EXPECT_EQ(std::string(buffer.data()), full.substr(0, 99));
-    EXPECT_EQ(buffer[100], kFill) << "wrote past the buffer";
-}
-
-TEST_F(LoadStringLongTest, BufferSizeCountsTheTerminatingZero)
-{
-    // "Tollmere": 8 characters.
-    EXPECT_EQ(load(3, 9), 8);
-    EXPECT_STREQ(buffer.data(), "Tollmere");
-    buffer.fill(kFill);
-    EXPECT_EQ(load(3, 8), 7);
-    EXPECT_STREQ(buffer.data(), "Tollmer");
-    EXPECT_EQ(buffer[7], '\0');
-    EXPECT_EQ(buffer[8], kFill) << "wrote past the buffer";
-}
-
-TEST_F(LoadStringLongTest, SizeOneGivesEmptyText)
-{
-    EXPECT_EQ(load(3, 1), 0);
-    EXPECT_EQ(buffer[0], '\0');
-    EXPECT_EQ(buffer[1], kFill);
-}
-
 TEST_F(LoadStringLongTest, SizeZeroOrBelowWritesNothing)
 {
     for (const int16_t size : {int16_t(0), int16_t(-1), std::numeric_limits<int16_t>::min()}) {
@@ -111,14 +64,23 @@ TEST_P(LoadStringLongTable, CopiesWhatFitsAndCountsIt)
     }
 }
 
+constexpr int32_t kMinId = std::numeric_limits<int32_t>::min();
+constexpr int32_t kMaxId = std::numeric_limits<int32_t>::max();
+
 INSTANTIATE_TEST_SUITE_P(
     Ids, LoadStringLongTable,
-    ::testing::Values(LookupCase{-1, 512, 0, ""}, LookupCase{65536, 512, 0, ""}, LookupCase{-1, 100, 0, ""},
-                      LookupCase{65536, 100, 0, ""}, LookupCase{32768, 512, 15, "End of the road"},
-                      LookupCase{65535, 512, 20, "Last String Possible"},
-                      LookupCase{32768, 100, 15, "End of the road"},
-                      LookupCase{1062, 100, 99, nullptr}, // 232 characters, cut to the buffer
-                      LookupCase{1062, 512, 232, nullptr}, LookupCase{160, 100, 2, "OK"}));
+    ::testing::Values(
+        // Ids outside 0 to 65535 and ids without a text: 0 and an empty text.
+        LookupCase{-1, 512, 0, ""}, LookupCase{65536, 512, 0, ""}, LookupCase{-1, 100, 0, ""},
+        LookupCase{65536, 100, 0, ""}, LookupCase{0, 512, 0, ""}, LookupCase{4, 512, 0, ""},
+        LookupCase{65534, 512, 0, ""}, LookupCase{kMinId, 512, 0, ""}, LookupCase{kMaxId, 512, 0, ""},
+        // Ids above 32767 are reachable.
+        LookupCase{32768, 512, 15, "End of the road"}, LookupCase{65535, 512, 20, "Last String Possible"},
+        LookupCase{32768, 100, 15, "End of the road"},
+        // A long text is cut to the buffer; the size counts the terminating zero.
+        LookupCase{1062, 100, 99, nullptr}, LookupCase{1062, 512, 232, nullptr},
+        LookupCase{160, 100, 2, "OK"}, LookupCase{3, 9, 8, "Tollmere"}, LookupCase{3, 8, 7, "Tollmer"},
+        LookupCase{3, 1, 0, ""}));
 
 TEST_F(LoadStringLongTest, NullBufferIsRefused)
 {
