@@ -4,40 +4,13 @@
 #include "common/supportlibrary.h"
 #include "common/trace.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr auto kModule = "FORMAT";
 constexpr int kMaxDecimals = 10;
-constexpr int kSignificantDigits = 15;
-
-// A value as plain decimal text: at most 15 significant digits, no exponent,
-// "." as the point, no trailing zeros, "-" for negatives. Works digit by digit
-// on the scientific text, so huge values (1e20) never pass through an integer.
-QString plainDecimalText(double value)
-{
-    if (value == 0)
-        return QStringLiteral("0");
-    // "d.dddddddddddddde+XX": the mantissa rounded to 15 significant digits.
-    const QString sci = QString::number(std::fabs(value), 'e', kSignificantDigits - 1);
-    const qsizetype e = sci.indexOf(u'e');
-    QString digits = sci.left(e);
-    digits.remove(u'.');
-    const int exponent = sci.mid(e + 1).toInt();
-    while (digits.size() > 1 && digits.endsWith(u'0'))
-        digits.chop(1);
-
-    QString text;
-    const int pointAt = exponent + 1; // digits before the decimal point
-    if (pointAt <= 0)
-        text = QStringLiteral("0.") + QString(-pointAt, u'0') + digits;
-    else if (pointAt >= digits.size())
-        text = digits + QString(pointAt - digits.size(), u'0');
-    else
-        text = digits.left(pointAt) + u'.' + digits.mid(pointAt);
-    return value < 0 ? u'-' + text : text;
-}
 
 QString groupThousands(const QString &integerPart, const QString &separator)
 {
@@ -73,17 +46,12 @@ QString NumberFormat::Fmt(double value, int16_t decimals, bool group) const
             checkedValue(value);
             const int places = std::min<int>(decimals, kMaxDecimals);
 
-            // Shift by half a unit, then drop the binary noise below the tenth decimal,
-            // so that 1.005 shows as 1.01. At ten decimals the noise step is the unit
-            // itself and the shift would round every value up: round there directly.
-            double shifted = value;
-            if (places < kMaxDecimals) {
-                const double half = 0.5 / std::pow(10.0, places);
-                shifted = value >= 0 ? value + half : value - half;
-            }
-            shifted = Round(shifted, kMaxDecimals);
-
-            QString text = plainDecimalText(shifted);
+            // The binary noise below the tenth decimal goes first (1.005 shows as 1.01).
+            // Then the figure shows the value's 15 significant digits, rounded half away
+            // from zero at the place asked for, and zeros beyond them: shifting by half a
+            // unit first would round a 15-digit whole number a second time, in its last digit.
+            const double denoised = Round(value, kMaxDecimals);
+            QString text = shortestNumberText(roundAsFormatted(denoised, places));
             const bool negative = text.startsWith(u'-');
             if (negative)
                 text.remove(0, 1);
@@ -91,10 +59,10 @@ QString NumberFormat::Fmt(double value, int16_t decimals, bool group) const
             const qsizetype point = text.indexOf(u'.');
             QString integerPart = point < 0 ? text : text.left(point);
             QString fraction = point < 0 ? QStringLiteral("0000000000") : text.mid(point + 1);
-            if (integerPart.isEmpty())
+            if (integerPart.isEmpty()) // ".5": the short form has no zero before the point
                 integerPart = QStringLiteral("0");
 
-            // The fraction is cut, not rounded again: the shift above did the rounding.
+            // The fraction is cut, not rounded again: the digits are rounded already.
             if (fraction.size() > places)
                 fraction.truncate(places);
             else

@@ -1,11 +1,13 @@
 #include "views/resultgraphs.h"
 
 #include "common/axis.h"
+#include "common/format.h"
 #include "common/runtimeerror.h"
 #include "common/strings.h"
 #include "common/supportlibrary.h"
 #include "model/parameters.h"
 #include "views/viewcatalogue.h"
+#include "views/yearheadings.h"
 
 #include <algorithm>
 #include <functional>
@@ -14,8 +16,6 @@
 namespace {
 
 constexpr auto kModule = "VIEW";
-constexpr int32_t kToday = 1067;
-constexpr int32_t kYear = 1068;
 constexpr int32_t kCostsIn = 11131;  // "Costs in %s"
 constexpr int32_t kLossesIn = 11130; // "Losses in %s"
 constexpr int32_t kBefore = 11128;   // "Before Kellwander"
@@ -51,7 +51,7 @@ QString text(int32_t id)
 }
 
 // The year column point k (from 1) of a layout shows.
-int elementOf(int16_t layout, int point)
+int elementOfPoint(int16_t layout, int point)
 {
     return layout == GRAPH_YEARS_ONLY ? point + 1 : point;
 }
@@ -62,17 +62,19 @@ double quantityOf(const Quantity &q, R results, int element)
     return checkedValue(q(results, element));
 }
 
-// The scale of a value axis whose largest quantity is largest (never below 0):
-// the factor, the axis title with unit and currency, and the axis maximum.
+// The scale of a value axis whose values reach from lowest (<= 0) to largest
+// (>= 0): the factor, the axis title with unit and currency, and the axis
+// maximum. The unit follows the larger magnitude, so that losses below zero
+// read in the same unit as the costs above it.
 struct AxisScale {
     double factor = 1;
     QString title;
     double axisMax = 1;
 };
 
-AxisScale scaleFor(double largest, int32_t axisId, const IntlSettings &intl)
+AxisScale scaleFor(double largest, double lowest, int32_t axisId, const IntlSettings &intl)
 {
-    const ScaleFactor scale = ComputeScaleFactor(ComputeYAxisMax(largest), intl);
+    const ScaleFactor scale = ComputeScaleFactor(ComputeYAxisMax(std::max(largest, -lowest)), intl);
     AxisScale axis;
     axis.factor = scale.factor;
     axis.title = sPrint(DllLoadString(axisId), {scale.symbol + u' ' + intl.sCurrency});
@@ -80,20 +82,17 @@ AxisScale scaleFor(double largest, int32_t axisId, const IntlSettings &intl)
     return axis;
 }
 
-double scaled(double quantity, double factor)
+// Axis numbers with the separators of the figures.
+std::function<QString(double, int)> axisNumbersOf(const IntlSettings &intl)
 {
-    return quantity > 0 ? quantity / factor : 0;
+    return [intl](double value, int decimals) { return NumberFormat(intl).Fmt(value, int16_t(decimals), true); };
 }
 
-QStringList pointLabels(int16_t layout, int16_t period)
+void setValueAxis(GraphSpec &graph, const AxisScale &axis, const IntlSettings &intl)
 {
-    QStringList labels;
-    if (layout == GRAPH_TODAY_AND_YEARS)
-        labels << DllLoadString(kToday);
-    const QString year = DllLoadString(kYear);
-    for (int y = 1; y < period; ++y)
-        labels << year + u' ' + QString::number(y);
-    return labels;
+    graph.leftTitle = axis.title;
+    graph.axisMax = axis.axisMax;
+    graph.axisNumber = axisNumbersOf(intl);
 }
 
 GraphSpec frame(GraphSpec::Type type, GraphSpec::BarStyle style, int16_t layout, int sets,
@@ -105,7 +104,7 @@ GraphSpec frame(GraphSpec::Type type, GraphSpec::BarStyle style, int16_t layout,
     graph.numSets = sets;
     graph.title = title;
     graph.leftTitle = axisTitle;
-    graph.labels = pointLabels(layout, period);
+    graph.labels = yearHeadings(layout == GRAPH_TODAY_AND_YEARS, period);
     graph.numPoints = int(graph.labels.size());
     return graph;
 }
@@ -283,24 +282,26 @@ void fillSeries(GraphSpec &graph, const GraphDefinition &def, const ViewContext 
         graph.legend << DllLoadString(s.legendId);
 
     double largest = 0;
+    double lowest = 0;
     for (int p = 1; p <= graph.numPoints; ++p) {
-        const int element = elementOf(def.layout, p);
-        if (def.largest) {
+        const int element = elementOfPoint(def.layout, p);
+        if (def.largest)
             largest = std::max(largest, quantityOf(def.largest, results, element));
-        } else {
-            for (const Series &s : def.series)
-                largest = std::max(largest, quantityOf(s.quantity, results, element));
+        for (const Series &s : def.series) {
+            const double q = quantityOf(s.quantity, results, element);
+            lowest = std::min(lowest, q);
+            if (!def.largest)
+                largest = std::max(largest, q);
         }
     }
-    const AxisScale axis = scaleFor(largest, def.axisId, context.intl);
-    graph.leftTitle = axis.title;
+    const AxisScale axis = scaleFor(largest, lowest, def.axisId, context.intl);
 
     graph.values.clear();
     for (const Series &s : def.series) {
         for (int p = 1; p <= graph.numPoints; ++p)
-            graph.values << scaled(quantityOf(s.quantity, results, elementOf(def.layout, p)), axis.factor);
+            graph.values << quantityOf(s.quantity, results, elementOfPoint(def.layout, p)) / axis.factor;
     }
-    graph.axisMax = axis.axisMax;
+    setValueAxis(graph, axis, context.intl);
 }
 
 GraphSpec frameOf(const GraphDefinition &def, int16_t period)
@@ -338,18 +339,18 @@ void executiveSummary(GraphSpec &graph, const ViewContext &context)
     const std::vector<double> before = areas(last.Before);
     const std::vector<double> after = areas(last.After);
     double largest = 0;
-    for (double v : before)
-        largest = std::max(largest, v);
-    for (double v : after)
-        largest = std::max(largest, v);
-    const AxisScale axis = scaleFor(largest, 11132, context.intl);
-    graph.leftTitle = axis.title;
+    double lowest = 0;
+    for (const std::vector<double> *set : {&before, &after})
+        for (double v : *set) {
+            largest = std::max(largest, v);
+            lowest = std::min(lowest, v);
+        }
+    const AxisScale axis = scaleFor(largest, lowest, 11132, context.intl);
     graph.values.clear();
-    for (double v : before)
-        graph.values << scaled(v, axis.factor);
-    for (double v : after)
-        graph.values << scaled(v, axis.factor);
-    graph.axisMax = axis.axisMax;
+    for (const std::vector<double> *set : {&before, &after})
+        for (double v : *set)
+            graph.values << v / axis.factor;
+    setValueAxis(graph, axis, context.intl);
 }
 
 // View 4: how today's management hours divide, as a pie of plain hours.

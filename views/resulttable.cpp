@@ -4,14 +4,13 @@
 #include "views/figureformat.h"
 #include "views/tablerows.h"
 #include "views/viewcatalogue.h"
+#include "views/yearheadings.h"
 
 #include <algorithm>
 
 namespace {
 
 constexpr auto kModule = "VIEW";
-constexpr int32_t kToday = 1067;
-constexpr int32_t kYear = 1068;
 constexpr int32_t kHoursPerYear = 11082;
 constexpr int32_t kShareOfStaffHours = 11083;
 constexpr double kHoursWidth = 18;
@@ -32,15 +31,9 @@ TableColumn dataColumn(const QString &heading, double width)
 
 QStringList yearColumnHeadings(int16_t layout, int16_t period)
 {
-    QStringList headings;
-    if (layout == GRID_TODAY_AND_YEARS || layout == GRID_TODAY_ONLY)
-        headings << DllLoadString(kToday);
     if (layout == GRID_TODAY_ONLY)
-        return headings;
-    const QString year = DllLoadString(kYear);
-    for (int y = 1; y < period; ++y)
-        headings << year + u' ' + QString::number(y);
-    return headings;
+        return yearHeadings(true, 1);
+    return yearHeadings(layout == GRID_TODAY_AND_YEARS, period);
 }
 
 TableLayout ResultTables::setupTable(int16_t view, bool fixedFirstColumn) const

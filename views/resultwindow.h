@@ -49,6 +49,8 @@ public:
 
     // The index tab shows captions ("|" between tabs), scrolled to firstTab.
     void showTabsFrom(int firstTab, const QString &captions);
+    // Scrolls the index tab so that the first tab of the shown set is its leftmost.
+    void scrollToFirstVisibleTab();
     // 1 table only, 2 graph and text only, 3 both.
     void setDisplayMode(int mode);
     int displayMode() const { return m_displayMode; }
@@ -81,7 +83,6 @@ public:
 
     // The parts, for the frame and the tests.
     QTabBar *indexTab() const { return m_tabs; }
-    int firstVisibleTab() const { return m_firstVisibleTab; }
     UnboundGrid *grid() const { return m_grid; }
     GraphWidget *graph() const { return m_graph; }
     QPlainTextEdit *viewText() const { return m_txtView; }

@@ -74,7 +74,7 @@ QString formatted(const RowSpec &spec, const FigureFormat &f, const RoiResults &
 }
 
 // The year column a grid column shows; 0 for the label column.
-int elementOf(int16_t layout, int16_t column)
+int elementOfColumn(int16_t layout, int16_t column)
 {
     if (column <= 1)
         return 0;
@@ -82,6 +82,22 @@ int elementOf(int16_t layout, int16_t column)
 }
 
 } // namespace
+
+RowSpec heading(int32_t row, int32_t label)
+{
+    return {row, label, false, Cells::Heading, Form::N0, {}, {}};
+}
+
+RowSpec figure(int32_t row, int32_t label, Cells cells, Form form, Field field, Field second)
+{
+    return {row, label, false, cells, form, std::move(field), std::move(second)};
+}
+
+RowSpec subItem(RowSpec spec)
+{
+    spec.indent = true;
+    return spec;
+}
 
 QString cellText(const TableDefinition &table, const ViewContext &context, int32_t row, int16_t column)
 {
@@ -115,7 +131,7 @@ QString cellText(const TableDefinition &table, const ViewContext &context, int32
     default:
         break;
     }
-    return formatted(*spec, f, results, elementOf(table.layout, column), period);
+    return formatted(*spec, f, results, elementOfColumn(table.layout, column), period);
 }
 
 } // namespace tablerows

@@ -63,6 +63,12 @@ struct TableDefinition {
     std::vector<RowSpec> rowSpecs;
 };
 
+// The rows the table files are written in: a heading row (its label only), a
+// figure row, and a figure row whose label is a sub-item.
+RowSpec heading(int32_t row, int32_t label);
+RowSpec figure(int32_t row, int32_t label, Cells cells, Form form, Field field, Field second = {});
+RowSpec subItem(RowSpec spec);
+
 // The definition of a view's table; nullptr outside 1..12.
 const TableDefinition *definitionOf(int16_t view);
 

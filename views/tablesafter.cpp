@@ -11,16 +11,6 @@ namespace {
 
 using R = const RoiResults &;
 
-RowSpec heading(int32_t row, int32_t label)
-{
-    return {row, label, false, Cells::Heading, Form::N0, {}, {}};
-}
-
-RowSpec figure(int32_t row, int32_t label, Cells cells, Form form, Field field, bool indent = false)
-{
-    return {row, label, indent, cells, form, std::move(field), {}};
-}
-
 TableDefinition implementationTable()
 {
     constexpr Cells E = Cells::EveryColumn;
@@ -141,19 +131,17 @@ TableDefinition mgmtSavingsTable()
         },
     };
     for (int k = 1; k <= NUM_MGMT_TASKS; ++k) {
-        table.rowSpecs.push_back(figure(
+        table.rowSpecs.push_back(subItem(figure(
             5 + k, taskNameId(k), E, H1,
-            [k](R r, int e) { return r.mgmtSavingsResults[e].Task[k].HoursPerYear; }, true));
+            [k](R r, int e) { return r.mgmtSavingsResults[e].Task[k].HoursPerYear; })));
     }
     const std::vector<RowSpec> rest = {
         figure(14, 11074, E, H1,
                [](R r, int e) { return r.mgmtSavingsResults[e].TasksSubtotal.HoursPerYear; }),
-        figure(
-            16, taskNameId(TASK_DESKTOP), E, H1,
-            [](R r, int e) { return r.mgmtSavingsResults[e].Desktop.HoursPerYear; }, true),
-        figure(
-            17, taskNameId(TASK_PROACTIVE), E, H1,
-            [](R r, int e) { return r.mgmtSavingsResults[e].Proactive.HoursPerYear; }, true),
+        subItem(figure(16, taskNameId(TASK_DESKTOP), E, H1,
+                       [](R r, int e) { return r.mgmtSavingsResults[e].Desktop.HoursPerYear; })),
+        subItem(figure(17, taskNameId(TASK_PROACTIVE), E, H1,
+                       [](R r, int e) { return r.mgmtSavingsResults[e].Proactive.HoursPerYear; })),
         // Whole hours here, where the other hour rows show a decimal.
         figure(19, 11075, E, Form::Hours0,
                [](R r, int e) { return r.mgmtSavingsResults[e].Total.HoursPerYear; }),

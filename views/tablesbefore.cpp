@@ -11,16 +11,6 @@ namespace {
 
 using R = const RoiResults &;
 
-RowSpec heading(int32_t row, int32_t label)
-{
-    return {row, label, false, Cells::Heading, Form::N0, {}, {}};
-}
-
-RowSpec figure(int32_t row, int32_t label, Cells cells, Form form, Field field, Field second = {})
-{
-    return {row, label, false, cells, form, std::move(field), std::move(second)};
-}
-
 TableDefinition summaryTable()
 {
     constexpr Cells D = Cells::DashesToday;

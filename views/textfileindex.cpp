@@ -101,7 +101,9 @@ QString TextFileIndex::templateFor(const QString &section) const
                 file.open(QIODevice::ReadOnly);
                 if (!file.seek(entry.Offset) || file.atEnd())
                     throw RuntimeError(RuntimeError::InputPastEndOfFile);
-                const QString text = cp1252::decode(chopLineEnd(file.readLine()));
+                // One byte a character; room for the line end, which may be cut off too.
+                const QByteArray line = chopLineEnd(file.readLine(TEXT_TEMPLATE_MAX_CHARS + 3));
+                const QString text = cp1252::decode(line.left(TEXT_TEMPLATE_MAX_CHARS));
                 return runFlags().markStrings ? u'*' + text + u'*' : text;
             }
             return QString();

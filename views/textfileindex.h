@@ -12,6 +12,11 @@
 
 class QIODevice;
 
+// A template is cut after this many characters, the rest dropped: a text box
+// lays out a line without blanks in a time that grows with its square, and no
+// text written for a view comes near this length.
+inline constexpr qsizetype TEXT_TEMPLATE_MAX_CHARS = 16 * 1024;
+
 struct TextIndexEntry {
     QString Name;
     qint64 Offset = 0; // where the template line starts
@@ -40,8 +45,9 @@ public:
     // cannot be read.
     bool build(const QString &settingsFile);
 
-    // The template of the first section named section; empty when there is none
-    // (or after an error report when it cannot be read back).
+    // The template of the first section named section, at most
+    // TEXT_TEMPLATE_MAX_CHARS long; empty when there is none (or after an error
+    // report when it cannot be read back).
     QString templateFor(const QString &section) const;
 
     const QList<TextIndexEntry> &entries() const { return m_entries; }

@@ -1,5 +1,7 @@
 #include "platform/widgets/graph.h"
 
+#include "platform/widgets/graphlayout.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -54,97 +56,35 @@ QBrush fillFor(const GraphSpec &spec, int set, int point, GraphStyle style)
     return QBrush(paletteColor(spec.colorFor(set, point)));
 }
 
-// The decimals that show every division of an axis alike: none for whole
-// steps, else as few as show the step (0.8 gives "0.8", "1.6", ...).
-int axisDecimals(double step)
+void drawText(QPainter &painter, const GraphText &t, const GraphLayout &layout)
 {
-    for (int decimals = 0; decimals < 4; ++decimals) {
-        const double scaled = step * std::pow(10.0, decimals);
-        if (std::fabs(scaled - std::round(scaled)) < 1e-6 * std::max(1.0, scaled))
-            return decimals;
+    QFont font = layout.font;
+    font.setBold(t.bold);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const double line = QFontMetricsF(font, painter.device()).height();
+    painter.save();
+    QRectF box = t.box;
+    if (t.turned) {
+        // Upright in a turned frame: the box's height becomes the lines' length.
+        painter.translate(t.box.center());
+        painter.rotate(-90);
+        box = QRectF(-t.box.height() / 2, -t.box.width() / 2, t.box.height(), t.box.width());
     }
-    return 4;
+    for (qsizetype i = 0; i < t.lines.size(); ++i) {
+        const QRectF at(box.left(), box.top() + i * line, box.width(), line);
+        painter.drawText(at, int(t.align | Qt::AlignVCenter) | Qt::TextDontClip, t.lines.at(i));
+    }
+    painter.restore();
 }
 
-QString axisText(double v, int decimals)
+void drawLegendSwatches(QPainter &painter, const GraphLayout &layout, const GraphSpec &spec, GraphStyle style)
 {
-    return QString::number(v, 'f', decimals);
-}
-
-// Cuts a text to the width, ending in "...".
-QString elide(const QFontMetricsF &fm, const QString &text, double width)
-{
-    return fm.elidedText(text, Qt::ElideRight, std::max(0.0, width));
-}
-
-struct Layout {
-    QRectF title;
-    QRectF legend;
-    QRectF plot;
-    QRectF leftTitle;
-    QRectF bottomTitle;
-};
-
-Layout layoutFor(const QPainter &painter, const QRectF &rect, const GraphSpec &spec, int legendItems)
-{
-    const QFontMetricsF fm(painter.font());
-    const double line = fm.height();
-    const double pad = std::max(4.0, line * 0.4);
-    Layout l;
-    QRectF area = rect.adjusted(pad, pad, -pad, -pad);
-    if (!spec.title.isEmpty()) {
-        l.title = QRectF(area.left(), area.top(), area.width(), line * 1.4);
-        area.setTop(l.title.bottom() + pad / 2);
-    }
-    if (!spec.bottomTitle.isEmpty()) {
-        l.bottomTitle = QRectF(area.left(), area.bottom() - line, area.width(), line);
-        area.setBottom(l.bottomTitle.top() - pad / 2);
-    }
-    if (legendItems > 0) {
-        // Legend under the graph, as many items per row as fit.
-        double widest = 0;
-        for (int i = 0; i < legendItems; ++i)
-            widest = std::max(widest, fm.horizontalAdvance(spec.legend.value(i)));
-        const double item = widest + line * 2;
-        const int perRow = std::max(1, int(area.width() / std::max(1.0, item)));
-        const int rows = (legendItems + perRow - 1) / perRow;
-        const double height = rows * line * 1.2 + pad / 2;
-        l.legend = QRectF(area.left(), area.bottom() - height, area.width(), height);
-        area.setBottom(l.legend.top() - pad / 2);
-    }
-    if (!spec.leftTitle.isEmpty() && spec.type != GraphSpec::Type::Pie) {
-        l.leftTitle = QRectF(area.left(), area.top(), line * 1.2, area.height());
-        area.setLeft(l.leftTitle.right() + pad / 2);
-    }
-    l.plot = area;
-    return l;
-}
-
-void drawLegend(QPainter &painter, const QRectF &box, const GraphSpec &spec, int items, GraphStyle style,
-                bool perPoint)
-{
-    if (items <= 0 || box.isEmpty())
-        return;
-    const QFontMetricsF fm(painter.font());
-    const double line = fm.height();
-    double widest = 0;
-    for (int i = 0; i < items; ++i)
-        widest = std::max(widest, fm.horizontalAdvance(spec.legend.value(i)));
-    const double item = widest + line * 2;
-    const int perRow = std::max(1, int(box.width() / std::max(1.0, item)));
-    const int rows = (items + perRow - 1) / perRow;
-    const double used = std::min(box.width(), perRow * item);
-    const double left = box.left() + (box.width() - used) / 2;
-    for (int i = 0; i < items; ++i) {
-        const int row = i / perRow;
-        const int col = i % perRow;
-        const QPointF at(left + col * item, box.top() + row * line * 1.2 + (box.height() - rows * line * 1.2) / 2);
-        const QRectF swatch(at.x(), at.y() + line * 0.2, line * 0.8, line * 0.8);
-        painter.setPen(QPen(Qt::black, 0));
-        painter.setBrush(perPoint ? fillFor(spec, 0, i, style) : fillFor(spec, i, 0, style));
-        painter.drawRect(swatch);
-        painter.drawText(QRectF(swatch.right() + line * 0.3, at.y(), item - line * 1.2, line),
-                         Qt::AlignLeft | Qt::AlignVCenter, elide(fm, spec.legend.value(i), item - line * 1.2));
+    const bool perPoint = spec.type == GraphSpec::Type::Pie || spec.numSets <= 1;
+    painter.setPen(QPen(Qt::black, 0));
+    for (qsizetype i = 0; i < layout.swatches.size(); ++i) {
+        painter.setBrush(perPoint ? fillFor(spec, 0, int(i), style) : fillFor(spec, int(i), 0, style));
+        painter.drawRect(layout.swatches.at(i));
     }
 }
 
@@ -153,10 +93,10 @@ void drawPie(QPainter &painter, const QRectF &plot, const GraphSpec &spec, Graph
     double total = 0;
     for (int p = 0; p < spec.numPoints; ++p)
         total += std::max(0.0, spec.value(0, p));
-    const double side = std::min(plot.width(), plot.height());
+    const double side = std::max(0.0, std::min(plot.width(), plot.height()));
     const QRectF circle(plot.center().x() - side / 2, plot.center().y() - side / 2, side, side);
     painter.setPen(QPen(Qt::black, 0));
-    if (total <= 0) {
+    if (!(total > 0) || !std::isfinite(total)) {
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(circle);
         return;
@@ -170,59 +110,35 @@ void drawPie(QPainter &painter, const QRectF &plot, const GraphSpec &spec, Graph
     }
 }
 
-double largestValue(const GraphSpec &spec)
+// Grid lines at the axis numbers, the axes, and a zero line where the axis goes below 0.
+void drawAxes(QPainter &painter, const GraphLayout &l)
 {
-    double largest = 0;
-    for (int p = 0; p < spec.numPoints; ++p) {
-        double stack = 0;
-        for (int s = 0; s < spec.numSets; ++s) {
-            const double v = std::max(0.0, spec.value(s, p));
-            if (spec.type == GraphSpec::Type::Bar && spec.barStyle == GraphSpec::BarStyle::Stacked)
-                stack += v;
-            else
-                largest = std::max(largest, v);
-        }
-        largest = std::max(largest, stack);
-    }
-    return largest;
-}
-
-void drawAxes(QPainter &painter, QRectF &plot, const GraphSpec &spec, double axisMax)
-{
-    const QFontMetricsF fm(painter.font());
-    constexpr int kDivisions = 5;
-    const int decimals = axisDecimals(axisMax / kDivisions);
-    double widest = 0;
-    for (int i = 0; i <= kDivisions; ++i)
-        widest = std::max(widest, fm.horizontalAdvance(axisText(axisMax * i / kDivisions, decimals)));
-    plot.setLeft(plot.left() + widest + fm.height() * 0.4);
-    plot.setBottom(plot.bottom() - fm.height() * 1.3);
-    plot.setTop(plot.top() + fm.height() * 0.5);
+    const QRectF &plot = l.plot;
     painter.setPen(QPen(Qt::gray, 0, Qt::DotLine));
-    for (int i = 0; i <= kDivisions; ++i) {
-        const double y = plot.bottom() - plot.height() * i / kDivisions;
-        if (i > 0)
-            painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-        painter.save();
-        painter.setPen(Qt::black);
-        painter.drawText(QRectF(plot.left() - widest - fm.height() * 0.4, y - fm.height() / 2, widest, fm.height()),
-                         Qt::AlignRight | Qt::AlignVCenter, axisText(axisMax * i / kDivisions, decimals));
-        painter.restore();
+    const long long divisions = std::llround((l.axisMax - l.axisMin) / l.step);
+    for (long long i = 1; i <= divisions; ++i) {
+        const double y = l.yOf(l.axisMin + double(i) * l.step);
+        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
     }
     painter.setPen(QPen(Qt::black, 0));
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
-    const double slot = spec.numPoints > 0 ? plot.width() / spec.numPoints : plot.width();
-    for (int p = 0; p < spec.numPoints; ++p) {
-        const QRectF cell(plot.left() + p * slot, plot.bottom() + 2, slot, fm.height());
-        painter.drawText(cell, Qt::AlignHCenter | Qt::AlignTop, elide(fm, spec.labels.value(p), slot - 2));
+    if (l.axisMin < 0) {
+        const double zero = l.yOf(0);
+        painter.drawLine(QPointF(plot.left(), zero), QPointF(plot.right(), zero));
     }
 }
 
-void drawBars(QPainter &painter, const QRectF &plot, const GraphSpec &spec, double axisMax, GraphStyle style)
+double finiteOrZero(double v)
 {
-    if (spec.numPoints <= 0 || axisMax <= 0)
+    return std::isfinite(v) ? v : 0.0;
+}
+
+void drawBars(QPainter &painter, const GraphLayout &l, const GraphSpec &spec, GraphStyle style)
+{
+    if (spec.numPoints <= 0)
         return;
+    const QRectF &plot = l.plot;
     const bool stacked = spec.barStyle == GraphSpec::BarStyle::Stacked;
     const double slot = plot.width() / spec.numPoints;
     const double groupWidth = slot * 0.7;
@@ -231,32 +147,36 @@ void drawBars(QPainter &painter, const QRectF &plot, const GraphSpec &spec, doub
     painter.setPen(QPen(Qt::black, 0));
     for (int p = 0; p < spec.numPoints; ++p) {
         const double groupLeft = plot.left() + p * slot + (slot - groupWidth) / 2;
-        double base = 0;
+        double up = 0;   // where the next positive part of a stack starts
+        double down = 0; // and the next negative one
         for (int s = 0; s < spec.numSets; ++s) {
-            const double v = std::clamp(spec.value(s, p), 0.0, axisMax);
-            const double h = plot.height() * v / axisMax;
-            const double x = groupLeft + (stacked ? 0 : s * barWidth);
-            const double y = plot.bottom() - plot.height() * base / axisMax - h;
-            painter.setBrush(fillFor(spec, s, p, style));
-            painter.drawRect(QRectF(x, y, barWidth, h));
+            const double v = finiteOrZero(spec.value(s, p));
+            double &base = v >= 0 ? up : down;
+            const double from = stacked ? base : 0;
+            const double to = from + v;
             if (stacked)
-                base = std::min(axisMax, base + v);
+                base = to;
+            const double x = groupLeft + (stacked ? 0 : s * barWidth);
+            const double y0 = l.yOf(from);
+            const double y1 = l.yOf(to);
+            painter.setBrush(fillFor(spec, s, p, style));
+            painter.drawRect(QRectF(x, std::min(y0, y1), barWidth, std::fabs(y1 - y0)));
         }
     }
 }
 
-void drawLines(QPainter &painter, const QRectF &plot, const GraphSpec &spec, double axisMax, GraphStyle style)
+void drawLines(QPainter &painter, const GraphLayout &l, const GraphSpec &spec, GraphStyle style)
 {
-    if (spec.numPoints <= 0 || axisMax <= 0)
+    if (spec.numPoints <= 0)
         return;
+    const QRectF &plot = l.plot;
     const double slot = plot.width() / spec.numPoints;
     static constexpr std::array<Qt::PenStyle, 4> kDashes = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
                                                              Qt::DashDotLine};
     for (int s = 0; s < spec.numSets; ++s) {
         QPainterPath path;
         for (int p = 0; p < spec.numPoints; ++p) {
-            const double v = std::clamp(spec.value(s, p), 0.0, axisMax);
-            const QPointF at(plot.left() + (p + 0.5) * slot, plot.bottom() - plot.height() * v / axisMax);
+            const QPointF at(plot.left() + (p + 0.5) * slot, l.yOf(finiteOrZero(spec.value(s, p))));
             if (p == 0)
                 path.moveTo(at);
             else
@@ -278,44 +198,23 @@ void paintGraph(QPainter &painter, const QRectF &rect, const GraphSpec &spec, Gr
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.fillRect(rect, Qt::white);
 
-    const bool pie = spec.type == GraphSpec::Type::Pie;
-    const bool perPoint = pie || spec.numSets <= 1;
-    const int legendItems = int(std::min<qsizetype>(spec.legend.size(), pie ? spec.numPoints : spec.numSets));
-    Layout l = layoutFor(painter, rect, spec, legendItems);
+    const GraphLayout l = layoutGraph(spec, rect, painter.font(), painter.device());
+    for (const GraphText &t : l.texts)
+        drawText(painter, t, l);
+    drawLegendSwatches(painter, l, spec, style);
 
-    painter.setPen(Qt::black);
-    if (!spec.title.isEmpty()) {
-        QFont bold = painter.font();
-        bold.setBold(true);
-        painter.save();
-        painter.setFont(bold);
-        painter.drawText(l.title, Qt::AlignCenter, elide(QFontMetricsF(bold), spec.title, l.title.width()));
-        painter.restore();
-    }
-    if (!spec.bottomTitle.isEmpty())
-        painter.drawText(l.bottomTitle, Qt::AlignCenter, spec.bottomTitle);
-    if (!l.leftTitle.isEmpty()) {
-        painter.save();
-        painter.translate(l.leftTitle.center());
-        painter.rotate(-90);
-        const QRectF turned(-l.leftTitle.height() / 2, -l.leftTitle.width() / 2, l.leftTitle.height(),
-                            l.leftTitle.width());
-        painter.drawText(turned, Qt::AlignCenter,
-                         elide(QFontMetricsF(painter.font()), spec.leftTitle, turned.width()));
-        painter.restore();
-    }
-    drawLegend(painter, l.legend, spec, legendItems, style, perPoint && !(spec.numSets > 1 && !pie));
-
-    if (pie) {
+    if (spec.type == GraphSpec::Type::Pie) {
         drawPie(painter, l.plot, spec, style);
     } else {
-        const double axisMax = spec.axisMax > 0 ? spec.axisMax : std::max(1.0, largestValue(spec));
-        QRectF plot = l.plot;
-        drawAxes(painter, plot, spec, axisMax);
+        drawAxes(painter, l);
+        // Values beyond a maximum the caller set stop at the plot's edge.
+        painter.save();
+        painter.setClipRect(l.plot.adjusted(-1, -1, 1, 1), Qt::IntersectClip);
         if (spec.type == GraphSpec::Type::Line)
-            drawLines(painter, plot, spec, axisMax, style);
+            drawLines(painter, l, spec, style);
         else
-            drawBars(painter, plot, spec, axisMax, style);
+            drawBars(painter, l, spec, style);
+        painter.restore();
     }
     painter.restore();
 }

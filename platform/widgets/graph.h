@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QPainter;
 
 // What a graph shows: bars (side by side or stacked), lines or a pie, with titles,
@@ -28,6 +30,11 @@ struct GraphSpec {
     QList<int> colors;   // numbers of the 16-colour palette
     QList<double> values;
     double axisMax = 0;  // value-axis maximum; 0 lets the renderer choose
+    // The value axis extends below 0 as far as the lowest value (or stacked sum) reaches.
+
+    // The text of an axis number with the given decimals, in the figures'
+    // separators; unset: "." and no grouping.
+    std::function<QString(double value, int decimals)> axisNumber;
 
     // Value of set s, point p (both from 0); 0 when not given.
     double value(int set, int point) const;

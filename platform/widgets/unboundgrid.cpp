@@ -26,7 +26,7 @@ public:
     {
         const QVariant decoration = index.data(Qt::DecorationRole);
         if (!decoration.canConvert<QPixmap>()) {
-            QStyledItemDelegate::paint(painter, option, index);
+            paintText(painter, option, index);
             return;
         }
         QStyleOptionViewItem background = option;
@@ -50,9 +50,39 @@ public:
             place.moveRight(cell.right());
         painter->drawPixmap(place, picture);
     }
+
+private:
+    void paintText(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+    {
+        const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
+        if (!view || view->viewport()->rect().contains(option.rect)) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem placed = option;
+        placed.rect = wholeTextPlace(option.rect, view->viewport()->rect(), sizeHint(option, index).width());
+        if (placed.rect.isEmpty()) {
+            placed.rect = option.rect;
+            initStyleOption(&placed, index);
+            placed.text.clear();
+            const QWidget *widget = option.widget;
+            QStyle *style = widget ? widget->style() : QApplication::style();
+            style->drawControl(QStyle::CE_ItemViewItem, &placed, painter, widget);
+            return;
+        }
+        QStyledItemDelegate::paint(painter, placed, index);
+    }
 };
 
 } // namespace
+
+QRect wholeTextPlace(const QRect &cell, const QRect &inSight, int textWidth)
+{
+    if (inSight.contains(cell))
+        return cell;
+    const QRect shown = cell & inSight;
+    return shown.width() >= textWidth ? shown : QRect();
+}
 
 UnboundGrid::UnboundGrid(QWidget *parent) : QTableView(parent), m_model(new UnboundGridModel(this))
 {
@@ -67,7 +97,9 @@ UnboundGrid::UnboundGrid(QWidget *parent) : QTableView(parent), m_model(new Unbo
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setHorizontalScrollMode(ScrollPerPixel);
+    // Sideways by whole columns: the first column in sight always starts at the
+    // left edge, so no figure ever shows without its leading digits.
+    setHorizontalScrollMode(ScrollPerItem);
     setWordWrap(false);
 
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -91,12 +123,27 @@ void UnboundGrid::forwardMouseSignals(QTableView *view)
 void UnboundGrid::setShape(int rows, int columns)
 {
     m_model->setShape(rows, columns);
-    if (m_frozen) {
-        for (int c = 0; c < columns; ++c)
-            m_frozen->setColumnHidden(c, c >= m_frozenCount);
-        updateFrozenGeometry();
-    }
+    applyFrozenColumns();
     updateHeadingHeight();
+}
+
+void UnboundGrid::applyFrozenColumns()
+{
+    const int count = frozenColumnCount();
+    for (int c = 0; c < columns(); ++c) {
+        setColumnHidden(c, c < count);
+        if (m_frozen)
+            m_frozen->setColumnHidden(c, c >= count);
+    }
+    updateGeometries();
+}
+
+int UnboundGrid::columnWidth(int column) const
+{
+    // The fixed columns live in their own pane; this view keeps them hidden.
+    if (m_frozen && column >= 0 && column < m_frozenCount)
+        return m_frozen->columnWidth(column);
+    return QTableView::columnWidth(column);
 }
 
 void UnboundGrid::setHeading(int column, const QString &text)
@@ -123,7 +170,7 @@ void UnboundGrid::setColumnWidthChars(int column, double chars)
     setColumnWidth(column - 1, pixels);
     if (m_frozen && column <= m_frozenCount) {
         m_frozen->setColumnWidth(column - 1, pixels);
-        updateFrozenGeometry();
+        updateGeometries();
     }
     updateHeadingHeight();
 }
@@ -166,21 +213,32 @@ void UnboundGrid::setFrozenColumnCount(int count)
     if (count == frozenColumnCount())
         return;
     if (count == 0) {
+        // The fixed widths go back to the columns of this view.
+        for (int c = 0; c < m_frozenCount && c < columns(); ++c)
+            setColumnWidth(c, m_frozen->columnWidth(c));
         delete m_frozen;
         m_frozen = nullptr;
         m_frozenCount = 0;
+        applyFrozenColumns();
         return;
     }
+    const int previous = frozenColumnCount();
     m_frozenCount = count;
-    if (m_frozen) {
-        setShape(rows(), columns());
-        for (int c = 0; c < count && c < columns(); ++c)
-            m_frozen->setColumnWidth(c, columnWidth(c));
-        updateFrozenGeometry();
-        return;
-    }
-    // A second view over the same model and selection, showing the fixed
-    // columns only, laid over the left edge of this one.
+    if (!m_frozen)
+        createFrozenPane();
+    // A column that joins the pane takes its width along; one that leaves it gets it back.
+    for (int c = previous; c < count && c < columns(); ++c)
+        m_frozen->setColumnWidth(c, QTableView::columnWidth(c));
+    for (int c = count; c < previous && c < columns(); ++c)
+        setColumnWidth(c, m_frozen->columnWidth(c));
+    applyFrozenColumns();
+}
+
+// A second view over the same model and selection, showing the fixed columns
+// only, in the room the viewport margin leaves left of the scrolling cells: a
+// cell that scrolls sideways ends at the pane's edge, never under it.
+void UnboundGrid::createFrozenPane()
+{
     m_frozen = new QTableView(this);
     m_frozen->setModel(m_model);
     m_frozen->setSelectionModel(selectionModel());
@@ -197,26 +255,13 @@ void UnboundGrid::setFrozenColumnCount(int count)
     m_frozen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_frozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_frozen->setWordWrap(false);
-    m_frozen->setStyleSheet(QStringLiteral("QTableView { border: none; }"));
-    for (int c = 0; c < columns(); ++c) {
-        m_frozen->setColumnHidden(c, c >= m_frozenCount);
-        if (c < m_frozenCount)
-            m_frozen->setColumnWidth(c, columnWidth(c));
-    }
+    m_frozen->setFrameShape(QFrame::NoFrame);
     connect(m_frozen->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
             &QAbstractSlider::setValue);
     connect(verticalScrollBar(), &QAbstractSlider::valueChanged, m_frozen->verticalScrollBar(),
             &QAbstractSlider::setValue);
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
-        if (m_frozen && section < m_frozenCount) {
-            m_frozen->setColumnWidth(section, size);
-            updateFrozenGeometry();
-        }
-    });
     forwardMouseSignals(m_frozen);
-    viewport()->stackUnder(m_frozen);
     m_frozen->show();
-    updateFrozenGeometry();
 }
 
 int UnboundGrid::currentRowNumber() const
@@ -249,34 +294,37 @@ void UnboundGrid::resizeEvent(QResizeEvent *event)
 int UnboundGrid::frozenWidth() const
 {
     int width = 0;
-    for (int c = 0; c < m_frozenCount && c < columns(); ++c)
-        width += columnWidth(c);
+    for (int c = 0; m_frozen && c < m_frozenCount && c < columns(); ++c)
+        width += m_frozen->columnWidth(c);
     return width;
-}
-
-QModelIndex UnboundGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
-{
-    QModelIndex current = QTableView::moveCursor(cursorAction, modifiers);
-    // Keep the cell the cursor moved to clear of the fixed pane.
-    if (m_frozen && cursorAction == MoveLeft && current.column() >= m_frozenCount
-        && visualRect(current).topLeft().x() < frozenWidth()) {
-        const int newValue =
-            horizontalScrollBar()->value() + visualRect(current).topLeft().x() - frozenWidth();
-        horizontalScrollBar()->setValue(newValue);
-    }
-    return current;
 }
 
 void UnboundGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
 {
+    // A fixed column is always in sight; scrolling towards it would only move the rows sideways.
     if (!m_frozen || index.column() >= m_frozenCount)
         QTableView::scrollTo(index, hint);
+}
+
+void UnboundGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    if (!m_frozen)
+        return;
+    // The table view sets its margins for its own headers; the fixed pane's width
+    // joins the left one, and the heading row starts where the scrolling cells do.
+    const QHeaderView *header = horizontalHeader();
+    const int headingHeight = header->isHidden() ? 0 : header->height();
+    setViewportMargins(frozenWidth(), headingHeight, 0, 0);
+    const QRect cells = viewport()->geometry();
+    horizontalHeader()->setGeometry(cells.left(), cells.top() - headingHeight, cells.width(), headingHeight);
+    updateFrozenGeometry();
 }
 
 void UnboundGrid::updateFrozenGeometry()
 {
     if (!m_frozen)
         return;
-    m_frozen->setGeometry(verticalHeader()->width() + frameWidth(), frameWidth(), frozenWidth(),
-                          viewport()->height() + horizontalHeader()->height());
+    const QRect cells = viewport()->geometry();
+    m_frozen->setGeometry(cells.left() - frozenWidth(), frameWidth(), frozenWidth(), cells.bottom() + 1 - frameWidth());
 }

@@ -4,6 +4,12 @@
 
 #include <QTableView>
 
+// Where a cell's text is drawn when part of the cell is out of sight: the whole
+// cell when all of it is in sight, else the part in sight when the text (with
+// its margins, textWidth) fits there, else nowhere (an empty rectangle): a
+// figure is shown whole or not at all.
+QRect wholeTextPlace(const QRect &cell, const QRect &inSight, int textWidth);
+
 // The program's grid: an unbound table whose first column can stay fixed while
 // the others scroll, with column widths given in characters. Rows and columns
 // count from 1 in this interface.
@@ -28,6 +34,8 @@ public:
     // wide shows a text of n letters and digits. A width below 0 is taken as 0.
     void setColumnWidthChars(int column, double chars);
     double columnWidthChars(int column) const;
+    // Width in pixels of a column from 0, the fixed ones included.
+    int columnWidth(int column) const;
     // The width of one such character, in pixels.
     double characterWidth() const;
 
@@ -57,10 +65,13 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    void updateGeometries() override;
 
 private:
+    void createFrozenPane();
+    // Hides the fixed columns here and shows only them in the pane.
+    void applyFrozenColumns();
     void updateFrozenGeometry();
     // A heading wider than its column wraps: the heading row grows to fit it.
     void updateHeadingHeight();

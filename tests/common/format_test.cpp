@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <string>
 #include <limits>
 
 namespace {
@@ -84,6 +88,116 @@ const FmtCase kFmtLargeValues[] = {
     FmtCase{1.23456789012345e20, 2, false, "123456789012345000000.00"},
 };
 INSTANTIATE_TEST_SUITE_P(LargeValues, FmtTest, ::testing::ValuesIn(kFmtLargeValues));
+
+// ---- Figures against the exact decimal value of the double -------------------
+
+// The value's exact decimal digits (every double has a finite expansion), rounded
+// by hand: first to 15 significant digits, then half away from zero at the
+// decimals, then grouped. Built from the exact expansion, not from the formatter's
+// own shortest text, so a second rounding in the last digit shows.
+struct ExactDecimal {
+    std::string digits; // integer and fraction digits without the point, a leading "0" for carries
+    size_t point = 0;   // digits before the point
+
+    explicit ExactDecimal(double magnitude)
+    {
+        std::array<char, 1500> buffer{};
+        const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                       std::chars_format::fixed, 1100)
+                             .ptr;
+        const std::string text(buffer.data(), end);
+        const size_t dot = text.find('.');
+        digits = '0' + text.substr(0, dot) + text.substr(dot + 1);
+        point = dot + 1;
+    }
+
+    // Keeps `count` digits from `from`; the dropped part decides by its first digit
+    // (a tie, exactly 5 then zeros, rounds away from zero too).
+    void roundAt(size_t from, size_t count)
+    {
+        const size_t cut = from + count;
+        if (cut >= digits.size())
+            return;
+        const bool up = digits[cut] >= '5';
+        std::fill(digits.begin() + std::ptrdiff_t(cut), digits.end(), '0');
+        for (size_t k = cut; up && k-- > 0;) {
+            if (digits[k] == '9') {
+                digits[k] = '0';
+            } else {
+                ++digits[k];
+                break;
+            }
+        }
+    }
+
+    std::string figure(int decimals) const
+    {
+        ExactDecimal r = *this;
+        const size_t first = r.digits.find_first_not_of('0');
+        if (first == std::string::npos)
+            return "0" + (decimals > 0 ? "." + std::string(size_t(decimals), '0') : std::string());
+        r.roundAt(first, 15);
+        r.roundAt(0, r.point + size_t(decimals));
+        std::string whole = r.digits.substr(0, r.point);
+        whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+        std::string grouped;
+        for (size_t i = 0; i < whole.size(); ++i) {
+            if (i > 0 && (whole.size() - i) % 3 == 0)
+                grouped += ',';
+            grouped += whole[i];
+        }
+        return decimals > 0 ? grouped + '.' + r.digits.substr(r.point, size_t(decimals)) : grouped;
+    }
+};
+
+struct ExactCase {
+    double value;
+    int16_t decimals;
+    const char *shown; // checked by hand: what the table cell reads
+};
+
+const ExactCase kExactFigures[] = {
+    {140332608000000.0, 0, "140,332,608,000,000"},
+    {-140332608000000.0, 0, "-140,332,608,000,000"},
+    {2180215784945790.0, 0, "2,180,215,784,945,790"},
+    {999999999999999.0, 0, "999,999,999,999,999"},
+    {999999999999999.0, 2, "999,999,999,999,999.00"},
+    {4503599627370497.0, 0, "4,503,599,627,370,500"}, // 16 digits: the 16th is dropped, not rounded twice
+    {123456789012345678.0, 0, "123,456,789,012,346,000"},
+    {1e22, 0, "10,000,000,000,000,000,000,000"},
+    {74561234567890.5, 0, "74,561,234,567,891"},
+    {2.675, 2, "2.68"}, // the double is 2.67499999999999982..., its 15 digits end in 5
+    {1.005, 2, "1.01"},
+    {9.995, 2, "10.00"},
+    {0.1 + 0.2, 10, "0.3000000000"},
+    {1e-5, 10, "0.0000100000"},
+    {123.456789012345678, 10, "123.4567890123"},
+    {0.000123456789012345678, 10, "0.0001234568"},
+    {5e-324, 10, "0.0000000000"},
+    {-7.25e-11, 10, "-0.0000000001"},
+};
+
+TEST(FmtExactDigits, ShowsTheFifteenSignificantDigitsOfTheDoubleThenZeros)
+{
+    const IntlSettings intl = IntlSettings::defaults();
+    for (const ExactCase &c : kExactFigures) {
+        const std::string magnitude = ExactDecimal(std::fabs(c.value)).figure(c.decimals);
+        const std::string exact = (c.value < 0 && magnitude.find_first_not_of("0.,") != std::string::npos)
+                                      ? '-' + magnitude
+                                      : magnitude;
+        EXPECT_EQ(exact, c.shown) << "the table's own figure for " << c.value;
+        EXPECT_EQ(NumberFormat(intl).Fmt(c.value, c.decimals, true).toStdString(), exact)
+            << "Fmt(" << c.value << ", " << c.decimals << ")";
+    }
+}
+
+TEST(FmtExactDigits, WholeCurrencyUnitsKeepTheLastDigit)
+{
+    const IntlSettings intl = IntlSettings::defaults();
+    const NumberFormat fmt(intl);
+    for (const double v : {140332608000000.0, 2180215784945790.0, 999999999999999.0, 12345678901234.0})
+        EXPECT_EQ(fmt.FmtCurrency(v, 2).toStdString(), '$' + ExactDecimal(v).figure(0)) << v;
+}
 
 TEST(FmtSeparators, UsesTheGivenSeparators)
 {

@@ -87,8 +87,8 @@ double unitOf(const QString &axisTitle)
 
 void expectPlotted(const GraphSpec &g, int set, int point, double quantity, double unit)
 {
-    const double expected = quantity > 0 ? quantity : 0;
-    EXPECT_NEAR(g.value(set, point) * unit, expected, 1e-9 * std::max(1.0, expected))
+    const double expected = quantity;
+    EXPECT_NEAR(g.value(set, point) * unit, expected, 1e-9 * std::max(1.0, std::fabs(expected)))
         << "set " << set << ", point " << point;
     EXPECT_LE(g.value(set, point), g.axisMax) << "set " << set << ", point " << point;
 }

@@ -190,7 +190,7 @@ TEST_P(GraphFrame, TypeSeriesColoursTitlesAndPoints)
     EXPECT_EQ(g.values.size(), qsizetype(c.sets) * points);
     for (int s = 0; s < g.numSets; ++s)
         for (int p = 0; p < g.numPoints; ++p) {
-            EXPECT_GE(g.value(s, p), 0) << "never negative";
+            EXPECT_TRUE(std::isfinite(g.value(s, p)));
             if (c.type != Type::Pie) {
                 EXPECT_LE(g.value(s, p), g.axisMax) << "fits the axis";
             }
@@ -228,14 +228,71 @@ protected:
     ViewCalcError error;
 };
 
-TEST_F(GraphScaling, NothingPositiveGivesZerosEmptyUnitAndAxisOne)
+// A loss shows below zero in the unit of its own size; the axis maximum is
+// that of the positive values.
+TEST_F(GraphScaling, NegativeFiguresKeepTheirSignAndSetTheUnit)
 {
-    data.results.downtimeSavingsResults[2].Current.UserLoss = -500;
-    const GraphSpec g = graph(11);
-    EXPECT_EQ(g.leftTitle, "Costs in  $");
-    EXPECT_EQ(g.axisMax, 1);
-    for (double v : g.values)
-        EXPECT_EQ(v, 0);
+    struct Case {
+        const char *why;
+        int16_t view;
+        std::function<void(RoiData &)> set;
+        int set_;
+        int point;
+        double shown;
+        const char *axisTitle;
+        double axisMax;
+    };
+    const Case cases[] = {
+        {"nothing positive, small", 11,
+         [](RoiData &d) { d.results.downtimeSavingsResults[2].Current.UserLoss = -500; }, 0, 0, -500,
+         "Costs in  $", 1},
+        {"savings below zero in millions", 12,
+         [](RoiData &d) {
+             d.results.summaryResults[3].CumTotalSavings = -39.91e6;
+             d.results.summaryResults[3].After.CumNetMgmtSystem = 2.5e6;
+         },
+         1, 2, -39.91, "Cumulative M $", 4},
+        {"executive summary with a negative area", 1,
+         [](RoiData &d) {
+             d.results.summaryResults[6].After.CumNetMgmtSystem = -1200;
+             d.results.summaryResults[6].Before.CumMgmtEfficiency = 300;
+         },
+         1, 3, -1.2, "Cumulative Costs in K $", 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.why);
+        data = RoiData{};
+        c.set(data);
+        const GraphSpec g = graph(c.view);
+        EXPECT_DOUBLE_EQ(g.value(c.set_, c.point), c.shown);
+        EXPECT_EQ(g.leftTitle, QString::fromLatin1(c.axisTitle));
+        EXPECT_EQ(g.axisMax, c.axisMax);
+    }
+}
+
+TEST_F(GraphScaling, AxisNumbersUseTheSeparatorsOfTheFigures)
+{
+    struct Case {
+        const char *thousand;
+        const char *decimal;
+        double value;
+        int decimals;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {".", ",", 0.8, 1, "0,8"},     {".", ",", 6500000, 0, "6.500.000"}, {",", ".", 6500000, 0, "6,500,000"},
+        {",", ".", 1.6, 1, "1.6"},     {" ", ",", -12.5, 1, "-12,5"},       {"", ".", 1234, 0, "1234"},
+    };
+    for (const Case &c : cases) {
+        intl.sThousand = QString::fromLatin1(c.thousand);
+        intl.sDecimal = QString::fromLatin1(c.decimal);
+        data.results.downtimeResults[2].UserLoss = 950000;
+        for (int16_t view : {1, 6, 12}) {
+            const GraphSpec g = graph(view);
+            ASSERT_TRUE(bool(g.axisNumber)) << view;
+            EXPECT_EQ(g.axisNumber(c.value, c.decimals), QString::fromLatin1(c.shown)) << view;
+        }
+    }
 }
 
 TEST_F(GraphScaling, LargestBelowAMillionRoundsIntoMillions)

@@ -27,6 +27,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -106,6 +107,16 @@ protected:
         return labels;
     }
     void press(Qt::Key key) { QTest::keyClick(window().indexTab(), key); }
+    // The caption of the leftmost tab the index tab shows whole, once it has laid itself out.
+    QString firstVisibleCaption()
+    {
+        QCoreApplication::processEvents();
+        const QTabBar *bar = window().indexTab();
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->tabRect(i).left() >= 0)
+                return bar->tabText(i);
+        return QString();
+    }
     void releaseClosedWindow() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     ScratchProgramDir dir;
@@ -185,20 +196,52 @@ TEST_F(ResultWindowTest, RightOnViewSixShowsViewSevenWithAllTabs)
     open();
     host.showView(6);
     ASSERT_EQ(tabLabels().size(), 6);
-    EXPECT_EQ(window().firstVisibleTab(), 1);
     EXPECT_TRUE(buttonDown(resultbutton::SetB));
 
     press(Qt::Key_Right);
 
     EXPECT_EQ(window().currentView(), 7);
     EXPECT_EQ(tabLabels().size(), 12);
-    EXPECT_EQ(window().firstVisibleTab(), 6);
     EXPECT_EQ(window().indexTab()->currentIndex(), 6);
     EXPECT_TRUE(buttonDown(resultbutton::SetC));
     EXPECT_FALSE(buttonDown(resultbutton::SetB));
     EXPECT_EQ(window().grid()->heading(1), sGetViewNameFromType(7));
     EXPECT_TRUE(window().menus().viewItem(7)->isChecked());
     EXPECT_FALSE(window().menus().viewItem(6)->isChecked());
+}
+
+// Each set's tab list begins, at the left edge of a laptop-sized window, with
+// the set's first view; the earlier sets' tabs lie scrolled out to the left.
+TEST_F(ResultWindowTest, EachSetsFirstViewIsTheFirstVisibleTab)
+{
+    open().resize(800, 600);
+    struct Step {
+        const char *how;
+        std::function<void()> act;
+        int16_t view;
+        const char *firstCaption;
+    };
+    const Step steps[] = {
+        {"opened", [] {}, 1, "Executive Summary"},
+        // Set B's six tabs fit the width whole: nothing to scroll.
+        {"Right into set B", [&] { press(Qt::Key_Right); }, 2, "Executive Summary"},
+        {"menu to view 6", [&] { host.showView(6); }, 6, "Executive Summary"},
+        {"Right into set C", [&] { press(Qt::Key_Right); }, 7, "Kellwander"},
+        {"End", [&] { press(Qt::Key_End); }, 12, "Kellwander"},
+        {"Home", [&] { press(Qt::Key_Home); }, 1, "Executive Summary"},
+        {"menu to view 9", [&] { host.showView(9); }, 9, "Kellwander"},
+        {"Left back into set B", [&] { host.showView(7); press(Qt::Key_Left); }, 6, "Executive Summary"},
+        {"menu to view 11", [&] { host.showView(11); }, 11, "Kellwander"},
+        {"activated again", [&] { window().activated(); }, 11, "Kellwander"},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.how);
+        step.act();
+        EXPECT_EQ(window().currentView(), step.view);
+        EXPECT_EQ(firstVisibleCaption(), QString::fromLatin1(step.firstCaption));
+        const QTabBar *bar = window().indexTab();
+        EXPECT_TRUE(bar->rect().intersects(bar->tabRect(bar->currentIndex()))) << "the current tab is in sight";
+    }
 }
 
 TEST_F(ResultWindowTest, KeysAtEitherEndBeepAndChangeNothing)

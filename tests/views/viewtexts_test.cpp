@@ -237,6 +237,32 @@ TEST_F(TextFiles, LfLinesAndWindows1252Characters)
     EXPECT_EQ(texts.ViewTextSetCurrentEntry("Summary"), QString::fromUtf8("\u20ac 100 \u00e9t\u00e9"));
 }
 
+// A template line of 2 MB without a blank is cut at the stated length, the
+// rest dropped; the next section still reads whole.
+TEST_F(TextFiles, OverlongTemplateIsCutAtTheStatedLength)
+{
+    const QByteArray run(2 * 1024 * 1024, 'x');
+    struct Case {
+        const char *why;
+        QByteArray line;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"2 MB without a blank", "Saves %s " + run, QStringLiteral("Saves %s ") + QString(TEXT_TEMPLATE_MAX_CHARS - 9, u'x')},
+        {"exactly the length", QByteArray(TEXT_TEMPLATE_MAX_CHARS, 'y'), QString(TEXT_TEMPLATE_MAX_CHARS, u'y')},
+        {"one past it", QByteArray(TEXT_TEMPLATE_MAX_CHARS + 1, 'z'), QString(TEXT_TEMPLATE_MAX_CHARS, u'z')},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.why);
+        dir.write("V.TXT", "$Summary\r\n" + c.line + "\r\n$Kellwander\r\nshort %s\r\n");
+        settings("ViewText=V.TXT", "");
+        ASSERT_TRUE(texts.ViewTextInit(settingsFile()));
+        EXPECT_EQ(texts.ViewTextSetCurrentEntry("Summary"), c.expected);
+        EXPECT_EQ(texts.ViewTextSetCurrentEntry("Kellwander"), "short %s");
+    }
+    EXPECT_TRUE(ScriptedMessages::current().shown().isEmpty());
+}
+
 TEST_F(TextFiles, TextInSupportDirectoryIsReadFromThere)
 {
     // The index and every later lookup must read the one file that was found.

@@ -1,9 +1,13 @@
 #include "platform/widgets/graph.h"
+#include "platform/widgets/graphlayout.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -164,4 +168,138 @@ TEST(PaintGraph, DrawsIntoTheGivenRectangleOnly)
     painter.end();
     EXPECT_EQ(image.pixelColor(50, 50), QColor(Qt::green));
     EXPECT_EQ(image.pixelColor(350, 250), QColor(Qt::green));
+}
+
+// ---- Layout ----------------------------------------------------------------
+
+namespace {
+
+GraphLayout layoutAt(const GraphSpec &spec, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    return layoutGraph(spec, QRectF(QPointF(0, 0), size), painter.font(), &image);
+}
+
+QList<GraphText> textsOf(const GraphLayout &l, GraphText::Role role)
+{
+    QList<GraphText> found;
+    for (const GraphText &t : l.texts)
+        if (t.role == role)
+            found << t;
+    return found;
+}
+
+} // namespace
+
+// Negative values stand below a zero line, the axis reaching down to the lowest
+// of them (a stack: the sum of its negative parts) on a step of its numbers.
+TEST(GraphLayout, NegativeValuesStandBelowTheZeroLine)
+{
+    struct Case {
+        const char *why;
+        GraphSpec::Type type;
+        GraphSpec::BarStyle style;
+        QList<double> values; // 2 sets of 3 points
+        double lowest;
+    };
+    const Case cases[] = {
+        {"bars side by side", GraphSpec::Type::Bar, GraphSpec::BarStyle::SideBySide, {10, -25, 30, 5, 5, -8}, -25},
+        {"stacked bars", GraphSpec::Type::Bar, GraphSpec::BarStyle::Stacked, {10, -25, 30, 5, -10, -8}, -35},
+        {"lines", GraphSpec::Type::Line, GraphSpec::BarStyle::SideBySide, {-3, -2, 30, 5, 5, 5}, -3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.why);
+        GraphSpec spec = twoSetBars();
+        spec.type = c.type;
+        spec.barStyle = c.style;
+        spec.values = c.values;
+        const GraphLayout l = layoutAt(spec, {400, 300});
+        EXPECT_LE(l.axisMin, c.lowest);
+        EXPECT_GT(l.axisMin, c.lowest - l.step) << "no more than one step below the lowest value";
+        EXPECT_DOUBLE_EQ(std::remainder(l.axisMin, l.step), 0.0) << "zero is one of the axis numbers";
+        EXPECT_EQ(l.axisMax, 40) << "the maximum the caller set";
+        const double zero = l.yOf(0);
+        EXPECT_GT(zero, l.plot.top());
+        EXPECT_LT(zero, l.plot.bottom());
+        const auto numbers = textsOf(l, GraphText::Role::AxisNumber);
+        ASSERT_FALSE(numbers.isEmpty());
+        EXPECT_EQ(numbers.front().text, QString::number(l.axisMin, 'f', 0));
+
+        // Colour is drawn under the zero line, where no positive value reaches.
+        const QImage image = render(spec);
+        int below = 0;
+        for (int y = int(zero) + 3; y < int(l.plot.bottom()); ++y)
+            for (int x = int(l.plot.left()) + 2; x < int(l.plot.right()); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                below += pixel == paletteColor(9) || pixel == paletteColor(12);
+            }
+        EXPECT_GT(below, 20);
+    }
+}
+
+// A shorter graph keeps its axis maximum and shows fewer numbers, never two
+// on top of each other; the numbers read in the caller's separators.
+TEST(GraphLayout, ShortAxisCarriesFewerNumbersInTheCallersSeparators)
+{
+    GraphSpec spec = twoSetBars();
+    spec.axisMax = 4000000;
+    spec.values = {1e6, 2e6, 3e6, 1e6, 1e6, 1e6};
+    spec.axisNumber = [](double v, int decimals) {
+        QString text = QString::number(v, 'f', decimals);
+        for (qsizetype at = text.size() - 3; at > (text.startsWith(u'-') ? 1 : 0); at -= 3)
+            text.insert(at, u'.');
+        return text;
+    };
+    struct Case {
+        int height;
+        int most;
+        int least;
+    } cases[] = {{600, 6, 6}, {120, 5, 2}, {90, 3, 2}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.height);
+        const GraphLayout l = layoutAt(spec, {500, c.height});
+        const auto numbers = textsOf(l, GraphText::Role::AxisNumber);
+        EXPECT_LE(numbers.size(), c.most);
+        EXPECT_GE(numbers.size(), c.least);
+        EXPECT_EQ(numbers.back().text, "4.000.000");
+        for (qsizetype i = 1; i < numbers.size(); ++i)
+            EXPECT_FALSE(numbers[i].box.intersects(numbers[i - 1].box)) << numbers[i].text.toStdString();
+    }
+}
+
+// Titles, labels and legend texts wrap at blanks before the font shrinks, and
+// the font shrinks before anything is cut short; only a graph too small for
+// the smallest font cuts texts, and still draws.
+TEST(GraphLayout, TextsWrapThenShrinkAndAreCutOnlyWhenNothingElseFits)
+{
+    GraphSpec spec = twoSetBars();
+    spec.title = "Management Efficiency - Support Costs and User Productivity During Support";
+    spec.leftTitle = "Cumulative Costs in M $";
+    spec.legend = {"End User Support Productivity Losses", "After"};
+    spec.labels = {"Mgmt. Efficiency", "Mgmt. Productivity", "User Productivity"};
+    struct Case {
+        QSize size;
+        bool wrapped;
+        bool elided;
+    } cases[] = {{{1200, 700}, false, false}, {{300, 220}, true, false}, {{60, 40}, false, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.size.width());
+        const GraphLayout l = layoutAt(spec, c.size);
+        bool anyElided = false;
+        qsizetype mostLines = 0;
+        for (const GraphText &t : l.texts) {
+            anyElided = anyElided || t.elided;
+            mostLines = std::max(mostLines, t.lines.size());
+        }
+        EXPECT_EQ(anyElided, c.elided);
+        if (!c.elided)
+            EXPECT_EQ(mostLines > 1, c.wrapped);
+        if (!c.elided) {
+            const auto title = textsOf(l, GraphText::Role::AxisTitle);
+            ASSERT_EQ(title.size(), 1);
+            EXPECT_TRUE(title.front().lines.join(u' ').endsWith(u"M $")) << "the unit stays whole";
+        }
+        render(spec, GraphStyle::Color, c.size);
+    }
 }

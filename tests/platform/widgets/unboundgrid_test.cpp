@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
 #include <QSignalSpy>
 
 namespace {
@@ -118,4 +122,77 @@ TEST(UnboundGrid, FrozenFirstColumnFollowsItsWidth)
     EXPECT_TRUE(pane->isColumnHidden(3));
     grid.setFirstColumnFrozen(false);
     EXPECT_FALSE(grid.isFirstColumnFrozen());
+}
+
+// Scrolled sideways to every position, the scrolling cells begin right of the
+// fixed column (its pane ends where they start, headings too), and every cell
+// in sight shows its figure whole or, cut off at an edge, not at all.
+TEST(UnboundGrid, ScrolledSidewaysEveryCellInSightShowsItsWholeText)
+{
+    const QString figure = QStringLiteral("$2,180,215,784,945,790");
+    UnboundGrid grid;
+    grid.resize(430, 220);
+    grid.setShape(6, 9);
+    grid.setFetch([&](int, int column) { return column == 1 ? QStringLiteral("Net present value") : figure; });
+    grid.setFirstColumnFrozen(true);
+    grid.setColumnWidthChars(1, 18);
+    for (int c = 2; c <= 9; ++c) {
+        grid.setColumnWidthChars(c, figure.size() + 1);
+        grid.setAlignment(c, Qt::AlignRight);
+    }
+    grid.show();
+    QApplication::processEvents();
+
+    const auto *pane = grid.findChild<QTableView *>();
+    ASSERT_NE(pane, nullptr);
+    const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+    const int textWidth = grid.fontMetrics().horizontalAdvance(figure) + margins;
+    QScrollBar *sideways = grid.horizontalScrollBar();
+    ASSERT_GT(sideways->maximum(), 0) << "the figures do not fit: the grid scrolls";
+    int wholeFigures = 0;
+    for (int value = sideways->minimum(); value <= sideways->maximum(); ++value) {
+        SCOPED_TRACE(value);
+        sideways->setValue(value);
+        QApplication::processEvents();
+        const QRect cells = grid.viewport()->geometry();
+        EXPECT_EQ(pane->geometry().right() + 1, cells.left()) << "the fixed pane ends where the cells begin";
+        EXPECT_EQ(cells.left() - grid.frameWidth(), grid.columnWidth(0));
+        EXPECT_EQ(grid.horizontalHeader()->geometry().left(), cells.left()) << "\"Today\" starts right of it";
+        const QRect inSight = grid.viewport()->rect();
+        for (int row = 0; row < grid.rows(); ++row)
+            for (int column = 1; column < grid.columns(); ++column) {
+                const QRect cell = grid.visualRect(grid.gridModel()->index(row, column));
+                if (!cell.intersects(inSight))
+                    continue;
+                const QRect place = wholeTextPlace(cell, inSight, textWidth);
+                if (place.isEmpty()) {
+                    EXPECT_TRUE(cell.left() < inSight.left() || cell.right() > inSight.right())
+                        << "only a cell cut off at an edge shows nothing";
+                    continue;
+                }
+                EXPECT_TRUE(inSight.contains(place));
+                EXPECT_GE(place.width(), textWidth) << "column " << column + 1;
+                ++wholeFigures;
+            }
+    }
+    EXPECT_GT(wholeFigures, 0);
+}
+
+TEST(UnboundGrid, TextOfACellCutOffIsPlacedWholeOrNotAtAll)
+{
+    const QRect inSight(0, 0, 300, 100);
+    struct Case {
+        const char *why;
+        QRect cell;
+        int textWidth;
+        QRect place;
+    } cases[] = {
+        {"in sight", {10, 0, 100, 20}, 90, {10, 0, 100, 20}},
+        {"cut at the right, room left", {250, 0, 100, 20}, 40, {250, 0, 50, 20}},
+        {"cut at the right, no room", {250, 0, 100, 20}, 60, {}},
+        {"cut at the left, no room", {-60, 0, 100, 20}, 90, {}},
+        {"out of sight", {400, 0, 100, 20}, 10, {}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(wholeTextPlace(c.cell, inSight, c.textWidth), c.place) << c.why;
 }
