@@ -245,7 +245,6 @@ void ResultWindow::ChangeView()
         if (const std::optional<int> tab = m_nav.changeView(); tab && *tab < m_tabs->count()) {
             const QSignalBlocker quiet(m_tabs);
             m_tabs->setCurrentIndex(*tab);
-            scrollToFirstVisibleTab();
         }
     });
 }
@@ -316,26 +315,15 @@ void ResultWindow::showTabsFrom(int firstTab, const QString &captions)
                 m_tabs->addTab(label);
         }
         m_firstVisibleTab = std::clamp(firstTab, 0, std::max(0, m_tabs->count() - 1));
-        // The tab of the view whose tab is set, as long as the list has it.
+        // The earlier sets' tabs lie out of sight to the left: the set's first tab
+        // is the bar's first, however wide the window.
+        for (int i = 0; i < m_tabs->count(); ++i)
+            m_tabs->setTabVisible(i, i >= m_firstVisibleTab);
+        // The tab of the view whose tab is set, as long as the list shows it.
         const int shownTab = m_nav.shownView() - 1;
-        if (shownTab >= 0 && shownTab < m_tabs->count())
-            m_tabs->setCurrentIndex(shownTab);
-        scrollToFirstVisibleTab();
+        m_tabs->setCurrentIndex(shownTab >= m_firstVisibleTab && shownTab < m_tabs->count() ? shownTab
+                                                                                           : m_firstVisibleTab);
     });
-}
-
-void ResultWindow::scrollToFirstVisibleTab()
-{
-    // The earlier sets' tabs sit to the left, scrolled out of sight. The bar
-    // scrolls a tab into sight from the side it lies on: passing the last tab
-    // first brings the set's first one in at the left edge. The current tab
-    // stays in sight, so it is set again last.
-    const QSignalBlocker quiet(m_tabs);
-    const int current = m_tabs->currentIndex();
-    m_tabs->setCurrentIndex(m_tabs->count() - 1);
-    m_tabs->setCurrentIndex(m_firstVisibleTab);
-    if (current >= 0)
-        m_tabs->setCurrentIndex(current);
 }
 
 void ResultWindow::itbView_Click(int tab)
@@ -396,11 +384,6 @@ void ResultWindow::pressNext()
 
 bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_tabs && (event->type() == QEvent::Show || event->type() == QEvent::Resize)) {
-        // The bar lays its tabs out again after this event: scroll once it has.
-        QMetaObject::invokeMethod(this, &ResultWindow::scrollToFirstVisibleTab, Qt::QueuedConnection);
-        return QWidget::eventFilter(watched, event);
-    }
     if (watched != m_tabs || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     // The keys move between views only while the index tab has the focus.
@@ -441,8 +424,6 @@ void ResultWindow::activated()
         setToolbarButtonsLatching(resultbutton::SetA, resultbutton::SetC);
         m_host.showView(m_nav.currentView());
         m_tabs->show();
-        // A hidden bar does not scroll: place its tabs now that it is laid out.
-        scrollToFirstVisibleTab();
     });
 }
 

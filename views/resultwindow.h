@@ -47,10 +47,8 @@ public:
     // The window has been loaded: its current view is shown for the first time.
     void setFormLoaded();
 
-    // The index tab shows captions ("|" between tabs), scrolled to firstTab.
+    // The index tab holds captions ("|" between tabs) and shows them from firstTab on.
     void showTabsFrom(int firstTab, const QString &captions);
-    // Scrolls the index tab so that the first tab of the shown set is its leftmost.
-    void scrollToFirstVisibleTab();
     // 1 table only, 2 graph and text only, 3 both.
     void setDisplayMode(int mode);
     int displayMode() const { return m_displayMode; }

@@ -74,6 +74,24 @@ private:
     }
 };
 
+// The fixed pane's heading row: a style draws no separator after a header's
+// last section, but here the scrolling headings ("Today", ...) follow it.
+class FixedPaneHeader : public QHeaderView
+{
+public:
+    explicit FixedPaneHeader(QWidget *parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QHeaderView::paintEvent(event);
+        QPainter painter(viewport());
+        painter.setPen(palette().color(QPalette::Mid));
+        const int x = viewport()->width() - 1;
+        painter.drawLine(x, 0, x, viewport()->height() - 1);
+    }
+};
+
 } // namespace
 
 QRect wholeTextPlace(const QRect &cell, const QRect &inSight, int textWidth)
@@ -240,6 +258,7 @@ void UnboundGrid::setFrozenColumnCount(int count)
 void UnboundGrid::createFrozenPane()
 {
     m_frozen = new QTableView(this);
+    m_frozen->setHorizontalHeader(new FixedPaneHeader(m_frozen));
     m_frozen->setModel(m_model);
     m_frozen->setSelectionModel(selectionModel());
     m_frozen->setItemDelegate(itemDelegate());

@@ -113,7 +113,7 @@ protected:
         QCoreApplication::processEvents();
         const QTabBar *bar = window().indexTab();
         for (int i = 0; i < bar->count(); ++i)
-            if (bar->tabRect(i).left() >= 0)
+            if (bar->isTabVisible(i) && bar->tabRect(i).left() >= 0)
                 return bar->tabText(i);
         return QString();
     }
@@ -211,7 +211,7 @@ TEST_F(ResultWindowTest, RightOnViewSixShowsViewSevenWithAllTabs)
 }
 
 // Each set's tab list begins, at the left edge of a laptop-sized window, with
-// the set's first view; the earlier sets' tabs lie scrolled out to the left.
+// the set's first view; the earlier sets' tabs lie out of sight to the left.
 TEST_F(ResultWindowTest, EachSetsFirstViewIsTheFirstVisibleTab)
 {
     open().resize(800, 600);
@@ -223,14 +223,13 @@ TEST_F(ResultWindowTest, EachSetsFirstViewIsTheFirstVisibleTab)
     };
     const Step steps[] = {
         {"opened", [] {}, 1, "Executive Summary"},
-        // Set B's six tabs fit the width whole: nothing to scroll.
-        {"Right into set B", [&] { press(Qt::Key_Right); }, 2, "Executive Summary"},
-        {"menu to view 6", [&] { host.showView(6); }, 6, "Executive Summary"},
+        {"Right into set B", [&] { press(Qt::Key_Right); }, 2, "Mgmt Efficiency"},
+        {"menu to view 6", [&] { host.showView(6); }, 6, "Mgmt Efficiency"},
         {"Right into set C", [&] { press(Qt::Key_Right); }, 7, "Kellwander"},
         {"End", [&] { press(Qt::Key_End); }, 12, "Kellwander"},
         {"Home", [&] { press(Qt::Key_Home); }, 1, "Executive Summary"},
         {"menu to view 9", [&] { host.showView(9); }, 9, "Kellwander"},
-        {"Left back into set B", [&] { host.showView(7); press(Qt::Key_Left); }, 6, "Executive Summary"},
+        {"Left back into set B", [&] { host.showView(7); press(Qt::Key_Left); }, 6, "Mgmt Efficiency"},
         {"menu to view 11", [&] { host.showView(11); }, 11, "Kellwander"},
         {"activated again", [&] { window().activated(); }, 11, "Kellwander"},
     };
