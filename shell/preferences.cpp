@@ -17,7 +17,6 @@ struct IntKey {
 };
 
 constexpr BoolKey kAlwaysShowIntro{"AlwaysShowIntro", kTrue};
-constexpr IntKey kAnalysisPeriod{"AnalysisPeriod", 6};
 constexpr BoolKey kTipHelp{"TipHelp", kTrue};
 constexpr IntKey kTipDelay{"TipDelay", 2};
 constexpr BoolKey kConfirmExit{"ConfirmExit", kTrue};
@@ -27,9 +26,6 @@ constexpr IntKey kDisplayUnits{"DisplayUnits", 2};
 constexpr IntKey kDisplayTableGraph{"DisplayTableGraph", 3};
 constexpr BoolKey kFirstTime{"FirstTime", kTrue};
 constexpr IntKey kGraphPrint{"GraphPrint", 0};
-
-constexpr int16_t kShortestPeriod = 4;
-constexpr int16_t kLongestPeriod = 6;
 
 QString section()
 {
@@ -61,7 +57,6 @@ bool putInt(const IntKey &key, int16_t value, const QString &file)
 void Preferences::readEarly(const QString &settingsFile)
 {
     alwaysShowIntro = getBool(kAlwaysShowIntro, settingsFile) ? kTrue : kFalse;
-    analysisPeriod = prefs::readAnalysisPeriod(settingsFile);
 }
 
 void Preferences::readOthers(const QString &settingsFile)
@@ -97,13 +92,6 @@ int Preferences::tipDelayMilliseconds() const
 }
 
 namespace prefs {
-
-int16_t readAnalysisPeriod(const QString &settingsFile)
-{
-    // Only 4, 5 and 6 columns are analyses; a hand-edited value must not make every
-    // calculation fail on a column outside the tables.
-    return std::clamp(getInt(kAnalysisPeriod, settingsFile), kShortestPeriod, kLongestPeriod);
-}
 
 bool readFirstTime(const QString &settingsFile)
 {

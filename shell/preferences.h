@@ -8,7 +8,6 @@
 // Each key is read and written here only, with its default beside it.
 struct Preferences {
     int16_t alwaysShowIntro = -1; // True (-1) or False (0)
-    int16_t analysisPeriod = 6;   // columns, "Today" included
     bool tipHelp = true;
     int16_t tipDelay = 2; // seconds
     bool confirmExit = true;
@@ -17,7 +16,8 @@ struct Preferences {
     int16_t displayUnits = 2;
     int16_t displayTableGraph = 3; // 1 table only, 2 graph only, 3 both
 
-    // AlwaysShowIntro and AnalysisPeriod, read first at start-up.
+    // AlwaysShowIntro, read first at start-up. The analysis period is the
+    // model's (ReadAnalysisPeriodPreference), read into the analysis itself.
     void readEarly(const QString &settingsFile);
     // TipHelp, TipDelay, ConfirmExit, SaveLayout, UseFixedColInTGrid, DisplayUnits, DisplayTableGraph.
     void readOthers(const QString &settingsFile);
@@ -34,8 +34,6 @@ namespace prefs {
 inline constexpr auto kSection = "Preferences";
 inline constexpr auto kWindowKey = "MDI"; // the frame's position
 
-// AnalysisPeriod alone, as File New reads it again; kept within 4 to 6.
-int16_t readAnalysisPeriod(const QString &settingsFile);
 bool readFirstTime(const QString &settingsFile);
 bool writeAlwaysShowIntro(const QString &settingsFile, int16_t value);
 // 0 grey scale or colour, 1 cross hatch; anything else reads as 0.

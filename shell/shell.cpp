@@ -11,6 +11,7 @@
 #include "common/supportlibrary.h"
 #include "common/trace.h"
 #include "common/windows/helpbutton.h"
+#include "model/analysisfiles.h"
 #include "model/defaultsfile.h"
 #include "platform/widgets/helpviewer.h"
 #include "shell/actionhandler.h"
@@ -170,6 +171,7 @@ Shell::Outcome Shell::runMain(const QStringList &arguments)
     p.programDirReadOnly = IsReadOnlyDirectory(dir);
 
     m_session.prefs.readEarly(p.iniFile);
+    m_session.roi.analysisPeriod = ReadAnalysisPeriodPreference(p.iniFile);
     p.disclaimer = GetTextFromFile(QStringLiteral("Files"), QStringLiteral("DisclaimerText"), p.iniFile);
     p.legalNotice = DllLoadString(LegalNotice);
 

@@ -4,6 +4,7 @@
 #include "shell/preferences.h"
 
 #include "common/ini.h"
+#include "model/analysisfiles.h"
 #include "tests/testlib/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ TEST_F(PreferencesTest, AbsentKeysGiveTheDefaults)
     p.readEarly(ini());
     p.readOthers(ini());
     EXPECT_EQ(p.alwaysShowIntro, -1);
-    EXPECT_EQ(p.analysisPeriod, 6);
+    EXPECT_EQ(ReadAnalysisPeriodPreference(ini()), 6);
     EXPECT_TRUE(p.tipHelp);
     EXPECT_EQ(p.tipDelay, 2);
     EXPECT_TRUE(p.confirmExit);
@@ -58,12 +59,12 @@ TEST_F(PreferencesTest, NumbersFromTheFileStayInRange)
     p.readEarly(ini());
     p.readOthers(ini());
     EXPECT_EQ(p.tipDelayMilliseconds(), prefs::kLongestTipDelaySeconds * 1000);
-    EXPECT_EQ(p.analysisPeriod, 6);
+    EXPECT_EQ(ReadAnalysisPeriodPreference(ini()), 6);
     EXPECT_EQ(prefs::readGraphPrint(ini()), 0);
     p.tipDelay = -5;
     EXPECT_EQ(p.tipDelayMilliseconds(), 0);
     write(crlf({"[Preferences]", "AnalysisPeriod=1"}));
-    EXPECT_EQ(prefs::readAnalysisPeriod(ini()), 4);
+    EXPECT_EQ(ReadAnalysisPeriodPreference(ini()), 4);
 }
 
 TEST_F(PreferencesTest, GraphPrintIsWrittenWithALeadingBlank)
