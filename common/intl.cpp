@@ -2,6 +2,7 @@
 
 #include "common/files.h"
 #include "common/ini.h"
+#include "common/messages.h"
 #include "common/program.h"
 #include "common/supportlibrary.h"
 #include "common/trace.h"
@@ -9,12 +10,42 @@
 
 #include <QFileInfo>
 
+#include <cmath>
+
 namespace {
 
 constexpr auto kModule = "FORMAT";
 constexpr auto kIntlFileName = "INTL.INI";
 constexpr auto kIntlSection = "Intl";
 constexpr int32_t kDefaultCountryNameId = 1999;
+constexpr int32_t kTextRateNotUsableInAnalysis = 1083;
+constexpr int32_t kTextCountriesLeftOut = 1084;
+
+void reportUnusableRate(int32_t text, const QString &file)
+{
+    MsgBoxExclaim(DllLoadString(text) + file);
+}
+
+// INTL.INI is read at start-up, at every File New and whenever the dialog opens:
+// its unusable rates are told once a run.
+void reportSettingsFileRates(const QString &path)
+{
+    static QStringList told;
+    if (told.contains(path))
+        return;
+    told.append(path);
+    reportUnusableRate(kTextCountriesLeftOut, path);
+}
+
+// A rate that is not usable gives the rate 1; false then.
+bool readRate(const QString &section, const char *key, double &rate, const QString &path)
+{
+    rate = IniGetDouble(section, QString::fromLatin1(key), 1.0, path);
+    if (UsableExchangeRate(rate))
+        return true;
+    rate = 1.0;
+    return false;
+}
 
 // Only sections named by a whole number are countries.
 std::optional<int16_t> countryCode(const QString &sectionName)
@@ -56,6 +87,11 @@ IntlSettings IntlSettings::defaults()
     return s;
 }
 
+bool UsableExchangeRate(double rate)
+{
+    return std::isfinite(rate) && rate >= kLeastExchangeRate && rate <= kGreatestExchangeRate;
+}
+
 QString IntlFilePath()
 {
     const QString found = findProgramFile(QString::fromLatin1(kIntlFileName));
@@ -78,15 +114,19 @@ bool IntlInit(IntlSettings &intl)
             const int16_t code = FileExists(path) ? IniGetInteger(QString::fromLatin1(kIntlSection),
                                                                   QStringLiteral("iCountry"), 1, path)
                                                   : int16_t(0);
-            IntlRead(code, intl, path);
+            if (!IntlRead(code, intl, path)) {
+                intl = IntlSettings::defaults();
+                reportSettingsFileRates(path);
+            }
             return true;
         },
         false);
 }
 
-void IntlRead(int16_t code, IntlSettings &intl, const QString &file)
+bool IntlRead(int16_t code, IntlSettings &intl, const QString &file)
 {
     Routine r(TraceLevel::FileIO, kModule, "IntlRead");
+    bool usable = true;
     r.run([&] {
         const QString path = file.isEmpty() ? IntlFilePath() : file;
         const QString section = QString::number(code);
@@ -103,8 +143,9 @@ void IntlRead(int16_t code, IntlSettings &intl, const QString &file)
         } else {
             intl.iCountry = code;
         }
-        intl.Rate = IniGetDouble(section, QStringLiteral("Rate"), def.Rate, path);
-        intl.PrevRate = IniGetDouble(section, QStringLiteral("PrevRate"), def.PrevRate, path);
+        usable = readRate(section, "Rate", intl.Rate, path);
+        // The previous rate is only kept for the next save; a bad one is not worth a message.
+        readRate(section, "PrevRate", intl.PrevRate, path);
         intl.sCurrency = text("sCurrency", def.sCurrency);
         intl.iCurrency = IniGetInteger(section, QStringLiteral("iCurrency"), def.iCurrency, path);
         intl.sThousand = text("sThousand", def.sThousand);
@@ -121,6 +162,7 @@ void IntlRead(int16_t code, IntlSettings &intl, const QString &file)
             intl.sDecimal = def.sDecimal;
         }
     });
+    return usable;
 }
 
 void IntlReadFromDataFile(const QString &file, IntlSettings &intl)
@@ -130,7 +172,8 @@ void IntlReadFromDataFile(const QString &file, IntlSettings &intl)
         ProfileBatch batch;
         const int16_t code =
             IniGetInteger(QString::fromLatin1(kIntlSection), QStringLiteral("iCountry"), 1, file);
-        IntlRead(code, intl, file);
+        if (!IntlRead(code, intl, file))
+            reportUnusableRate(kTextRateNotUsableInAnalysis, file);
     });
 }
 
@@ -179,11 +222,20 @@ QList<Country> CountryLoad()
             if (!FileExists(path))
                 return countries;
             ProfileBatch batch;
+            bool leftOut = false;
             for (const QString &name : IniGetSectionNames(path)) {
-                if (const auto code = countryCode(name))
-                    countries.append(
-                        {IniGetString(name, QStringLiteral("sCountry"), QString(), path), *code});
+                const auto code = countryCode(name);
+                if (!code)
+                    continue;
+                double rate = 1.0;
+                if (!readRate(name, "Rate", rate, path)) {
+                    leftOut = true;
+                    continue;
+                }
+                countries.append({IniGetString(name, QStringLiteral("sCountry"), QString(), path), *code});
             }
+            if (leftOut)
+                reportSettingsFileRates(path);
             return countries;
         },
         QList<Country>());
