@@ -12,6 +12,10 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+constexpr char kNoPlace = 0;
+
+// The byte for c, or kNoPlace when Windows-1252 has none (NUL itself maps to 0
+// as well, and has a place).
 char encodeOne(char16_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
@@ -20,7 +24,7 @@ char encodeOne(char16_t c)
         if (kHighControls[i] == c)
             return static_cast<char>(0x80 + i);
     }
-    return '?';
+    return kNoPlace;
 }
 
 } // namespace
@@ -44,9 +48,20 @@ QByteArray encode(QStringView text)
     QByteArray out;
     out.resize(text.size());
     char *dst = out.data();
-    for (QChar c : text)
-        *dst++ = encodeOne(c.unicode());
+    for (QChar c : text) {
+        const char byte = encodeOne(c.unicode());
+        *dst++ = byte == kNoPlace && c.unicode() != 0 ? '?' : byte;
+    }
     return out;
+}
+
+bool canEncode(QStringView text)
+{
+    for (QChar c : text) {
+        if (c.unicode() != 0 && encodeOne(c.unicode()) == kNoPlace)
+            return false;
+    }
+    return true;
 }
 
 } // namespace cp1252

@@ -14,4 +14,8 @@ QString decode(QByteArrayView bytes);
 // Characters that Windows-1252 cannot hold become "?".
 QByteArray encode(QStringView text);
 
+// True when every character of text has a place in Windows-1252, so that
+// encode() keeps it; writers check this rather than lose a character to "?".
+bool canEncode(QStringView text);
+
 } // namespace cp1252

@@ -1,5 +1,6 @@
 #include "platform/core/profilestore.h"
 
+#include "platform/core/cp1252.h"
 #include "platform/core/regularfile.h"
 
 #include <QDir>
@@ -180,6 +181,13 @@ std::optional<QByteArray> contents(const QString &path)
 
 bool write(const QString &path, QStringView section, QStringView key, QStringView value)
 {
+    // A character the file cannot hold would come back as "?": the write fails
+    // instead, and inside a batch the file is then not written at all.
+    if (!cp1252::canEncode(section) || !cp1252::canEncode(key) || !cp1252::canEncode(value)) {
+        if (batch().depth > 0)
+            batch().fail(cached(path).path);
+        return false;
+    }
     return change(path, [&](ProfileFile &p) { return p.setValue(section, key, value); });
 }
 
@@ -211,6 +219,11 @@ bool saveFileAtomically(const QString &path, const QByteArray &bytes)
     return true;
 }
 
+bool canReplace(const QString &path)
+{
+    return canSave(path);
+}
+
 uint64_t savedFileCount()
 {
     return saveCounter();
@@ -237,7 +250,8 @@ bool ProfileBatch::commit()
     BatchState &b = batch();
     if (--b.depth == 0) {
         for (const auto &c : b.files) {
-            if (c->file.profile.isModified() &&
+            // A file with a refused change keeps what it held.
+            if (c->file.profile.isModified() && !b.failed.contains(c->path) &&
                 !profilestore::saveFileAtomically(c->path, c->file.profile.serialize()))
                 b.fail(c->path);
         }

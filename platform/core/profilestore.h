@@ -39,6 +39,10 @@ bool removeSection(const QString &path, QStringView section);
 // permission (the rename alone would replace it); the old file is then unchanged.
 bool saveFileAtomically(const QString &path, const QByteArray &bytes);
 
+// True when path could be saved now: a missing file or a writable one, in a
+// directory that can be written. Lets a caller refuse before it writes anything.
+bool canReplace(const QString &path);
+
 // How many files were saved so far; tests and benchmarks count writes with it.
 uint64_t savedFileCount();
 
