@@ -2,6 +2,7 @@
 
 #include "model/commonfile.h"
 #include "model/conversion.h"
+#include "model/datafilenames.h"
 #include "model/defaultsfile.h"
 #include "model/seeding.h"
 
@@ -11,6 +12,7 @@
 #include "common/messages.h"
 #include "common/supportlibrary.h"
 #include "common/trace.h"
+#include "platform/core/cp1252.h"
 #include "platform/core/profilestore.h"
 #include "platform/core/regularfile.h"
 
@@ -28,6 +30,8 @@ constexpr int32_t kTextNoDefaults = 1017;
 constexpr int32_t kTextNotFeatureFile = 1065;
 constexpr int32_t kTextNotRoiFile = 1066;
 constexpr int32_t kTextUntitled = 1080;
+constexpr int32_t kTextDataFileName = 1081;
+constexpr int32_t kTextNameNotRecordable = 1082;
 
 QString latin(const char *text)
 {
@@ -85,19 +89,104 @@ bool convertsFromDollars(const IntlSettings &intl)
     return IntlFileExists() && intl.Rate != 1.0;
 }
 
-// Step 4 of Save: every file of the analysis, then the flag.
-SaveOutcome saveFiles(AnalysisSession &session)
+bool sameFile(const QString &a, const QString &b)
+{
+    const QFileInfo x(a);
+    const QFileInfo y(b);
+    if (x.absolutePath() != y.absolutePath())
+        return x.exists() && y.exists() && x.canonicalFilePath() == y.canonicalFilePath();
+    return x.fileName().compare(y.fileName(), Qt::CaseInsensitive) == 0;
+}
+
+// A Save As target that is a data file (by its extension, by being one of the
+// current analysis's data files, or by its contents) would end up holding both
+// the common file and a data file.
+bool isDataFileTarget(const AnalysisSession &session, const QString &path)
 {
     const AnalysisFileState &state = session.state;
+    QStringList extensions = {latin(DATA_FILE_EXT)};
+    QStringList dataFiles = {state.roiDataFile};
+    if (!session.featureWindowOpen)
+        extensions << latin(FEATURE_BENEFIT_FILE_EXT);
+    if (!state.untitled && !state.commonFile.isEmpty() && !session.featureWindowOpen) {
+        for (const char *tool : TOOL_SECTIONS) {
+            const QString name = ToolDataFileName(state.commonFile, latin(tool));
+            if (name.isEmpty())
+                continue;
+            extensions << GetFileExt(name);
+            dataFiles << CreateFileName(ExtractPath(state.commonFile), name);
+        }
+    }
+    const QString ext = GetFileExt(fileNameOf(path));
+    for (const QString &e : extensions) {
+        if (!e.isEmpty() && ext.compare(e, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    for (const QString &f : dataFiles) {
+        if (!f.isEmpty() && sameFile(f, path))
+            return true;
+    }
+    // An existing file of another kind, whatever its name.
+    if (session.featureWindowOpen || !QFileInfo(path).isFile())
+        return false;
+    const QString appName =
+        IniGetString(QStringLiteral("General"), QStringLiteral("AppName"), QString(), path);
+    return !appName.isEmpty() && appName != latin(COMMON_FILE_APP_NAME);
+}
+
+// The data file and the common file of a return-on-investment analysis, in an
+// order that a save cut short at any point leaves a pair that opens as one
+// analysis: the new data file under an interim name, the common file naming it,
+// the data file in its place, the common file naming that, and the interim file
+// gone. seedFrom is the data file the analysis came from: what it holds that
+// this program does not write is kept.
+SaveOutcome saveRoiFiles(AnalysisSession &session, const QString &seedFrom)
+{
+    AnalysisFileState &state = session.state;
     const RoiData &roi = session.records.roi;
+    const IntlSettings &intl = session.records.intl;
+    const QString common = state.commonFile;
+    const QString dir = ExtractPath(common);
+    const QString dataName = SavedDataFileName(common);
+    const QString dataFile = CreateFileName(dir, dataName);
+    if (!profilestore::canReplace(dataFile))
+        return SaveOutcome::failure(dataFile);
+
+    const QString interim = CreateFileName(dir, InterimDataFileName(common, state.roiDataFile));
+    const bool seeded = !seedFrom.isEmpty() && QFileInfo(seedFrom).isFile()
+                            ? copyFile(seedFrom, interim)
+                            : !QFileInfo::exists(interim) || QFile::remove(interim);
+    if (!seeded || !SaveUserParameters(roi, session.records.features, false, interim)) {
+        QFile::remove(interim);
+        return SaveOutcome::failure(dataFile);
+    }
+    if (!SaveCommonUserParameters(roi, intl, fileNameOf(interim), common)) {
+        QFile::remove(interim); // the common file still names the old data file
+        return SaveOutcome::failure(common);
+    }
+    // From here on the common file and the interim file are a whole pair.
+    state.roiDataFile = interim;
+    if (!copyFile(interim, dataFile))
+        return SaveOutcome::failure(dataFile);
+    if (!SaveCommonUserParameters(roi, intl, dataName, common))
+        return SaveOutcome::failure(common);
+    state.roiDataFile = dataFile;
+    RemoveStaleInterimFiles(common);
+    return SaveOutcome();
+}
+
+// Step 4 of Save: every file of the analysis, then the flag.
+SaveOutcome saveFiles(AnalysisSession &session, const QString &seedFrom)
+{
+    const AnalysisFileState &state = session.state;
     SaveOutcome outcome;
     if (session.featureWindowOpen) {
-        outcome = SaveUserParameters(roi, session.records.features, true, state.commonFile);
+        outcome = SaveUserParameters(session.records.roi, session.records.features, true, state.commonFile);
+    } else if (!cp1252::canEncode(SavedDataFileName(state.commonFile))) {
+        exclaim(kTextNameNotRecordable, state.commonFile);
+        return SaveOutcome::failure(state.commonFile);
     } else {
-        outcome = SaveUserParameters(roi, session.records.features, false, state.roiDataFile);
-        if (outcome)
-            outcome =
-                SaveCommonUserParameters(roi, session.records.intl, state.displayName, state.commonFile);
+        outcome = saveRoiFiles(session, seedFrom);
     }
     if (outcome)
         session.changed.ClearDirty();
@@ -205,6 +294,7 @@ OpenOutcome FileOpenAnalysis(AnalysisSession &session, AnalysisKind kind, const 
                 outcome = OpenOutcome::NotCommonFile;
                 return;
             }
+            RemoveStaleInterimFiles(path); // left by a save that was cut short
             const QString dataName = ToolDataFileName(path, latin(TOOL_SECTION));
             const QString dataFile = FindFileBeside(path, dataName);
             const QString dataPath =
@@ -258,7 +348,7 @@ SaveOutcome FileSaveAnalysis(AnalysisSession &session)
     SaveOutcome outcome = SaveOutcome::failure(QString());
     if (session.state.untitled)
         return outcome;
-    r.run([&] { outcome = saveFiles(session); });
+    r.run([&] { outcome = saveFiles(session, session.state.roiDataFile); });
     return outcome;
 }
 
@@ -274,6 +364,16 @@ SaveOutcome FileSaveAnalysisAs(AnalysisSession &session, const QString &path)
             exclaim(kTextCouldNotSave, path);
             return;
         }
+        if (isDataFileTarget(session, path)) {
+            exclaim(kTextDataFileName, path);
+            return;
+        }
+        // The data file's name comes from this one and is recorded in the common file.
+        if (!session.featureWindowOpen && !cp1252::canEncode(fileNameOf(path))) {
+            exclaim(kTextNameNotRecordable, path);
+            return;
+        }
+        const QString seedFrom = state.untitled ? QString() : state.roiDataFile;
         if (!state.untitled && !state.commonFile.isEmpty()) {
             if (session.featureWindowOpen)
                 copyFile(state.commonFile, path);
@@ -283,7 +383,7 @@ SaveOutcome FileSaveAnalysisAs(AnalysisSession &session, const QString &path)
         state.commonFile = path;
         state.displayName = fileNameOf(path);
         state.roiDataFile = dataFileFor(path);
-        outcome = saveFiles(session);
+        outcome = saveFiles(session, seedFrom);
         state.untitled = false;
     });
     return outcome;
@@ -306,7 +406,12 @@ bool RenameROIFiles(const AnalysisFileState &state, const QString &newCommonFile
                 ok &= IniDeleteSection(section, newCommonFile);
                 continue;
             }
-            const QString copy = GetFilenameWOExt(newCommonFile) + u'.' + GetFileExt(name);
+            // This tool's copy goes where a save of the new file writes, never onto
+            // a data file that another common file names.
+            const QString copy =
+                section == latin(TOOL_SECTION)
+                    ? CreateFileName(ExtractPath(newCommonFile), SavedDataFileName(newCommonFile))
+                    : GetFilenameWOExt(newCommonFile) + u'.' + GetFileExt(name);
             ok &= copyFile(oldDataFile, copy);
             ok &= IniWriteString(section, QStringLiteral("File"), fileNameOf(copy), newCommonFile);
         }

@@ -79,19 +79,27 @@ enum class OpenOutcome {
 OpenOutcome FileOpenAnalysis(AnalysisSession &session, AnalysisKind kind, const QString &path);
 
 // Save of a named analysis: the ROI data file, then the common file (or, with
-// the feature-benefit window open, the feature benefit file). The changed-data
-// flag is cleared only when every file was written; a failure shows text 1015
-// with the failing file and is returned. An untitled analysis is not saved
-// here (the shell runs Save As): failure without a file name.
+// the feature-benefit window open, the feature benefit file). The data file
+// written is the common file's own (see SavedDataFileName), and the common file
+// names exactly that file afterwards: a common file copied or renamed outside
+// the program never writes the data file of the one it came from. The two are
+// written so that a save cut short leaves a pair that opens as one analysis.
+// The changed-data flag is cleared only when every file was written; a failure
+// shows text 1015 with the failing file and is returned. An untitled analysis
+// is not saved here (the shell runs Save As): failure without a file name.
 SaveOutcome FileSaveAnalysis(AnalysisSession &session);
 
-// Save As once the user chose path: the current path is a plain Save; a
-// directory that cannot be written is refused (text 1015 with path); otherwise
-// the analysis's files are copied to the new name and then saved there.
+// Save As once the user chose path: the current path is a plain Save. Refused,
+// with a message and nothing written: a directory that cannot be written (text
+// 1015 with path), a data file as the target (text 1081), for a common file a
+// name that Windows-1252 cannot hold (text 1082: the data file's name, which the
+// common file records, comes from it). Otherwise the analysis's files are
+// copied to the new name and then saved there.
 SaveOutcome FileSaveAnalysisAs(AnalysisSession &session, const QString &path);
 
 // Copies the current common file to newCommonFile and each tool's existing
-// data file beside it under the new stem; a tool whose data file is missing
-// (or whose File key is not a plain file name) loses its section in the copy.
+// data file beside it under the new stem (this tool's under the name a save of
+// the new file writes); a tool whose data file is missing (or whose File key is
+// not a plain file name) loses its section in the copy.
 // The old files stay as they are. False when a copy could not be written.
 bool RenameROIFiles(const AnalysisFileState &state, const QString &newCommonFile);

@@ -71,21 +71,20 @@ const ParmTable &commonKeys()
 
 } // namespace
 
-SaveOutcome SaveCommonUserParameters(const RoiData &roi, const IntlSettings &intl, const QString &displayName,
-                                     const QString &file)
+SaveOutcome SaveCommonUserParameters(const RoiData &roi, const IntlSettings &intl,
+                                     const QString &dataFileName, const QString &file)
 {
     Routine r(TraceLevel::Events, kModule, "SaveCommonUserParameters");
     HourglassScope hourglass;
     SaveOutcome outcome = SaveOutcome::failure(file);
     r.run([&] {
-        if (file.isEmpty())
+        if (file.isEmpty() || !IsPlainFileName(dataFileName))
             return;
         ProfileBatch batch; // the file is replaced once, at the commit
         bool ok = true;
         if (IntlFileExists())
             ok &= IntlWrite(intl, file);
         const QString tool = latin(TOOL_SECTION);
-        const QString dataFileName = GetFilenameWOExt(displayName) + u'.' + latin(DATA_FILE_EXT);
         ok &= IniWriteString(QStringLiteral("General"), QStringLiteral("AppName"),
                              latin(COMMON_FILE_APP_NAME), file);
         ok &= IniWriteString(tool, QStringLiteral("File"), dataFileName, file);

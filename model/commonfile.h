@@ -22,11 +22,11 @@ inline constexpr auto TOOL_SECTION = "PLUXO";
 inline constexpr std::array<const char *, 4> TOOL_SECTIONS = {"PELSK", "PLUXO", "DUNQ", "VOMB"};
 
 // Writes the common file: the international sections (when the international
-// settings file exists), [General], [PLUXO] naming the data file after
-// displayName, the customer and [Common Parameters]; one atomic replacement.
-// Does not touch the changed-data flag.
-SaveOutcome SaveCommonUserParameters(const RoiData &roi, const IntlSettings &intl, const QString &displayName,
-                                     const QString &file);
+// settings file exists), [General], [PLUXO] naming dataFileName (the plain name
+// of the data file that was written beside it), the customer and [Common
+// Parameters]; one atomic replacement. Does not touch the changed-data flag.
+SaveOutcome SaveCommonUserParameters(const RoiData &roi, const IntlSettings &intl,
+                                     const QString &dataFileName, const QString &file);
 
 // Reads the customer and [Common Parameters] of file; a missing key leaves its
 // field as it is. The analysis period is held to 4..6.

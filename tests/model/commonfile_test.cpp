@@ -11,11 +11,11 @@ protected:
     QString path() const { return file(QStringLiteral("ACME.QJL")); }
     bool save(const RoiData &data)
     {
-        return bool(SaveCommonUserParameters(data, intl, QStringLiteral("ACME.QJL"), path()));
+        return bool(SaveCommonUserParameters(data, intl, QStringLiteral("ACME.QVR"), path()));
     }
 };
 
-TEST_F(CommonFile, NamesTheDataFileAfterTheDisplayName)
+TEST_F(CommonFile, NamesTheDataFileItIsGiven)
 {
     ASSERT_TRUE(save(sample::seededAnalysis()));
     EXPECT_EQ(ini("General", "AppName", path()), u"Quorle Common File");
@@ -98,7 +98,7 @@ TEST_F(CommonFile, ASaveThatCannotBeWrittenNamesTheFile)
     dir.write(QStringLiteral("ACME.QJL"), crlf({"[General]", "AppName=Quorle Common File"}));
     QFile::setPermissions(path(), QFileDevice::ReadOwner);
     const SaveOutcome outcome =
-        SaveCommonUserParameters(sample::seededAnalysis(), intl, QStringLiteral("ACME.QJL"), path());
+        SaveCommonUserParameters(sample::seededAnalysis(), intl, QStringLiteral("ACME.QVR"), path());
     EXPECT_FALSE(outcome.ok);
     EXPECT_EQ(outcome.failedFile, path());
     EXPECT_EQ(contents(path()), crlf({"[General]", "AppName=Quorle Common File"}));
