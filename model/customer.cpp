@@ -8,11 +8,6 @@ namespace {
 
 constexpr const char *kModule = "MODEL";
 
-struct CustomerKey {
-    const char *key;
-    QString &(*field)(CustomerInfo &);
-};
-
 // The keys in the order they are written.
 const CustomerKey kKeys[] = {
     {"Name", [](CustomerInfo &c) -> QString & { return c.Name; }},
@@ -28,6 +23,15 @@ const CustomerKey kKeys[] = {
     {"Preparer2", [](CustomerInfo &c) -> QString & { return c.Preparer[2]; }},
     {"Preparer3", [](CustomerInfo &c) -> QString & { return c.Preparer[3]; }},
 };
+
+} // namespace
+
+std::span<const CustomerKey> CustomerKeys()
+{
+    return kKeys;
+}
+
+namespace {
 
 QString section()
 {

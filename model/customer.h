@@ -7,7 +7,18 @@
 
 #include <QString>
 
+#include <span>
+
 inline constexpr auto CUSTOMER_SECTION = "Company";
+
+// One key of [Company] and the field it holds.
+struct CustomerKey {
+    const char *key;
+    QString &(*field)(CustomerInfo &);
+};
+
+// The keys of [Company] in the order they are written.
+std::span<const CustomerKey> CustomerKeys();
 
 // Reads [Company] of file into customer. Missing keys read as empty, except the
 // first "prepared by" line, which falls back to the maker's name.

@@ -393,6 +393,17 @@ SaveOutcome SaveUserParameters(const RoiData &roi, const FeatureData &features, 
     return outcome;
 }
 
+const ParmTable &RoiParameterKeys()
+{
+    static const ParmTable table = [] {
+        ParmTable t = introKeys();
+        t.insert(t.end(), currentNetworkKeys().begin(), currentNetworkKeys().end());
+        t.insert(t.end(), kellwanderKeys().begin(), kellwanderKeys().end());
+        return t;
+    }();
+    return table;
+}
+
 bool ValidUserFile(const QString &file, const QString &name)
 {
     Routine r(TraceLevel::Events, kModule, "ValidUserFile");

@@ -5,6 +5,7 @@
 // and the same writer writes the feature benefit file (*.QVB) while the
 // feature-benefit window is open.
 
+#include "model/parmkeytable.h"
 #include "model/roidata.h"
 
 #include <QString>
@@ -75,6 +76,10 @@ bool LoadUserParameters(AnalysisRecords &records, const QString &file, const QSt
 // changed-data flag: the caller clears it once every file of the save is written.
 SaveOutcome SaveUserParameters(const RoiData &roi, const FeatureData &features, bool featureWindowOpen,
                                const QString &file);
+
+// Every numeric parameter key of the file layout, [Intro] (which only the
+// defaults files carry) first, then the data file's keys in writing order.
+const ParmTable &RoiParameterKeys();
 
 // True when [General] AppName of file is exactly name.
 bool ValidUserFile(const QString &file, const QString &name);

@@ -1,13 +1,13 @@
 // Whole analyses through the roi-dump tool, compared with golden files. Set
 // TOLLMERE_UPDATE_GOLDEN=1 to rewrite them after a change that is meant.
 
+#include "tests/model/roidumprun.h"
 #include "tests/testlib/tempdir.h"
 
 #include "common/program.h"
 #include "model/results.h"
 
 #include <QFile>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -25,33 +25,6 @@ struct DumpCase {
 void PrintTo(const DumpCase &c, std::ostream *os)
 {
     *os << c.name;
-}
-
-struct DumpRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-// Stands for the test main's scratch copy of the program directory, filled in when
-// the tool runs (the tables are built before the copy exists). A run that fails
-// may write the trace file and its settings, which must not land in the build's
-// own program directory.
-const QString kDir = QStringLiteral("{DIR}");
-
-DumpRun roiDump(QStringList arguments)
-{
-    for (QString &a : arguments)
-        a.replace(kDir, program::directory());
-    QProcess process;
-    process.start(QStringLiteral(TOLLMERE_BIN_DIR "/roi-dump"), arguments);
-    DumpRun run;
-    if (!process.waitForFinished(60000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
 }
 
 class RoiDumpGolden : public ::testing::TestWithParam<DumpCase>
@@ -90,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DumpCase{"defaults", {}, "defaults"},
                       DumpCase{"example", {QStringLiteral("examples/BRINDLE.QJL")}, "open"},
                       DumpCase{"new-defaults", {}, "new"},
+                      DumpCase{"parms-example", {QStringLiteral("examples/BRINDLE.QJL")}, "parms"},
                       DumpCase{"new-midsize",
                                {QStringLiteral("NumServers=40"), QStringLiteral("NumClients=1200"),
                                 QStringLiteral("AvgCallLength=12"), QStringLiteral("ServerGrowthPcnt=10")},

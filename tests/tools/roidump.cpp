@@ -1,5 +1,5 @@
 // roi-dump: loads an analysis as the program does, runs the model and prints
-// every result field (see resultprinter.h).
+// every result field (see resultprinter.h), or prints its parameters and saves it.
 //
 //   roi-dump defaults DIR             the defaults, as the program's start-up loads them
 //   roi-dump open DIR FILE.QJL        File Open of a common analysis file
@@ -9,11 +9,21 @@
 //                                     File Open, then the report printed to a
 //                                     PDF file as the print dialog prints it;
 //                                     KIND: summary, view N, full, parameters
+//   roi-dump parms DIR FILE.QJL       File Open, then every parameter the analysis
+//                                     holds as <record>.<field>=<value> (see
+//                                     parameterfields.h)
+//   roi-dump save DIR FILE.QJL [<record>.<field>=<value> ...]
+//                                     File Open, the fields set, the model run,
+//                                     File Save
+//   roi-dump saveas DIR FILE.QJL TARGET [<record>.<field>=<value> ...]
+//                                     the same with File Save As to TARGET
 //
 // DIR is the program directory (settings file, defaults files, INTL.INI).
 // Exit status 1 with a message on standard error when a file cannot be read,
-// a message box was shown or the run failed.
+// a message box was shown or the run failed; parms prints the parameters all
+// the same.
 
+#include "tests/tools/parameterfields.h"
 #include "tests/tools/reportcommand.h"
 #include "tests/tools/resultprinter.h"
 
@@ -68,7 +78,9 @@ int usage()
 {
     return fail(
         QStringLiteral("usage: roi-dump defaults DIR | open DIR FILE.QJL | new DIR [field=value ...] | "
-                       "report DIR FILE.QJL OUT.pdf KIND"));
+                       "report DIR FILE.QJL OUT.pdf KIND | "
+                       "parms DIR FILE.QJL | save DIR FILE.QJL [record.field=value ...] | "
+                       "saveas DIR FILE.QJL TARGET [record.field=value ...]"));
 }
 
 // The library beside the program directory's files, else the one beside this tool.
@@ -175,7 +187,59 @@ struct Program {
     PlainChangedDataFlag changed;
     AnalysisSession session{{roi, features, intl, state.kinds, {}}, state, changed, program::settingsFile()};
     RoiModel model{roi};
+    ParameterFields parameters{roi, features, intl};
 };
+
+QString absolute(const QString &path)
+{
+    return QFileInfo(path).absoluteFilePath();
+}
+
+// File Open of an existing common file.
+int openAnalysis(Program &p, const QString &file)
+{
+    if (!QFileInfo(file).isReadable())
+        return fail(QStringLiteral("cannot read ") + file);
+    if (FileOpenAnalysis(p.session, AnalysisKind::ReturnOnInvestment, file) != OpenOutcome::Loaded)
+        return fail(QStringLiteral("cannot open ") + file);
+    return 0;
+}
+
+// The fields typed into the pages: each record.field=value sets one, and the
+// analysis is then changed, as after an accepted page.
+int setFields(Program &p, const QStringList &assignments)
+{
+    for (const QString &a : assignments) {
+        const qsizetype equals = a.indexOf(u'=');
+        QString error;
+        if (equals <= 0)
+            return fail(QStringLiteral("not record.field=value: ") + a);
+        if (!p.parameters.set(a.left(equals), a.mid(equals + 1), error))
+            return fail(error);
+    }
+    p.changed.SetDirty();
+    return 0;
+}
+
+// Open, set, run and save: Save, or Save As when target is given.
+int saveAnalysis(Program &p, const CountingMessages &messages, const QString &file, const QString &target,
+                 const QStringList &assignments)
+{
+    if (const int status = openAnalysis(p, file))
+        return status;
+    if (messages.shown > 0)
+        return fail(QStringLiteral("the analysis did not load cleanly"));
+    if (const int status = setFields(p, assignments))
+        return status;
+    p.model.RunAllModels();
+    if (!p.model.lastRunSucceeded() || messages.shown > 0)
+        return fail(QStringLiteral("the model run failed"));
+    const SaveOutcome saved =
+        target.isEmpty() ? FileSaveAnalysis(p.session) : FileSaveAnalysisAs(p.session, absolute(target));
+    if (!saved || messages.shown > 0)
+        return fail(QStringLiteral("the analysis was not saved"));
+    return 0;
+}
 
 } // namespace
 
@@ -218,11 +282,19 @@ int main(int argc, char **argv)
         if (!LoadDefaultParameters(p.session.records))
             return fail(QStringLiteral("cannot load the defaults file ") + lookup.files.defaultsFile);
     } else if ((command == u"open" && args.size() == 3) || (command == u"report" && args.size() >= 5)) {
-        const QString file = QFileInfo(args.at(2)).absoluteFilePath();
-        if (!QFileInfo(file).isReadable())
-            return fail(QStringLiteral("cannot read ") + file);
-        if (FileOpenAnalysis(p.session, AnalysisKind::ReturnOnInvestment, file) != OpenOutcome::Loaded)
-            return fail(QStringLiteral("cannot open ") + file);
+        if (const int status = openAnalysis(p, absolute(args.at(2))))
+            return status;
+    } else if (command == u"parms" && args.size() == 3) {
+        const int status = openAnalysis(p, absolute(args.at(2)));
+        const std::string out = p.parameters.print();
+        std::fwrite(out.data(), 1, out.size(), stdout);
+        if (status == 0 && messages.shown > 0)
+            return fail(QStringLiteral("the analysis did not load cleanly"));
+        return status;
+    } else if (command == u"save" && args.size() >= 3) {
+        return saveAnalysis(p, messages, absolute(args.at(2)), QString(), args.mid(3));
+    } else if (command == u"saveas" && args.size() >= 4) {
+        return saveAnalysis(p, messages, absolute(args.at(2)), args.at(3), args.mid(4));
     } else if (command == u"new") {
         std::map<QString, double> entries;
         for (const QString &arg : args.mid(2)) {

@@ -1,0 +1,270 @@
+// File Save and Save As end to end through roi-dump: the fields set, the model
+// run, the files written as the program writes them, and the refusals with
+// their message and status 1.
+
+#include "tests/model/roidumprun.h"
+#include "tests/testlib/tempdir.h"
+
+#include "common/ini.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A file of the analysis directory made from an example, then changed.
+struct FileSetup {
+    const char *example; // a file of the shipped examples
+    const char *name;
+    std::vector<std::array<const char *, 3>> keys; // section, key, value written over it
+};
+
+struct Expected {
+    const char *file;
+    const char *section;
+    const char *key;
+    const char *value;
+};
+
+struct VerbCase {
+    const char *name;
+    std::vector<FileSetup> setup;
+    QStringList arguments; // after DIR; {A} is the analysis directory
+    int exitCode;
+    const char *message; // on standard error; "" for none
+    std::vector<Expected> keys;
+    std::vector<const char *> untouched;
+    QStringList filesAfter;
+};
+
+void PrintTo(const VerbCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const QString kA = QStringLiteral("{A}");
+
+class RoiDumpVerb : public ::testing::TestWithParam<VerbCase>
+{
+protected:
+    QString file(const char *name) const { return m_dir.filePath(QString::fromUtf8(name)); }
+    QByteArray contents(const char *name) const
+    {
+        QFile f(file(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QStringList files() const { return QDir(m_dir.path()).entryList(QDir::Files); }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_P(RoiDumpVerb, WritesWhatFileSaveWrites)
+{
+    const VerbCase &c = GetParam();
+    for (const FileSetup &s : c.setup) {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TOLLMERE_BIN_DIR "/examples/") + QLatin1String(s.example),
+                                file(s.name)));
+        QFile(file(s.name)).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        for (const auto &[section, key, value] : s.keys)
+            IniWriteString(QLatin1String(section), QLatin1String(key), QLatin1String(value), file(s.name));
+    }
+    std::map<std::string, QByteArray> before;
+    for (const char *name : c.untouched)
+        before[name] = contents(name);
+
+    QStringList arguments = {c.arguments.first(), kDir};
+    for (QString a : c.arguments.mid(1))
+        arguments << a.replace(kA, m_dir.path());
+    const DumpRun run = roiDump(arguments);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err.constData();
+    if (*c.message) {
+        EXPECT_EQ(run.err.count(QByteArray(c.message)), 1) << run.err.constData();
+    } else {
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.constData();
+    }
+
+    for (const Expected &k : c.keys)
+        EXPECT_EQ(IniGetString(QLatin1String(k.section), QLatin1String(k.key), QStringLiteral("<missing>"),
+                               file(k.file)),
+                  QString::fromUtf8(k.value))
+            << k.file << " [" << k.section << "] " << k.key;
+    for (const char *name : c.untouched)
+        EXPECT_EQ(contents(name), before[name]) << name;
+    EXPECT_EQ(files(), c.filesAfter);
+}
+
+const FileSetup kBrindle = {"BRINDLE.QJL", "BRINDLE.QJL", {}};
+const FileSetup kBrindleData = {"BRINDLE.QVR", "BRINDLE.QVR", {}};
+const char *const kDataFileName = "This name belongs to a data file and cannot hold the analysis: ";
+const char *const kNotRecordable = "This name holds characters that the analysis files cannot record: ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RoiDumpVerb,
+    ::testing::Values(
+        VerbCase{"SaveSetsTheFieldsInBothFiles",
+                 {kBrindle, kBrindleData},
+                 {"save", "{A}/BRINDLE.QJL", "Summary.CostOfFunds=8.5", "Part 2.Quantity=7",
+                  "Company.Fax=555-0199"},
+                 0,
+                 "",
+                 {{"BRINDLE.QVR", "Summary", "CostOfFunds", "8.5"},
+                  {"BRINDLE.QVR", "Part 2", "Quantity", "7"},
+                  {"BRINDLE.QJL", "Common Parameters", "CostOfFunds", "8.5"},
+                  {"BRINDLE.QJL", "Company", "Fax", "555-0199"},
+                  {"BRINDLE.QJL", "PLUXO", "File", "BRINDLE.QVR"}},
+                 {},
+                 {"BRINDLE.QJL", "BRINDLE.QVR"}},
+        VerbCase{
+            "ARenamedCommonFileSavesItsOwnDataFile",
+            {{"BRINDLE.QJL", "RENAMED.QJL", {}}, kBrindleData},
+            {"save", "{A}/RENAMED.QJL", "Summary.CostOfFunds=3"},
+            0,
+            "",
+            {{"RENAMED.QJL", "PLUXO", "File", "RENAMED.QVR"}, {"RENAMED.QVR", "Summary", "CostOfFunds", "3"}},
+            {"BRINDLE.QVR"},
+            {"BRINDLE.QVR", "RENAMED.QJL", "RENAMED.QVR"}},
+        VerbCase{"ACopiedCommonFileNeverWritesTheOriginalsDataFile",
+                 {kBrindle, kBrindleData, {"BRINDLE.QJL", "COPY.QJL", {}}},
+                 {"save", "{A}/COPY.QJL", "Summary.CostOfFunds=3"},
+                 0,
+                 "",
+                 {{"COPY.QJL", "PLUXO", "File", "COPY.QVR"}, {"COPY.QVR", "Summary", "CostOfFunds", "3"}},
+                 {"BRINDLE.QJL", "BRINDLE.QVR"},
+                 {"BRINDLE.QJL", "BRINDLE.QVR", "COPY.QJL", "COPY.QVR"}},
+        VerbCase{"SaveAsWritesTheNewPair",
+                 {kBrindle, kBrindleData},
+                 {"saveas", "{A}/BRINDLE.QJL", "{A}/LATER.QJL", "Summary.CostOfFunds=6"},
+                 0,
+                 "",
+                 {{"LATER.QJL", "PLUXO", "File", "LATER.QVR"}, {"LATER.QVR", "Summary", "CostOfFunds", "6"}},
+                 {"BRINDLE.QJL", "BRINDLE.QVR"},
+                 {"BRINDLE.QJL", "BRINDLE.QVR", "LATER.QJL", "LATER.QVR"}},
+        VerbCase{"SaveAsOntoADataFileNameIsRefused",
+                 {kBrindle, kBrindleData},
+                 {"saveas", "{A}/BRINDLE.QJL", "{A}/OTHER.QVR"},
+                 1,
+                 kDataFileName,
+                 {},
+                 {"BRINDLE.QJL", "BRINDLE.QVR"},
+                 {"BRINDLE.QJL", "BRINDLE.QVR"}},
+        VerbCase{"SaveAsOntoItsOwnDataFileIsRefused",
+                 {kBrindle, kBrindleData},
+                 {"saveas", "{A}/BRINDLE.QJL", "{A}/BRINDLE.QVR"},
+                 1,
+                 kDataFileName,
+                 {},
+                 {"BRINDLE.QJL", "BRINDLE.QVR"},
+                 {"BRINDLE.QJL", "BRINDLE.QVR"}},
+        VerbCase{"SaveAsOfANameTheFilesCannotRecordIsRefused",
+                 {kBrindle, kBrindleData},
+                 {"saveas", "{A}/BRINDLE.QJL",
+                  QString::fromUtf8("{A}/\xe6\x97\xa5\xe6\x9c\xac \xc3\xbcn\xc3\xaf.QJL")},
+                 1,
+                 kNotRecordable,
+                 {},
+                 {"BRINDLE.QJL", "BRINDLE.QVR"},
+                 {"BRINDLE.QJL", "BRINDLE.QVR"}},
+        VerbCase{"ATextTheFilesCannotHoldFailsTheSave",
+                 {kBrindle, kBrindleData},
+                 {"save", "{A}/BRINDLE.QJL",
+                  QString::fromUtf8("Company.Company=\xe6\x97\xa5\xe6\x9c\xac Freight")},
+                 1,
+                 "Could not save file: ",
+                 {},
+                 {"BRINDLE.QJL", "BRINDLE.QVR"},
+                 {"BRINDLE.QJL", "BRINDLE.QVR"}},
+        VerbCase{"AnUnknownParameterSavesNothing",
+                 {kBrindle, kBrindleData},
+                 {"save", "{A}/BRINDLE.QJL", "Summary.Nothing=1"},
+                 1,
+                 "unknown parameter: Summary.Nothing",
+                 {},
+                 {"BRINDLE.QJL", "BRINDLE.QVR"},
+                 {"BRINDLE.QJL", "BRINDLE.QVR"}},
+        // A save cut short after the common file named the new data file under its
+        // interim name: that pair is the analysis, and the next save tidies up.
+        VerbCase{"ASaveCutShortIsCompletedByTheNextSave",
+                 {{"BRINDLE.QJL", "BRINDLE.QJL", {{"PLUXO", "File", "BRINDLE.~1.QVR"}}},
+                  kBrindleData,
+                  {"BRINDLE.QVR", "BRINDLE.~1.QVR", {{"Summary", "CostOfFunds", "4"}}},
+                  {"BRINDLE.QVR", "BRINDLE.~7.QVR", {}}},
+                 {"save", "{A}/BRINDLE.QJL", "Support.NumSupportCalls=90"},
+                 0,
+                 "",
+                 {{"BRINDLE.QJL", "PLUXO", "File", "BRINDLE.QVR"},
+                  {"BRINDLE.QVR", "Support", "NumSupportCalls", "90"},
+                  {"BRINDLE.QVR", "Summary", "CostOfFunds", "9.5"}},
+                 {},
+                 {"BRINDLE.QJL", "BRINDLE.QVR"}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(RoiDumpParms, PrintsOneLinePerParameterInAFixedOrder)
+{
+    const DumpRun run =
+        roiDump({QStringLiteral("parms"), kDir, kDir + QStringLiteral("/examples/BRINDLE.QJL")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    const QList<QByteArray> lines = run.out.split('\n');
+    EXPECT_EQ(lines.first(), "General.AnalysisPeriod=6");
+    std::map<QByteArray, int> records;
+    for (const QByteArray &line : lines) {
+        if (line.isEmpty())
+            continue;
+        ASSERT_TRUE(line.contains('=') && line.indexOf('.') < line.indexOf('=')) << line.constData();
+        ++records[line.left(line.indexOf('.'))];
+    }
+    EXPECT_EQ(records["Intro"], 16);
+    EXPECT_EQ(records["IS Staff"], 18);
+    EXPECT_EQ(records["Implementation Costs"], 24);
+    EXPECT_EQ(records["Company"], 12);
+    EXPECT_EQ(records["Intl"], 5);
+    EXPECT_EQ(records["License Category1"], 4);
+    EXPECT_GT(records["Part 1"], 0);
+    EXPECT_EQ(run.out.count("\nIntl.Rate="), 1);
+}
+
+// An exchange rate that cannot be used is not: the figures stay as stored, with
+// one message naming the file.
+TEST(RoiDumpParms, AnAnalysisWithAnUnusableRateKeepsRateOne)
+{
+    QTemporaryDir a;
+    const QString common = a.filePath(QStringLiteral("BRINDLE.QJL"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TOLLMERE_BIN_DIR "/examples/BRINDLE.QJL"), common));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TOLLMERE_BIN_DIR "/examples/BRINDLE.QVR"),
+                            a.filePath(QStringLiteral("BRINDLE.QVR"))));
+    QFile(common).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    const DumpRun good = roiDump({QStringLiteral("parms"), kDir, common});
+    ASSERT_EQ(good.exitCode, 0) << good.err.constData();
+
+    for (const char *rate : {"0", "-3", "nan", "plenty", "1e-300"}) {
+        IniWriteString(QStringLiteral("1"), QStringLiteral("Rate"), QLatin1String(rate), common);
+        const DumpRun run = roiDump({QStringLiteral("parms"), kDir, common});
+        EXPECT_EQ(run.exitCode, 1) << rate;
+        EXPECT_EQ(run.err.count("The exchange rate stored in this analysis cannot be used"), 1)
+            << rate << run.err.constData();
+        EXPECT_TRUE(run.err.contains(common.toUtf8())) << rate;
+        EXPECT_EQ(run.out, good.out) << rate; // rate 1, every figure as stored
+    }
+}
+
+TEST(RoiDumpNew, ACurrentCountryWithAnUnusableRateIsNotUsed)
+{
+    ScratchProgramDir dir;
+    for (const char *name : {"PLUXO.INI", "PLUXODEF.INI", "PLUXOLOC.INI", "FEATURE.DAT", "TASKDESC.TXT"})
+        dir.copyFromBin(QString::fromLatin1(name));
+    dir.write(QStringLiteral("INTL.INI"), crlf({"[Intl]", "iCountry=49", "[1]", "sCountry=Home", "Rate=1",
+                                                "[49]", "sCountry=Veldmark", "Rate=0", "sCurrency=VM"}));
+    const DumpRun run = roiDump({QStringLiteral("new"), dir.path()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err.count("Countries whose exchange rate cannot be used are not offered"), 1)
+        << run.err.constData();
+}
+
+} // namespace
