@@ -10,6 +10,7 @@
 #include "common/supportlibrary.h"
 #include "common/trace.h"
 #include "platform/core/cp1252.h"
+#include "platform/core/filereplace.h"
 #include "platform/core/regularfile.h"
 
 #include <QDir>
@@ -18,8 +19,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -228,20 +227,11 @@ bool BrowserCreatePerspectiveFile(const QString &file)
                 throw RuntimeError(RuntimeError::PermissionDenied);
             // A new file only: an existing name, a link to nothing among them, is
             // never written through.
-            const int fd = ::open(QFile::encodeName(file).constData(),
-                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644);
-            if (fd < 0)
-                throw RuntimeError(errno == EEXIST ? kFileAlreadyExists : RuntimeError::PathFileAccessError);
-            QFile out;
-            if (!out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-                ::close(fd);
-                throw RuntimeError(RuntimeError::PathFileAccessError);
-            }
             const QByteArray line = cp1252::encode(QString::fromLatin1(kPlaceholderTopicText)) + "\r\n";
-            if (out.write(line) != line.size() || !out.flush()) {
-                out.close();
-                QFile::remove(file);
-                throw RuntimeError(RuntimeError::DiskFull);
+            if (const filereplace::Result written = filereplace::create(file, line); !written) {
+                throw RuntimeError(written.errorNumber == EEXIST
+                                       ? kFileAlreadyExists
+                                       : RuntimeError::numberForSystemError(written.errorNumber));
             }
             return true;
         },

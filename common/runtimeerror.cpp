@@ -1,5 +1,6 @@
 #include "common/runtimeerror.h"
 
+#include <cerrno>
 #include <cmath>
 
 namespace {
@@ -50,6 +51,26 @@ QString RuntimeError::messageFor(int number)
             return QString::fromLatin1(m.text);
     }
     return QStringLiteral("Application-defined or object-defined error");
+}
+
+int RuntimeError::numberForSystemError(int errorNumber)
+{
+    switch (errorNumber) {
+    case ENOSPC:
+    case EDQUOT:
+        return DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return PermissionDenied;
+    case ENOENT:
+    case ENOTDIR:
+        return PathNotFound;
+    case EIO:
+        return 57; // Device I/O error
+    default:
+        return PathFileAccessError;
+    }
 }
 
 double checkedValue(double value)

@@ -31,6 +31,8 @@ public:
 
     // The run time's message for an error number ("Overflow", "Subscript out of range", ...).
     static QString messageFor(int number);
+    // The run-time error a failed file operation meets, from the system's errno.
+    static int numberForSystemError(int errorNumber);
 
 private:
     int m_number;

@@ -2,12 +2,11 @@
 
 #include "common/runtimeerror.h"
 #include "platform/core/cp1252.h"
+#include "platform/core/filereplace.h"
 #include "platform/core/regularfile.h"
 
 #include <QDir>
 #include <QFileInfo>
-
-#include <cstdio>
 
 namespace {
 
@@ -98,27 +97,10 @@ bool TraceFile::keepTail(qint64 keep, const QString &firstLine, const QString &c
         m_error = errorNumberFor(tail.refusal, m_path);
         return false;
     }
-    QFile copy(copyPath);
-    if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return fail(copy);
+    const QByteArray kept = encodedLine(firstLine) + tail.bytes;
 
-    auto abandon = [&](const QFileDevice &failed) {
-        fail(failed);
-        copy.close();
-        copy.remove();
-        return false;
-    };
-    const QByteArray first = encodedLine(firstLine);
-    if (copy.write(first) != first.size() || copy.write(tail.bytes) != tail.bytes.size())
-        return abandon(copy);
-    if (!copy.flush())
-        return abandon(copy);
-    copy.close();
-
-    // rename() replaces the old file in one step.
-    if (std::rename(QFile::encodeName(copyPath).constData(), QFile::encodeName(m_path).constData()) != 0) {
-        m_error = RuntimeError::PathFileAccessError;
-        QFile::remove(copyPath);
+    if (const filereplace::Result replaced = filereplace::replaceVia(m_path, kept, copyPath); !replaced) {
+        m_error = RuntimeError::numberForSystemError(replaced.errorNumber);
         return false;
     }
     return true;

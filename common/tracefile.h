@@ -18,9 +18,9 @@ public:
     // Closes the file; false when its buffered tail could not be written.
     bool close();
 
-    // Keeps the last `keep` bytes of the file behind `firstLine`. The copy is written
-    // to copyPath and renamed over the file as the last step, so a failure on the
-    // way leaves the file as it was.
+    // Keeps the last `keep` bytes of the file behind `firstLine`. The new text is
+    // written to copyPath, checked, and renamed over the file as the last step, so
+    // a failure on the way leaves the file as it was.
     bool keepTail(qint64 keep, const QString &firstLine, const QString &copyPath);
 
     // The run-time error number of the last failure.

@@ -8,6 +8,7 @@
 #include "common/trace.h"
 #include "common/windows/helpbutton.h"
 #include "common/windows/windowplacement.h"
+#include "platform/core/filereplace.h"
 #include "platform/widgets/controltag.h"
 #include "platform/widgets/helpviewer.h"
 #include "platform/widgets/toolbarcontrol.h"
@@ -71,15 +72,6 @@ protected:
         QLabel::mouseDoubleClickEvent(event);
     }
 };
-
-// A settings file without any write bit is read-only even for root, who may
-// write anything: the profile layer does not write such a file either.
-bool settingsFileReadOnly(const QString &path)
-{
-    constexpr auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    const QFileInfo info(path);
-    return info.exists() && (!info.isWritable() || !(info.permissions() & anyWrite));
-}
 
 QLabel *panel(QWidget *parent, const char *name, int32_t tipId)
 {
@@ -564,9 +556,12 @@ void FrameWindow::ExitApp()
         if (m_session.roiViewOpen)
             m_windows.unloadResultWindow();
         const QString &ini = m_session.program.iniFile;
-        if (!m_session.program.programDirReadOnly && settingsFileReadOnly(ini))
+        const bool reported = !m_session.program.programDirReadOnly && filereplace::isReadOnlyFile(ini);
+        if (reported)
             MsgBoxExclaim(ini + DllLoadString(ReadOnlySettings));
-        m_session.prefs.writeAtExit(ini);
+        // A write that fails otherwise (a full disk) loses the values just the same.
+        if (!m_session.prefs.writeAtExit(ini) && !reported && !m_session.program.programDirReadOnly)
+            MsgBoxExclaim(ini + DllLoadString(ReadOnlySettings));
         // The support library stays loaded until the program has finished with
         // every text: the program releases it last of all.
         if (HelpViewer *help = helpWindow())

@@ -34,6 +34,7 @@ constexpr auto kModule = "frmIntl";
 
 enum TextId : int32_t {
     CancelChanges = 1001,
+    CouldNotSave = 1015,
     Ok = 160,
     Cancel = 161,
     Help = 162,
@@ -462,8 +463,9 @@ void IntlDialog::SaveParmsFromCtls()
         m_working.Date = QString::fromLatin1(m_date[0]->isChecked() ? kShortDate : kLongDate);
         m_context.intl = m_working;
         // With an analysis open the settings travel with it when it is saved.
-        if (!m_context.resultWindowOpen && !m_context.featureWindowOpen)
-            IntlWrite(m_context.intl);
+        // A file that could not be written (a full disk) is said, as a failed save is.
+        if (!m_context.resultWindowOpen && !m_context.featureWindowOpen && !IntlWrite(m_context.intl))
+            MsgBoxExclaim(DllLoadString(CouldNotSave) + IntlFilePath());
     });
 }
 

@@ -1,13 +1,13 @@
 #include "platform/core/profilestore.h"
 
 #include "platform/core/cp1252.h"
+#include "platform/core/filereplace.h"
 #include "platform/core/regularfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
 #include <memory>
 #include <vector>
@@ -38,18 +38,10 @@ LoadedFile load(const QString &path)
     return out;
 }
 
-// As root every file is writable; a file without any write bit counts as
-// read-only all the same, as the old platform's read-only attribute did.
-bool isWritableFile(const QFileInfo &info)
-{
-    constexpr auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return info.isFile() && info.isWritable() && (info.permissions() & anyWrite);
-}
-
 bool canSave(const QString &path)
 {
     const QFileInfo info(path);
-    if (info.exists() && !isWritableFile(info))
+    if (info.exists() && (!info.isFile() || filereplace::isReadOnlyFile(path)))
         return false;
     const QFileInfo dir(info.absolutePath());
     return dir.isDir() && dir.isWritable();
@@ -203,17 +195,7 @@ bool removeSection(const QString &path, QStringView section)
 
 bool saveFileAtomically(const QString &path, const QByteArray &bytes)
 {
-    const QFileInfo info(path);
-    if (info.exists() && !isWritableFile(info))
-        return false;
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    if (out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    if (!out.commit())
+    if (!filereplace::replace(path, bytes))
         return false;
     ++saveCounter();
     return true;

@@ -34,9 +34,9 @@ bool write(const QString &path, QStringView section, QStringView key, QStringVie
 bool removeKey(const QString &path, QStringView section, QStringView key);
 bool removeSection(const QString &path, QStringView section);
 
-// Replaces `path` atomically with `bytes` (temporary file in the same directory,
-// then rename). False on any failure, also for an existing file without write
-// permission (the rename alone would replace it); the old file is then unchanged.
+// Replaces `path` with `bytes` through filereplace::replace and counts the save.
+// False on any failure, also for an existing file without write permission (the
+// rename alone would replace it); the old file is then unchanged.
 bool saveFileAtomically(const QString &path, const QByteArray &bytes);
 
 // True when path could be saved now: a missing file or a writable one, in a

@@ -3,6 +3,7 @@
 #include "common/intl.h"
 #include "platform/core/profilestore.h"
 #include "tests/testlib/tempdir.h"
+#include "tests/testlib/failingdisk.h"
 
 #include <gtest/gtest.h>
 
@@ -240,5 +241,24 @@ TEST(IntlReadFromDataFile, FileWithoutIntlSectionGivesDefaults)
     IntlReadFromDataFile(dir.file(QStringLiteral("OLD.QJL")), intl);
     EXPECT_EQ(intl, IntlSettings::defaults());
 }
+
+class IntlWriteOnAFailingDisk : public ::testing::TestWithParam<DiskTrouble>
+{
+};
+
+TEST_P(IntlWriteOnAFailingDisk, FailsAndTheFileStaysWhole)
+{
+    ScratchProgramDir dir;
+    dir.write(QStringLiteral("INTL.INI"), kIntlIni);
+    IntlSettings intl = veldmark();
+    intl.Rate = 1.75;
+    const FailingDisk disk(GetParam(), dir.path());
+    SKIP_UNLESS_READY(disk);
+    EXPECT_FALSE(IntlWrite(intl));
+    EXPECT_EQ(dir.read(QStringLiteral("INTL.INI")), kIntlIni);
+}
+
+INSTANTIATE_TEST_SUITE_P(Troubles, IntlWriteOnAFailingDisk,
+                         ::testing::Values(DiskTrouble::Full, DiskTrouble::WriteFails), diskTroubleName);
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "common/program.h"
 #include "common/trace.h"
 #include "tests/common/tracelogfixture.h"
+#include "tests/testlib/failingdisk.h"
 
 #include <QDate>
 #include <QDir>
@@ -337,5 +338,28 @@ TEST_F(TraceLogTest, FindsAnExistingTraceFileWhateverItsCase)
     TraceInit(settingsFile());
     EXPECT_EQ(TraceFilePath(), dir().file(QStringLiteral("pluxo.trc")));
 }
+
+// The levels saved on a disk that cannot take them: the settings file stays whole.
+class TraceSettingsOnAFailingDisk : public TraceLogFixture, public ::testing::WithParamInterface<DiskTrouble>
+{
+};
+
+TEST_P(TraceSettingsOnAFailingDisk, SaveFailsAndTheSettingsFileStaysWhole)
+{
+    startTracing(1);
+    const QByteArray before = dir().read(QStringLiteral("PLUXO.INI"));
+    ASSERT_FALSE(before.isEmpty());
+    TraceFlagSet(TraceLevel::Model, true);
+    {
+        const FailingDisk disk(GetParam(), dir().path());
+        SKIP_UNLESS_READY(disk);
+        EXPECT_FALSE(TraceFlagsSave());
+        EXPECT_EQ(dir().read(QStringLiteral("PLUXO.INI")), before);
+    }
+    TraceClose();
+}
+
+INSTANTIATE_TEST_SUITE_P(Troubles, TraceSettingsOnAFailingDisk,
+                         ::testing::Values(DiskTrouble::Full, DiskTrouble::WriteFails), diskTroubleName);
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "common/tracefile.h"
 #include "tests/common/tracelogfixture.h"
 #include "tests/testlib/specialfiles.h"
+#include "tests/testlib/failingdisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,5 +117,30 @@ TEST_F(TraceShorteningFailureTest, ASpecialTraceFileIsNeitherOfferedNorRead)
         EXPECT_TRUE(isSpecialFile(trace, kind));
     }
 }
+
+class TraceShorteningOnAFailingDisk : public TraceLogFixture, public ::testing::WithParamInterface<DiskTrouble>
+{
+};
+
+TEST_P(TraceShorteningOnAFailingDisk, ReportsTheFullDiskAndKeepsTheWholeFile)
+{
+    const QByteArray original = traceOfSize(1'200'000);
+    dir().write(QStringLiteral("PLUXO.TRC"), original);
+    boxes().answer(msg::Yes);
+    const FailingDisk disk(GetParam(), dir().path());
+    SKIP_UNLESS_READY(disk);
+
+    TraceInit(settingsFile());
+
+    const QList<ScriptedMessages::Shown> shown = boxes().takeShown();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[1].text.contains(QStringLiteral("Module: TRACE\nProcedure: TraceInit\n")));
+    EXPECT_TRUE(shown[1].text.contains(QStringLiteral("Disk full"))) << shown[1].text.toStdString();
+    EXPECT_EQ(dir().read(QStringLiteral("PLUXO.TRC")), original);
+    EXPECT_FALSE(QFile::exists(dir().file(QStringLiteral("PLUXO.TRX"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Troubles, TraceShorteningOnAFailingDisk,
+                         ::testing::Values(DiskTrouble::Full, DiskTrouble::WriteFails), diskTroubleName);
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "model/commonfile.h"
 
 #include "tests/model/analysisfixture.h"
+#include "tests/testlib/failingdisk.h"
+
+#include <QMap>
 
 #include <cmath>
 
@@ -462,5 +465,75 @@ TEST_F(AnalysisFiles, NewWithoutDefaultsSaysSoAndGoesOn)
     EXPECT_EQ(FileNewAnalysis(session, AnalysisKind::ReturnOnInvestment, steps), NewOutcome::Started);
     EXPECT_EQ(messages(), QStringList({QStringLiteral("Could not find default parameter file.")}));
 }
+
+// A disk that cannot take the save: every file stays as it was, byte for byte,
+// the failure names the file, and the changes stay marked for another try.
+enum class SaveCommand { Save, SaveAs, SaveFeatures };
+
+struct TroubledSave {
+    const char *name;
+    SaveCommand command;
+    DiskTrouble trouble;
+    const char *failedFile;
+};
+
+void PrintTo(const TroubledSave &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class AnalysisFilesOnAFailingDisk : public AnalysisFiles, public ::testing::WithParamInterface<TroubledSave>
+{
+protected:
+    QMap<QString, QByteArray> files() const
+    {
+        QMap<QString, QByteArray> out;
+        for (const QString &name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+            if (name != u".ballast")
+                out.insert(name, contents(file(name)));
+        return out;
+    }
+};
+
+TEST_P(AnalysisFilesOnAFailingDisk, ReportsTheFileAndKeepsEveryOldFileWhole)
+{
+    const TroubledSave &c = GetParam();
+    if (c.command == SaveCommand::SaveFeatures) {
+        copyExample(QStringLiteral("BRINDLE.QVB"));
+        ASSERT_EQ(open(QStringLiteral("BRINDLE.QVB"), AnalysisKind::FeatureBenefit), OpenOutcome::Loaded);
+        session.featureWindowOpen = true;
+        features.otherName = QStringLiteral("Harlow Sentinel");
+    } else {
+        openExample();
+        roi.parms.summaryParms.CostOfFunds = 4;
+    }
+    changed.SetDirty();
+    const QMap<QString, QByteArray> before = files();
+    const FailingDisk disk(c.trouble, dir.path());
+    SKIP_UNLESS_READY(disk);
+
+    const SaveOutcome outcome = c.command == SaveCommand::SaveAs
+                                    ? FileSaveAnalysisAs(session, file(QStringLiteral("COPY.QJL")))
+                                    : FileSaveAnalysis(session);
+    const QString failed = file(QString::fromLatin1(c.failedFile));
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.failedFile, failed);
+    EXPECT_EQ(messages(), QStringList({kCouldNotSave + failed}));
+    EXPECT_TRUE(changed.IsDirty());
+    EXPECT_EQ(files(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, AnalysisFilesOnAFailingDisk,
+    ::testing::Values(TroubledSave{"SaveOnAFullDisk", SaveCommand::Save, DiskTrouble::Full, "BRINDLE.QVR"},
+                      TroubledSave{"SaveWriteFails", SaveCommand::Save, DiskTrouble::WriteFails, "BRINDLE.QVR"},
+                      TroubledSave{"SaveSyncFails", SaveCommand::Save, DiskTrouble::SyncFails, "BRINDLE.QVR"},
+                      TroubledSave{"SaveAsOnAFullDisk", SaveCommand::SaveAs, DiskTrouble::Full, "COPY.QVR"},
+                      TroubledSave{"SaveAsWriteFails", SaveCommand::SaveAs, DiskTrouble::WriteFails, "COPY.QVR"},
+                      TroubledSave{"FeaturesOnAFullDisk", SaveCommand::SaveFeatures, DiskTrouble::Full,
+                                   "BRINDLE.QVB"},
+                      TroubledSave{"FeaturesWriteFails", SaveCommand::SaveFeatures, DiskTrouble::WriteFails,
+                                   "BRINDLE.QVB"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "tests/shell/shellfakes.h"
 #include "tests/testlib/scriptedmessages.h"
 #include "tests/testlib/tempdir.h"
+#include "tests/testlib/failingdisk.h"
 
 #include <gtest/gtest.h>
 
@@ -388,5 +389,28 @@ TEST_F(FrameWindowTest, AReadOnlySettingsFileIsReportedAtExitAndLeftAsItWas)
     EXPECT_EQ(dir.read(QStringLiteral("PLUXO.INI")), before);
     QFile::setPermissions(session.program.iniFile, QFile::ReadOwner | QFile::WriteOwner);
 }
+
+// A full disk at exit loses the settings as a read-only file does: said the same way.
+class FrameWindowExitOnAFailingDisk : public FrameWindowTest, public ::testing::WithParamInterface<DiskTrouble>
+{
+};
+
+TEST_P(FrameWindowExitOnAFailingDisk, SaysTheSettingsWereNotSavedAndKeepsTheFile)
+{
+    const QByteArray before = crlf({"[Preferences]", "ConfirmExit=false", "TipDelay=3"});
+    dir.write(QStringLiteral("PLUXO.INI"), before);
+    session.prefs.confirmExit = false;
+    frame().loadAndShow();
+    shownTexts();
+    const FailingDisk disk(GetParam(), dir.path());
+    SKIP_UNLESS_READY(disk);
+    EXPECT_TRUE(frame().close());
+    EXPECT_EQ(shownTexts(), QStringList{session.program.iniFile +
+                                        QStringLiteral(" is read-only, values will not be saved.")});
+    EXPECT_EQ(dir.read(QStringLiteral("PLUXO.INI")), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Troubles, FrameWindowExitOnAFailingDisk,
+                         ::testing::Values(DiskTrouble::Full, DiskTrouble::WriteFails), diskTroubleName);
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "common/windows/numericfield.h"
 #include "platform/core/profilestore.h"
 #include "platform/widgets/spinbutton.h"
+#include "tests/testlib/failingdisk.h"
 
 #include <gtest/gtest.h>
 
@@ -433,5 +434,29 @@ TEST_F(IntlDialogTest, CancelAsksOnlyAfterATextChanged)
     EXPECT_EQ(intlIni(), before);
     EXPECT_TRUE(conversions.isEmpty());
 }
+
+class IntlDialogOnAFailingDisk : public IntlDialogTest, public ::testing::WithParamInterface<DiskTrouble>
+{
+};
+
+TEST_P(IntlDialogOnAFailingDisk, OkSaysTheFileWasNotSavedAndKeepsIt)
+{
+    const QByteArray before = dir.read(QStringLiteral("INTL.INI"));
+    const FailingDisk disk(GetParam(), dir.path());
+    SKIP_UNLESS_READY(disk);
+    EXPECT_TRUE(run([](IntlDialog &d) {
+        choose(d, "Veldmark");
+        d.cmdOK_Click();
+    }));
+    EXPECT_EQ(intl.iCountry, 49) << "the choice holds for this run";
+    QStringList texts;
+    for (const ScriptedMessages::Shown &shown : ScriptedMessages::current().takeShown())
+        texts.append(shown.text);
+    EXPECT_EQ(texts, QStringList({QStringLiteral("Could not save file: ") + dir.file(QStringLiteral("INTL.INI"))}));
+    EXPECT_EQ(dir.read(QStringLiteral("INTL.INI")), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Troubles, IntlDialogOnAFailingDisk,
+                         ::testing::Values(DiskTrouble::Full, DiskTrouble::WriteFails), diskTroubleName);
 
 } // namespace
