@@ -211,4 +211,164 @@ TEST(ProfileFile, LongValueIsKeptWhole)
     EXPECT_EQ(ProfileFile::parse(file.serialize()).value(u"A", u"Long"), longValue);
 }
 
+// ---- edits one after another: where removed lines and sections leave the file ----
+
+struct SequenceCase {
+    const char *name;
+    const char *before;
+    std::vector<Edit> edits;
+    const char *after;
+};
+
+void PrintTo(const SequenceCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ProfileSequence : public ::testing::TestWithParam<SequenceCase>
+{
+};
+
+TEST_P(ProfileSequence, GivesTheFileTheOldPlatformWrote)
+{
+    const SequenceCase &c = GetParam();
+    ProfileFile file = ProfileFile::parse(c.before);
+    for (const Edit &e : c.edits) {
+        const QString section = QString::fromUtf8(e.section);
+        const QString key = QString::fromUtf8(e.key);
+        switch (e.kind) {
+        case Edit::Write: EXPECT_TRUE(file.setValue(section, key, QString::fromUtf8(e.value))); break;
+        case Edit::RemoveKey: EXPECT_TRUE(file.removeKey(section, key)); break;
+        case Edit::RemoveSection: EXPECT_TRUE(file.removeSection(section)); break;
+        }
+    }
+    EXPECT_EQ(file.serialize(), QByteArray(c.after));
+    // What is read back agrees with what was written.
+    const ProfileFile reread = ProfileFile::parse(file.serialize());
+    EXPECT_EQ(file.sectionNames(), reread.sectionNames());
+    for (const QString &section : reread.sectionNames()) {
+        EXPECT_EQ(file.keys(section), reread.keys(section)) << section.toStdString();
+        for (const QString &key : reread.keys(section))
+            EXPECT_EQ(file.value(section, key), reread.value(section, key)) << key.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, ProfileSequence,
+    ::testing::Values(
+        SequenceCase{"ARemovedKeyComesBackAtTheEnd",
+                     "[S]\r\na=1\r\nb=2\r\nc=3\r\n\r\n[T]\r\nx=1\r\n",
+                     {{Edit::RemoveKey, "S", "b"}, {Edit::Write, "S", "B", "9"}},
+                     "[S]\r\na=1\r\nc=3\r\nB=9\r\n\r\n[T]\r\nx=1\r\n"},
+        SequenceCase{"KeysRemovedAtTheEndThenANewOne",
+                     "[S]\r\na=1\r\nb=2\r\nc=3\r\n\r\n[T]\r\nx=1\r\n",
+                     {{Edit::RemoveKey, "S", "c"}, {Edit::RemoveKey, "S", "b"}, {Edit::Write, "S", "d", "4"}},
+                     "[S]\r\na=1\r\nd=4\r\n\r\n[T]\r\nx=1\r\n"},
+        SequenceCase{"EveryDuplicateOfAKeyGoes",
+                     "[S]\r\nk=1\r\nj=2\r\nK=3\r\n",
+                     {{Edit::RemoveKey, "S", "k"}, {Edit::Write, "S", "k", "5"}, {Edit::Write, "S", "K", "6"}},
+                     "[S]\r\nj=2\r\nk=6\r\n"},
+        SequenceCase{"TheLastSectionRemovedThenANewOne",
+                     "[A]\r\na=1\r\n\r\n[B]\r\nb=1\r\n",
+                     {{Edit::RemoveSection, "B"}, {Edit::Write, "C", "c", "1"}},
+                     "[A]\r\na=1\r\n\r\n[C]\r\nc=1\r\n"},
+        SequenceCase{"KeysOfTheLastSectionRemovedThenANewSection",
+                     "[A]\r\na=1\r\nb=2\r\n",
+                     {{Edit::RemoveKey, "A", "b"}, {Edit::Write, "B", "x", "1"}},
+                     "[A]\r\na=1\r\n\r\n[B]\r\nx=1\r\n"},
+        SequenceCase{"EveryCopyOfASectionGoesAndTheNameComesBack",
+                     "[A]\r\na=1\r\n[B]\r\nb=1\r\n[a]\r\nz=2\r\n",
+                     {{Edit::RemoveSection, "A"}, {Edit::Write, "A", "n", "1"}},
+                     "[B]\r\nb=1\r\n\r\n[A]\r\nn=1\r\n"},
+        SequenceCase{"EverySectionRemovedLeavesAnEmptyFile",
+                     "[A]\r\na=1\r\n[B]\r\nb=1\r\n",
+                     {{Edit::RemoveSection, "B"}, {Edit::RemoveSection, "a"}, {Edit::Write, "C", "c", "1"}},
+                     "[C]\r\nc=1\r\n"},
+        SequenceCase{"ASectionRemovedInTheMiddle",
+                     "[A]\r\na=1\r\n\r\n[B]\r\nb=1\r\n\r\n[C]\r\nc=1\r\n",
+                     {{Edit::RemoveSection, "B"}, {Edit::Write, "C", "d", "2"}, {Edit::Write, "B", "b", "3"}},
+                     "[A]\r\na=1\r\n\r\n[C]\r\nc=1\r\nd=2\r\n\r\n[B]\r\nb=3\r\n"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Thousands of removals: the file keeps its order and every lookup its answer
+// however the removed lines are tidied away.
+TEST(ProfileFile, ManyRemovalsKeepEveryOtherEntryInPlace)
+{
+    QByteArray bytes = "[Keys]\r\n";
+    for (int k = 0; k < 3000; ++k)
+        bytes += "Key" + QByteArray::number(k) + "=" + QByteArray::number(k) + "\r\n";
+    bytes += "\r\n";
+    for (int s = 0; s < 3000; ++s)
+        bytes += "[Part " + QByteArray::number(s) + "]\r\nYr=" + QByteArray::number(s) + "\r\n";
+    ProfileFile file = ProfileFile::parse(bytes);
+
+    QByteArray expected = "[Keys]\r\n";
+    for (int k = 0; k < 3000; ++k) {
+        if (k % 3 != 0)
+            ASSERT_TRUE(file.removeKey(u"keys", QStringLiteral("KEY%1").arg(k)));
+        else
+            expected += "Key" + QByteArray::number(k) + "=" + QByteArray::number(k) + "\r\n";
+    }
+    expected += "Extra=1\r\n\r\n";
+    for (int s = 0; s < 3000; ++s) {
+        if (s % 3 != 1)
+            ASSERT_TRUE(file.removeSection(QStringLiteral("part %1").arg(s)));
+        else
+            expected += "[Part " + QByteArray::number(s) + "]\r\nYr=" + QByteArray::number(s) + "\r\n";
+    }
+    expected += "\r\n[New]\r\nn=1\r\n";
+    EXPECT_TRUE(file.setValue(u"Keys", u"Extra", u"1"));
+    EXPECT_TRUE(file.setValue(u"New", u"n", u"1"));
+
+    for (int k = 0; k < 3000; ++k)
+        EXPECT_EQ(file.value(u"Keys", QStringLiteral("Key%1").arg(k)).has_value(), k % 3 == 0) << k;
+    for (int s = 0; s < 3000; ++s)
+        EXPECT_EQ(file.value(QStringLiteral("Part %1").arg(s), u"Yr"),
+                  s % 3 == 1 ? std::optional<QString>(QString::number(s)) : std::nullopt)
+            << s;
+    EXPECT_EQ(file.keys(u"Keys").size(), 1001);
+    EXPECT_EQ(file.sectionNames().size(), 1002);
+    EXPECT_EQ(file.serialize(), expected);
+}
+
+// ---- a byte-order mark --------------------------------------------------------
+
+struct MarkCase {
+    const char *name;
+    QByteArray bytes;
+    QStringList sections;
+};
+
+void PrintTo(const MarkCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ProfileByteOrderMark : public ::testing::TestWithParam<MarkCase>
+{
+};
+
+TEST_P(ProfileByteOrderMark, IsSkippedOnlyAtTheVeryStart)
+{
+    const ProfileFile file = ProfileFile::parse(GetParam().bytes);
+    EXPECT_EQ(file.sectionNames(), GetParam().sections);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ProfileByteOrderMark,
+    ::testing::Values(MarkCase{"AtTheStart", "\xEF\xBB\xBF[PLUXO]\r\nFile=A.QVR\r\n[B]\r\n", {QStringLiteral("PLUXO"), QStringLiteral("B")}},
+                      MarkCase{"BeforeAComment", "\xEF\xBB\xBF; saved\r\n[A]\r\n", {QStringLiteral("A")}},
+                      // Anywhere else it is text of the line: "ï»¿[B]" names no section.
+                      MarkCase{"OnALaterLine", "[A]\r\n\xEF\xBB\xBF[B]\r\n", {QStringLiteral("A")}},
+                      MarkCase{"Twice", "\xEF\xBB\xBF\xEF\xBB\xBF[A]\r\n", {}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ProfileFile, AFileWithAByteOrderMarkIsWrittenBackWithoutOne)
+{
+    ProfileFile file = ProfileFile::parse("\xEF\xBB\xBF[General]\r\nAppName=PLUXO\r\n");
+    EXPECT_EQ(file.value(u"General", u"AppName"), QStringLiteral("PLUXO"));
+    EXPECT_TRUE(file.setValue(u"General", u"AppVersion", u"1.4"));
+    EXPECT_EQ(file.serialize(), QByteArray("[General]\r\nAppName=PLUXO\r\nAppVersion=1.4\r\n"));
+}
+
 } // namespace
