@@ -6,7 +6,7 @@
 #include <QStringView>
 
 // Every file the program reads or writes, and the string table, hold Windows-1252
-// text. These two routines are the one place where it meets Unicode.
+// text. These routines are the one place where it meets Unicode.
 namespace cp1252 {
 
 QString decode(QByteArrayView bytes);
@@ -17,5 +17,9 @@ QByteArray encode(QStringView text);
 // True when every character of text has a place in Windows-1252, so that
 // encode() keeps it; writers check this rather than lose a character to "?".
 bool canEncode(QStringView text);
+
+// The bytes after a UTF-8 byte-order mark at the very start (an editor's save
+// may begin with one; it is no part of the text), else all of them.
+QByteArrayView withoutByteOrderMark(QByteArrayView bytes);
 
 } // namespace cp1252
