@@ -5,6 +5,7 @@
 #include "common/runflags.h"
 #include "common/trace.h"
 #include "platform/core/cp1252.h"
+#include "support/roundhalfaway.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,22 +20,6 @@ namespace {
 
 // The library's buffer size for one text; its longest text has 232 characters.
 constexpr int16_t kTextBufferSize = 512;
-
-// The library's own rounding steps, for a run without the library (tools that
-// never load it); the results are the same, bit for bit: no -0, and a value too
-// large to scale comes back as it is.
-double roundWithoutLibrary(double value, int16_t decimals)
-{
-    if (decimals < 0)
-        return value + 0.0;
-    const double scale = std::pow(10.0, decimals);
-    const double half = 0.5 / scale;
-    const double t = (value >= 0 ? value + half : value - half) * scale;
-    if (!std::isfinite(t) && std::isfinite(value))
-        return value + 0.0;
-    const double fixed = t < 0 ? -std::floor(std::fabs(t)) : std::floor(std::fabs(t));
-    return fixed / scale + 0.0;
-}
 
 QString marked(const QString &text)
 {
@@ -87,7 +72,7 @@ void SupportLibrary::unload()
 
 double SupportLibrary::roundDbl(double value, int16_t decimals) const
 {
-    return m_roundDbl ? m_roundDbl(value, decimals) : roundWithoutLibrary(value, decimals);
+    return m_roundDbl ? m_roundDbl(value, decimals) : rounding::roundHalfAway(value, decimals);
 }
 
 int16_t SupportLibrary::loadStringLong(int32_t id, char *buffer, int16_t size) const
