@@ -363,23 +363,17 @@ class PlaceholderOnAFailingDisk : public TopicTextTest, public ::testing::WithPa
 
 TEST_P(PlaceholderOnAFailingDisk, IsReportedAndNoFileIsLeftHalfWritten)
 {
-    dir.write(QStringLiteral("TOPICS/OLD.D00"), "old text\r\n");
     const FailingDisk disk(GetParam(), dir.path());
     SKIP_UNLESS_READY(disk);
     EXPECT_FALSE(BrowserCreatePerspectiveFile(dir.file(QStringLiteral("TOPICS/NEW.D00"))));
-    EXPECT_FALSE(BrowserCreatePerspectiveFile(dir.file(QStringLiteral("TOPICS/OLD.D00"))));
     // On a full disk the error report's own trace line cannot be written either
-    // and is reported too; the two placeholder reports are what counts here.
+    // and is reported too; the placeholder's report is what counts here.
     const QStringList texts =
         shownTexts().filter(QStringLiteral("Procedure: BrowserCreatePerspectiveFile\n"));
-    ASSERT_EQ(texts.size(), 2);
-    for (const QString &text : texts) {
-        EXPECT_TRUE(isErrorReport(text));
-        EXPECT_TRUE(text.contains(QStringLiteral("\"Disk full\""))) << text.toStdString();
-    }
-    EXPECT_EQ(QDir(topicDir()).entryList(QDir::Files | QDir::Hidden),
-              QStringList({QStringLiteral("KEEP.TXT"), QStringLiteral("OLD.D00")}));
-    EXPECT_EQ(dir.read(QStringLiteral("TOPICS/OLD.D00")), QByteArray("old text\r\n"));
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(isErrorReport(texts.first()));
+    EXPECT_TRUE(texts.first().contains(QStringLiteral("\"Disk full\""))) << texts.first().toStdString();
+    EXPECT_EQ(QDir(topicDir()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("KEEP.TXT")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Troubles, PlaceholderOnAFailingDisk,

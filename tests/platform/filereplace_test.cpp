@@ -73,6 +73,22 @@ TEST_F(FileReplace, ALinkIsFollowedToItsFile)
     EXPECT_TRUE(QFileInfo(path("link.ini")).isSymLink());
 }
 
+TEST_F(FileReplace, CreateTakesOnlyANameNothingHolds)
+{
+    EXPECT_TRUE(filereplace::create(path("new.txt"), "text\r\n"));
+    EXPECT_EQ(bytes(path("new.txt")), QByteArray("text\r\n"));
+
+    put(path("old.txt"), "old");
+    ASSERT_TRUE(QFile::link(path("nowhere/at/all"), path("dangling.txt")));
+    for (const char *taken : {"new.txt", "old.txt", "dangling.txt"})
+        EXPECT_EQ(filereplace::create(path(taken), "other").errorNumber, EEXIST) << taken;
+    EXPECT_EQ(bytes(path("old.txt")), QByteArray("old"));
+    EXPECT_EQ(bytes(path("new.txt")), QByteArray("text\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(path("nowhere")));
+    EXPECT_EQ(entries(), QStringList({QStringLiteral("dangling.txt"), QStringLiteral("new.txt"),
+                                      QStringLiteral("old.txt")}));
+}
+
 TEST_F(FileReplace, AGivenTemporaryOverwritesAStaleOneAndIsGoneAfterwards)
 {
     const QString file = path("LOG.TRC");
@@ -148,6 +164,7 @@ TEST_P(FileReplaceTrouble, KeepsTheOldFileByteForByte)
 
     const filereplace::Result existing = filereplace::replace(path("old.ini"), replacement);
     const filereplace::Result created = filereplace::replace(path("new.ini"), replacement);
+    EXPECT_FALSE(filereplace::create(path("fresh.ini"), replacement));
     EXPECT_FALSE(existing);
     EXPECT_FALSE(created);
     EXPECT_EQ(existing.errorNumber,
