@@ -16,7 +16,7 @@ const QString kLineBreak = QStringLiteral("\r\n");
 // Feature rows are the only rows hidden under a collapsed header. Telling them
 // by kind rather than by the label keeps a feature whose name holds "Score:" in
 // the list.
-bool isFeatureRow(const SummaryRow &row)
+bool isFeatureSummaryRow(const SummaryRow &row)
 {
     return !row.IsCategory && !row.Visible;
 }
@@ -47,7 +47,7 @@ QStringList unmetMandatoryFeatures(const FeatureData &data, FeatureProduct produ
     for (size_t i = 1; i < data.summaryRows.size(); ++i) {
         const SummaryRow &row = data.summaryRows[i];
         const double value = product == FeatureProduct::Primary ? row.PrimaryValue : row.OtherValue;
-        if (isFeatureRow(row) && isUnmetMandatory(value))
+        if (isFeatureSummaryRow(row) && isUnmetMandatory(value))
             names.append(row.Label.mid(kFeatureIndentLength));
     }
     return names;

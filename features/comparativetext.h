@@ -7,8 +7,6 @@
 
 #include <QStringList>
 
-enum class FeatureProduct { Primary, Other };
-
 // A weighted rating of exactly -1 is a mandatory feature (weight 1) that is not
 // supported (rating -1): an unmet mandatory requirement.
 bool isUnmetMandatory(double weightedRating);

@@ -12,6 +12,11 @@ bool isClosingRow(const FeatureEntry &row)
     return row.Name == closingRowName();
 }
 
+bool holdsFeature(const FeatureEntry &row)
+{
+    return !row.Name.isEmpty() && !isClosingRow(row);
+}
+
 FeatureEntry makeClosingRow(int16_t view, int16_t help)
 {
     FeatureEntry row;

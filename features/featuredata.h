@@ -24,6 +24,9 @@ inline constexpr int16_t CLOSING_ROW_EDIT_HELP = 252;
 // The shipped feature list in the program directory.
 inline constexpr auto FEATURE_FILE_NAME = "FEATURE.DAT";
 
+// The two products the analysis compares.
+enum class FeatureProduct { Primary, Other };
+
 // One row of the list. Name "" marks an unused row.
 struct FeatureEntry {
     QString Name;
@@ -97,5 +100,7 @@ struct FeatureData {
 // The closing row's name (text 20561); any row of that name is a closing row.
 QString closingRowName();
 bool isClosingRow(const FeatureEntry &row);
+// The row holds a feature: it is neither unused nor the closing row.
+bool holdsFeature(const FeatureEntry &row);
 // A closing row for view v.
 FeatureEntry makeClosingRow(int16_t view, int16_t help);

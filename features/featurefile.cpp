@@ -9,7 +9,10 @@
 #include "features/featurescores.h"
 #include "platform/core/profilestore.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
+#include <limits>
 
 namespace {
 
@@ -57,9 +60,30 @@ template <class Step> void ignoringErrors(Step &&step)
     }
 }
 
-bool isFeatureRow(const FeatureEntry &row, const QString &closingName)
+// The range a number of the file can mean. A value beyond it (a rating of
+// 1e308 typed into the file) would give infinite scores, so it is held to the
+// nearer end; what is not a number at all reads as 0, held the same way.
+struct FieldRange {
+    double low;
+    double high;
+};
+constexpr FieldRange kRatingRange{-1, 3};
+constexpr FieldRange kImportanceRange{0, 4};
+constexpr FieldRange kHelpRange{0, std::numeric_limits<int16_t>::max()};
+// Any 16-bit view number: one outside the list drops its feature, so a large
+// number must not wrap round into a view that exists.
+constexpr FieldRange kTabRange{std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()};
+
+double readInRange(const QString &sec, const QString &key, FieldRange range, const QString &file)
 {
-    return !row.Name.isEmpty() && row.Name != closingName;
+    const double value = IniGetDouble(sec, key, 0, file);
+    return std::clamp(std::isnan(value) ? 0.0 : value, range.low, range.high);
+}
+
+// A whole number: the digits before a decimal point, as integer keys read.
+int16_t readWholeInRange(const QString &sec, const QString &key, FieldRange range, const QString &file)
+{
+    return int16_t(std::trunc(readInRange(sec, key, range, file)));
 }
 
 } // namespace
@@ -139,16 +163,16 @@ void LoadFeatures(FeatureData &data, const QString &file)
         if (rowsUsed.size() != size_t(n) || data.features.size() != size_t(n))
             return;
         for (int k = 1; k <= count; ++k) {
-            const int16_t t = IniGetInteger(sec, featureKey(k, "Tab"), 0, file);
+            const int16_t t = readWholeInRange(sec, featureKey(k, "Tab"), kTabRange, file);
             if (t < 0 || t >= n || rowsUsed[size_t(t)] >= MAX_FEATURE_ROWS)
                 continue; // no such view, or the view is full
             FeatureEntry &row = data.features[size_t(t)][size_t(++rowsUsed[size_t(t)])];
             row.Name = IniGetString(sec, featureKey(k, "Name"), QString(), file);
-            row.Importance = IniGetInteger(sec, featureKey(k, "Importance"), 0, file);
-            row.Primary = IniGetDouble(sec, featureKey(k, "Primary"), 0, file);
-            row.Other = IniGetDouble(sec, featureKey(k, "Other"), 0, file);
+            row.Importance = readWholeInRange(sec, featureKey(k, "Importance"), kImportanceRange, file);
+            row.Primary = readInRange(sec, featureKey(k, "Primary"), kRatingRange, file);
+            row.Other = readInRange(sec, featureKey(k, "Other"), kRatingRange, file);
             row.Benefit = IniGetString(sec, featureKey(k, "Benefit"), QString(), file);
-            row.Help = IniGetInteger(sec, featureKey(k, "Help"), 0, file);
+            row.Help = readWholeInRange(sec, featureKey(k, "Help"), kHelpRange, file);
             row.Tab = t;
         }
     });
@@ -177,12 +201,11 @@ bool SaveFeatures(const FeatureData &data, const QString &file)
         ok &= IniWriteString(sec, QStringLiteral("PrimaryProduct"), oneLine(data.primaryProduct), file);
         ok &= IniWriteString(sec, QStringLiteral("TabCaption"), oneLine(data.tabCaption), file);
 
-        const QString closingName = closingRowName();
         int k = 1;
         for (int v = 1; v < data.viewCount && size_t(v) < data.features.size(); ++v) {
             for (int row = 1; row <= MAX_FEATURE_ROWS; ++row) {
                 const FeatureEntry &f = data.features[size_t(v)][size_t(row)];
-                if (!isFeatureRow(f, closingName))
+                if (!holdsFeature(f))
                     continue;
                 ok &= IniWriteString(sec, featureKey(k, "Name"), oneLine(f.Name), file);
                 ok &= IniWriteInteger(sec, featureKey(k, "Importance"), f.Importance, file);

@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {"One", "Two", "Sum"},
                  {"One", "Two", "Sum"},
                  {{"Hidden", "NoTab"}, {"@"}, {"Kept", "@"}}},
+        LoadCase{"TabBeyondSixteenBitsIsDropped",
+                 {kHead[0], kHead[1], kHead[2], "TabCaption=One|Sum", "Feature1Name=Wrapped",
+                  "Feature1Tab=65537", "Feature2Name=Kept", "Feature2Tab=1"},
+                 {"One", "Sum"},
+                 {"One", "Sum"},
+                 {{}, {"Kept", "@"}}},
         LoadCase{"AdjacentBarsGiveEmptyCaption",
                  {kHead[0], kHead[1], kHead[2], "TabCaption=One||Sum"},
                  {"One", "", "Sum"},
@@ -190,6 +197,66 @@ TEST_F(FeatureFileTest, MissingKeysAndNonNumbersReadAsDefaults)
     const FeatureEntry closing = data.features.at(1)[3];
     EXPECT_EQ(closing, makeClosingRow(1, 0));
 }
+
+// Numbers outside what their field can mean are held to its range on reading,
+// so that no score, label or graph axis meets an infinite value.
+struct RangeCase {
+    const char *label;
+    const char *importance;
+    const char *primary;
+    const char *other;
+    const char *help;
+    int16_t wantImportance;
+    double wantPrimary;
+    double wantOther;
+    int16_t wantHelp;
+};
+
+void PrintTo(const RangeCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
+class FeatureRangeTest : public ::testing::TestWithParam<RangeCase>
+{
+protected:
+    ScratchProgramDir dir;
+};
+
+TEST_P(FeatureRangeTest, ValuesAreHeldToTheirRange)
+{
+    const RangeCase &c = GetParam();
+    dir.write(QStringLiteral("range.qvb"),
+              fileOf({"[Views]", "TabCaption=One|Sum", "Feature1Name=Odd", "Feature1Tab=1",
+                      (std::string("Feature1Importance=") + c.importance).c_str(),
+                      (std::string("Feature1Primary=") + c.primary).c_str(),
+                      (std::string("Feature1Other=") + c.other).c_str(),
+                      (std::string("Feature1Help=") + c.help).c_str()}));
+    FeatureData data;
+    LoadFeatures(data, dir.file(QStringLiteral("range.qvb")));
+    const FeatureEntry &row = data.features.at(1)[1];
+    EXPECT_EQ(row.Importance, c.wantImportance);
+    EXPECT_EQ(row.Primary, c.wantPrimary);
+    EXPECT_EQ(row.Other, c.wantOther);
+    EXPECT_EQ(row.Help, c.wantHelp);
+
+    ASSERT_TRUE(BuildSummaryViewContent(data));
+    EXPECT_TRUE(std::isfinite(data.view(1).PrimaryScore));
+    EXPECT_TRUE(std::isfinite(data.view(1).OtherScore));
+    EXPECT_TRUE(std::isfinite(data.totalRow().PrimaryValue));
+    EXPECT_TRUE(std::isfinite(data.totalRow().OtherValue));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FeatureRangeTest,
+    ::testing::Values(RangeCase{"InRangeKept", "3", "2.5", "-1", "405", 3, 2.5, -1, 405},
+                      RangeCase{"HugeHeldAtTheTop", "99999", "1e308", "7.5", "70000", 4, 3, 3, 32767},
+                      RangeCase{"NegativeHeldAtTheBottom", "-5", "-1e308", "-2", "-7", 0, -1, -1, 0},
+                      RangeCase{"WholeFieldsDropTheirFraction", "3.9", "0.25", "1.75", "321.6", 3, 0.25, 1.75,
+                                321},
+                      RangeCase{"ExponentOnAWholeField", "1e3", "3e0", "-1e-400", "3.21e2", 4, 3, 0, 321},
+                      RangeCase{"NoNumberReadsAsZero", "nan", "inf", "-", "e5", 0, 0, 0, 0}),
+    [](const auto &info) { return std::string(info.param.label); });
 
 TEST_F(FeatureFileTest, ThirtyFeaturesFillTheViewAndTheThirtyFirstIsDropped)
 {
