@@ -6,10 +6,25 @@ UnboundGridModel::UnboundGridModel(QObject *parent) : QAbstractTableModel(parent
 
 void UnboundGridModel::setFetch(Fetch fetch)
 {
+    m_cellFetch = nullptr;
     m_fetch = std::move(fetch);
     m_pictureFetch = nullptr;
     m_rowStyle = nullptr;
     refreshAll();
+}
+
+void UnboundGridModel::setCellFetch(CellFetch fetch)
+{
+    setFetch(nullptr);
+    m_cellFetch = std::move(fetch);
+    refreshAll();
+}
+
+const UnboundGridModel::Cell &UnboundGridModel::cachedCell(int row, int column) const
+{
+    if (!m_cached || m_cached->row != row || m_cached->column != column)
+        m_cached = CachedCell{row, column, m_cellFetch(row, column)};
+    return m_cached->cell;
 }
 
 void UnboundGridModel::setPictureFetch(PictureFetch fetch)
@@ -27,6 +42,7 @@ void UnboundGridModel::setRowStyle(RowStyleFetch fetch)
 void UnboundGridModel::setShape(int rows, int columns)
 {
     beginResetModel();
+    forgetCell();
     m_rows = std::max(0, rows);
     columns = std::max(0, columns);
     m_headings.resize(columns);
@@ -58,16 +74,20 @@ void UnboundGridModel::setAlignment(int column, Qt::Alignment alignment)
 
 QString UnboundGridModel::cellText(int row, int column) const
 {
-    if (!m_fetch || row < 1 || row > m_rows || column < 1 || column > columns())
+    if (row < 1 || row > m_rows || column < 1 || column > columns())
         return {};
-    return m_fetch(row, column);
+    if (m_cellFetch)
+        return cachedCell(row, column).text;
+    return m_fetch ? m_fetch(row, column) : QString();
 }
 
 QPixmap UnboundGridModel::cellPicture(int row, int column) const
 {
-    if (!m_pictureFetch || row < 1 || row > m_rows || column < 1 || column > columns())
+    if (row < 1 || row > m_rows || column < 1 || column > columns())
         return {};
-    return m_pictureFetch(row, column);
+    if (m_cellFetch)
+        return cachedCell(row, column).picture;
+    return m_pictureFetch ? m_pictureFetch(row, column) : QPixmap();
 }
 
 UnboundGridModel::RowStyle UnboundGridModel::rowStyle(int row) const
@@ -79,6 +99,7 @@ UnboundGridModel::RowStyle UnboundGridModel::rowStyle(int row) const
 
 void UnboundGridModel::refreshRow(int row)
 {
+    forgetCell();
     if (m_rows == 0 || columns() == 0)
         return;
     if (row < 1 || row > m_rows) {
@@ -90,11 +111,15 @@ void UnboundGridModel::refreshRow(int row)
 
 void UnboundGridModel::refreshAll()
 {
+    forgetCell();
     if (m_rows > 0 && columns() > 0)
         Q_EMIT dataChanged(index(0, 0), index(m_rows - 1, columns() - 1));
 }
 
-int UnboundGridModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_rows; }
+int UnboundGridModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rows;
+}
 
 int UnboundGridModel::columnCount(const QModelIndex &parent) const
 {

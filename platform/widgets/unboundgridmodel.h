@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // A table that stores no cell text: it asks the fetch function for each cell the
 // view needs. Rows and columns are numbered from 1 for the fetch function.
@@ -23,6 +24,12 @@ public:
         bool bold = false;
     };
     using RowStyleFetch = std::function<RowStyle(int row)>;
+    // A cell's text and picture made together.
+    struct Cell {
+        QString text;
+        QPixmap picture;
+    };
+    using CellFetch = std::function<Cell(int row, int column)>;
 
     explicit UnboundGridModel(QObject *parent = nullptr);
 
@@ -30,6 +37,10 @@ public:
     // one are dropped, so a grid shared by several tables never shows stale ones.
     void setFetch(Fetch fetch);
     void setPictureFetch(PictureFetch fetch);
+    // In place of both: a table whose cells are costly to make. A cell is made
+    // once for all that the view asks of it in turn (text, picture), and made
+    // again after a refresh or a new shape.
+    void setCellFetch(CellFetch fetch);
     void setRowStyle(RowStyleFetch fetch);
     // Defines the table; 0 and 0 empty it. Headings and alignments are kept per column.
     void setShape(int rows, int columns);
@@ -55,6 +66,16 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    const Cell &cachedCell(int row, int column) const;
+    void forgetCell() const { m_cached.reset(); }
+
+    struct CachedCell {
+        int row;
+        int column;
+        Cell cell;
+    };
+    CellFetch m_cellFetch;
+    mutable std::optional<CachedCell> m_cached;
     Fetch m_fetch;
     PictureFetch m_pictureFetch;
     RowStyleFetch m_rowStyle;

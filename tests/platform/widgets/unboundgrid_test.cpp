@@ -5,9 +5,12 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QHeaderView>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QStyle>
 #include <QSignalSpy>
+
+#include <functional>
 
 namespace {
 
@@ -43,6 +46,52 @@ TEST(UnboundGridModel, StoresNoCellText)
     EXPECT_EQ(model.cellText(1, 1), "before");
     current = "after";
     EXPECT_EQ(model.cellText(1, 1), "after");
+}
+
+// A cell whose text and picture come together is made once for all the roles
+// the view asks in turn, and made afresh once the table says its data changed.
+TEST(UnboundGridModel, ACellFetchMakesEachCellOnceUntilARefresh)
+{
+    UnboundGridModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.setShape(3, 2);
+    int calls = 0;
+    QString text = QStringLiteral("before");
+    QPixmap picture(4, 4);
+    model.setCellFetch([&](int row, int column) {
+        ++calls;
+        return UnboundGridModel::Cell{QStringLiteral("%1 %2,%3").arg(text).arg(row).arg(column),
+                                      column == 2 ? picture : QPixmap()};
+    });
+    calls = 0; // the tester looks at the model too
+    const QModelIndex cell = model.index(1, 1);
+    EXPECT_EQ(model.data(cell, Qt::DisplayRole).toString(), "before 2,2");
+    EXPECT_FALSE(model.data(cell, Qt::DecorationRole).isNull());
+    EXPECT_EQ(model.data(cell, Qt::DisplayRole).toString(), "before 2,2");
+    EXPECT_EQ(calls, 1);
+
+    EXPECT_TRUE(model.data(model.index(1, 0), Qt::DecorationRole).isNull()) << "another cell is its own";
+    EXPECT_EQ(calls, 2);
+
+    struct Case {
+        const char *name;
+        std::function<void()> change;
+    };
+    const Case changes[] = {
+        {"row refresh", [&] { model.refreshRow(2); }},
+        {"whole refresh", [&] { model.refreshAll(); }},
+        {"new shape", [&] { model.setShape(3, 2); }},
+    };
+    for (const Case &c : changes) {
+        SCOPED_TRACE(c.name);
+        text = QString::fromLatin1(c.name);
+        c.change();
+        EXPECT_EQ(model.cellText(2, 2), text + QStringLiteral(" 2,2"));
+    }
+
+    model.setFetch([](int, int) { return QStringLiteral("plain"); });
+    EXPECT_EQ(model.cellText(2, 2), "plain") << "a plain fetch takes over";
+    EXPECT_TRUE(model.cellPicture(2, 2).isNull());
 }
 
 TEST(UnboundGridModel, ZeroShapeEmptiesAndHeadingsFollowColumns)
