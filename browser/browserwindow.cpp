@@ -110,7 +110,13 @@ BrowserWindow::BrowserWindow(const BrowserState &state, QString settingsFile, st
     layout->addWidget(m_panel, 1);
     layout->addLayout(buttons);
 
-    connect(m_tree, &OutlineTree::released, this, &BrowserWindow::ChangeEntry);
+    // A release shows the tree's current topic when it is another than the one
+    // shown: the Return that closed a topic's error box must not read the topic
+    // again and raise the box anew.
+    connect(m_tree, &OutlineTree::released, this, [this] {
+        if (m_tree->currentItemIndex() != m_shownTopic)
+            ChangeEntry();
+    });
     // Once loaded the tree stays as it is: every topic visible, so that item and
     // topic numbers agree.
     m_tree->setExpandChangeFilter([this] {
@@ -137,6 +143,8 @@ BrowserWindow::BrowserWindow(const BrowserState &state, QString settingsFile, st
             CenterForm(parent, this);
         else
             CenterFormScreen(this);
+        // The arrow keys move through the topics from the start.
+        m_tree->setFocus();
     });
 }
 
@@ -190,6 +198,8 @@ void BrowserWindow::ChangeEntry()
         const BrowserContent::Entry entry = m_content->currentEntry();
         if (entry.index < 0)
             return;
+        // Recorded first: a message box about the topic's file lets events in.
+        m_shownTopic = entry.index;
         m_title->setText(entry.title);
         m_buttons[Back]->setEnabled(entry.backEnabled);
         m_buttons[Next]->setEnabled(entry.nextEnabled);

@@ -64,6 +64,7 @@ private:
     std::function<void()> m_print;
     int m_helpContext = 0;
     bool m_treeLoaded = false;
+    int m_shownTopic = -1; // the topic whose text the window shows
 
     QLabel *m_title;
     QSplitter *m_panel;

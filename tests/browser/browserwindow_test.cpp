@@ -9,6 +9,7 @@
 #include "platform/widgets/outlinetree.h"
 #include "tests/browser/browserfixture.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -127,6 +128,45 @@ TEST_F(BrowserWindowTest, AClickOrAnArrowKeyInTheTreeShowsThatTopic)
     QTest::keyClick(window.tree(), Qt::Key_Home);
     EXPECT_EQ(title(), QStringLiteral("Costs"));
     EXPECT_FALSE(backEnabled());
+}
+
+TEST_F(BrowserWindowTest, TheWindowOpensWithTheFocusInTheTree)
+{
+    loaded();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_EQ(QApplication::focusWidget(), window.tree());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(title(), QStringLiteral("Staff, and Salaries"));
+}
+
+TEST_F(BrowserWindowTest, ATopicThatCannotBeShownIsReportedOncePerVisit)
+{
+    dir.write(QStringLiteral("TOPICS/TEST.TRE"),
+              crlf({R"("Costs",1,11,"T1")", R"("Broken",1,11,"../T2")", R"("Savings",1,11,"T4")"}));
+    loaded();
+    window.show();
+    OutlineTree *tree = window.tree();
+    QTest::keyClick(tree, Qt::Key_Down);
+    const QStringList reports = shownTexts();
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(isErrorReport(reports[0])) << qPrintable(reports[0]);
+    EXPECT_EQ(title(), QStringLiteral("Broken"));
+
+    // The Return that closed the box is released in the tree; so are later
+    // keys and clicks that stay on the topic.
+    QTest::keyRelease(tree, Qt::Key_Return);
+    QTest::keyClick(tree, Qt::Key_Shift);
+    click(1);
+    EXPECT_EQ(shownTexts(), QStringList());
+    EXPECT_EQ(window.currentTopic(), 1);
+
+    // Leaving the topic and coming back reads it again.
+    QTest::keyClick(tree, Qt::Key_Down);
+    EXPECT_EQ(title(), QStringLiteral("Savings"));
+    EXPECT_EQ(shownTexts(), QStringList());
+    QTest::keyClick(tree, Qt::Key_Up);
+    EXPECT_EQ(shownTexts().size(), 1);
 }
 
 TEST_F(BrowserWindowTest, ABranchCannotBeCollapsedOnceLoaded)
