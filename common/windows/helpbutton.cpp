@@ -62,9 +62,15 @@ void HelpButton(int context)
 
 void bindHelpKey(QWidget *window, int context)
 {
+    bindHelpKey(window, [context] { return context; });
+}
+
+void bindHelpKey(QWidget *window, std::function<int()> context)
+{
     auto *key = new QShortcut(QKeySequence(Qt::Key_F1), window);
     key->setContext(Qt::WindowShortcut);
-    QObject::connect(key, &QShortcut::activated, window, [context] { HelpButton(context); });
+    QObject::connect(key, &QShortcut::activated, window,
+                     [context = std::move(context)] { HelpButton(context()); });
 }
 
 void bindMenuHelpKey(QMenu *menu)

@@ -6,6 +6,7 @@
 #include "common/windows/dialogutils.h"
 #include "common/windows/helpbutton.h"
 #include "common/windows/windowplacement.h"
+#include "features/featuredata.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -126,7 +127,9 @@ void AddFeatureDialog::cmdOK_Click()
     r.run([&] {
         const QString name = m_name->text().trimmed();
         const QString benefit = m_benefitBox->toPlainText().trimmed();
-        if (name.isEmpty()) {
+        // The closing row's name would make the feature a closing row: never
+        // scored, never saved.
+        if (name.isEmpty() || name == closingRowName()) {
             m_name->setFocus();
             MsgBoxExclaim(DllLoadString(InvalidFeature));
             return;

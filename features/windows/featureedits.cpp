@@ -48,7 +48,7 @@ QList<ListedFeature> FeaturesForDeletion(const FeatureData &data, int view)
     const FeatureViewRows &rows = data.features.at(size_t(view));
     for (int r = 1; r <= MAX_FEATURE_ROWS; ++r) {
         const FeatureEntry &row = rows[size_t(r)];
-        if (!row.Name.isEmpty() && !isClosingRow(row))
+        if (holdsFeature(row))
             listed.append({row.Name, r});
     }
     return listed;
@@ -77,14 +77,10 @@ int ImportancePickerRowOf(const FeatureData &data, int view, int row)
     return importancePickerRow(data.features.at(size_t(view)).at(size_t(row)).Importance);
 }
 
-int RatingPickerRowOf(const FeatureData &data, int view, int row, const QString &heading)
+int RatingPickerRowOf(const FeatureData &data, int view, int row, FeatureProduct product)
 {
     const FeatureEntry &feature = data.features.at(size_t(view)).at(size_t(row));
-    if (heading == data.primaryProduct)
-        return ratingPickerRow(feature.Primary);
-    if (heading == data.otherName)
-        return ratingPickerRow(feature.Other);
-    return 0;
+    return ratingPickerRow(product == FeatureProduct::Primary ? feature.Primary : feature.Other);
 }
 
 void SetImportanceFromPicker(FeatureData &data, int view, int row, int pickerRow)
@@ -92,14 +88,8 @@ void SetImportanceFromPicker(FeatureData &data, int view, int row, int pickerRow
     rowOf(data, view, row).Importance = importanceOfPickerRow(pickerRow);
 }
 
-bool SetRatingFromPicker(FeatureData &data, int view, int row, const QString &heading, int pickerRow)
+void SetRatingFromPicker(FeatureData &data, int view, int row, FeatureProduct product, int pickerRow)
 {
     FeatureEntry &feature = rowOf(data, view, row);
-    if (heading == data.otherName)
-        feature.Other = ratingOfPickerRow(pickerRow);
-    else if (heading == data.primaryProduct)
-        feature.Primary = ratingOfPickerRow(pickerRow);
-    else
-        return false;
-    return true;
+    (product == FeatureProduct::Primary ? feature.Primary : feature.Other) = ratingOfPickerRow(pickerRow);
 }

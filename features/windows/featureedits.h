@@ -31,15 +31,13 @@ QList<ListedFeature> FeaturesForDeletion(const FeatureData &data, int view);
 // row (help 252), then empty rows up to 30.
 void RewriteViewRows(FeatureData &data, int view, const QList<int> &kept);
 
-// The picker row (1..5) of the feature's importance, or of the rating of the
-// product whose name heads the column (the primary product's name tried first);
-// 0 when the value is none of the five codes or the heading names neither product.
+// The picker row (1..5) of the feature's importance, or of the product's
+// rating; 0 when the value is none of the five codes.
 int ImportancePickerRowOf(const FeatureData &data, int view, int row);
-int RatingPickerRowOf(const FeatureData &data, int view, int row, const QString &heading);
+int RatingPickerRowOf(const FeatureData &data, int view, int row, FeatureProduct product);
 
-// Sets the feature's importance to the code of picker row 1..5.
+// Sets the feature's importance, or the product's rating, to the code of picker row 1..5.
+// The product is the one of the grid's column, never found by its name: both
+// products may bear the same name.
 void SetImportanceFromPicker(FeatureData &data, int view, int row, int pickerRow);
-// Sets the rating of the product whose name heads the column, the compared
-// product's name tried first (so with equal names the compared product's
-// rating changes). False when the heading names neither product.
-bool SetRatingFromPicker(FeatureData &data, int view, int row, const QString &heading, int pickerRow);
+void SetRatingFromPicker(FeatureData &data, int view, int row, FeatureProduct product, int pickerRow);

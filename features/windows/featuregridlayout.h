@@ -3,6 +3,8 @@
 // The shape of a feature grid as its set-up routines give it, and putting it on
 // a grid control. The window's grids and the print dialog's hidden grid share it.
 
+#include "platform/widgets/unboundgridmodel.h"
+
 #include <QList>
 #include <QPixmap>
 #include <QString>
@@ -25,10 +27,7 @@ struct FeatureGridLayout {
 };
 
 // What a grid shows in one cell: a text, or a picture in its place.
-struct FeatureCell {
-    QString text;
-    QPixmap picture;
-};
+using FeatureCell = UnboundGridModel::Cell;
 
 // Divides the grid into a fixed left pane of columns 1 and 2 and a scrolling
 // right pane of the others. The column count must be set first.

@@ -1,5 +1,7 @@
 #include "features/windows/featuremenus.h"
 
+#include "features/windows/featurenavigator.h"
+
 #include "common/strings.h"
 #include "common/supportlibrary.h"
 #include "common/windows/helpbutton.h"
@@ -68,7 +70,7 @@ const std::array<MenuTable, 6> kMenus = {{
 constexpr int32_t kViewStatus = 12000; // "Change to the %s view"
 constexpr auto kIndexProperty = "menuIndex";
 constexpr auto kHelpProperty = "helpContext";
-constexpr int16_t kViewSeparator = 10;
+constexpr int16_t kViewSeparator = FeatureNavigator::kMenuViews + 1;
 
 } // namespace
 

@@ -34,13 +34,13 @@ std::optional<int> FeatureNavigator::changeView()
 std::optional<int16_t> FeatureNavigator::previousView() const
 {
     if (m_view > 1)
-        return int16_t(m_view - 1);
+        return std::min(int16_t(m_view - 1), lastMenuView());
     return std::nullopt;
 }
 
 std::optional<int16_t> FeatureNavigator::nextView() const
 {
-    if (m_view < m_summaryView)
+    if (m_view < lastMenuView())
         return int16_t(m_view + 1);
     return std::nullopt;
 }

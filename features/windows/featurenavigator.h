@@ -5,6 +5,7 @@
 // tab is set and the gallery last displayed, and the rules for the toolbar's
 // navigation and gallery buttons. No window here: the window applies it.
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -28,6 +29,10 @@ enum class FeatureGallery : int16_t { Table = 0, Graph = 1 };
 class FeatureNavigator
 {
 public:
+    // The View menu has items for views 1 to 9 only (its item 10 is a separator,
+    // 11 and 12 the galleries): previous and next stay among the views it reaches.
+    static constexpr int16_t kMenuViews = 9;
+
     // The view labels as a fresh window has them: view 1, the table, nothing shown.
     void reset();
 
@@ -58,16 +63,19 @@ public:
     // The toolbar's previous and next buttons on a view (view 1 first: with a
     // single view its rule holds).
     bool previousEnabled(int16_t view) const { return view != 1; }
-    bool nextEnabled(int16_t view) const { return view == 1 || view != m_summaryView; }
+    bool nextEnabled(int16_t view) const { return view == 1 || view < lastMenuView(); }
     // The graph is offered on the summary view only (the table everywhere); printing too.
     bool graphEnabled(int16_t view) const { return isSummary(view); }
     bool printEnabled(int16_t view) const { return isSummary(view); }
 
     // cmdPrev and cmdNext: the neighbouring view, nullopt at either end (a beep).
+    // From a view past the menu's (a tab chose it) previous goes to the menu's last.
     std::optional<int16_t> previousView() const;
     std::optional<int16_t> nextView() const;
 
 private:
+    int16_t lastMenuView() const { return std::min(m_summaryView, kMenuViews); }
+
     int16_t m_summaryView = 1;
     int16_t m_view = 1;
     FeatureGallery m_gallery = FeatureGallery::Table;

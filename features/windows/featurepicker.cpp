@@ -15,9 +15,7 @@ FeaturePicker::FeaturePicker(PickerKind kind, QWidget *parent) : UnboundGrid(par
 void FeaturePicker::prepare()
 {
     applyFeatureGridLayout(*this, pickerLayout(m_kind));
-    setFetch([kind = m_kind](int row, int column) { return pickerCell(kind, row, column).text; });
-    gridModel()->setPictureFetch(
-        [kind = m_kind](int row, int column) { return pickerCell(kind, row, column).picture; });
+    gridModel()->setCellFetch([kind = m_kind](int row, int column) { return pickerCell(kind, row, column); });
     // The whole description shows: the narrow third column grows to its texts.
     resizeColumnToContents(2);
     int width = 2 * frameWidth();

@@ -27,6 +27,38 @@ int FeatureTable::viewRowCount(int view) const
     return count;
 }
 
+const FeatureEntry *FeatureTable::featureAt(int view, int32_t gridRow) const
+{
+    const int row = featureRowOf(gridRow);
+    if (view < 1 || size_t(view) >= m_data.features.size() || row < 1 || row > MAX_FEATURE_ROWS)
+        return nullptr;
+    return &m_data.features[size_t(view)][size_t(row)];
+}
+
+int FeatureTable::helpContextOf(int view, int32_t gridRow) const
+{
+    const FeatureEntry *feature = featureAt(view, gridRow);
+    return feature ? feature->Help : 0;
+}
+
+bool FeatureTable::showsClosingRow(int view, int32_t gridRow) const
+{
+    const FeatureEntry *feature = featureAt(view, gridRow);
+    return feature && isClosingRow(*feature);
+}
+
+std::optional<FeatureProduct> FeatureTable::productOfColumn(int column)
+{
+    switch (column) {
+    case 3:
+        return FeatureProduct::Primary;
+    case 4:
+        return FeatureProduct::Other;
+    default:
+        return std::nullopt;
+    }
+}
+
 FeatureGridLayout FeatureTable::FeatureTableSetup(bool fixedColumns, int view) const
 {
     Routine r(TraceLevel::Model, kModule, "FeatureTableSetup");

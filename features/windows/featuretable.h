@@ -9,6 +9,7 @@
 #include "views/viewcalcerror.h"
 
 #include <cstdint>
+#include <optional>
 
 class FeatureTable
 {
@@ -25,12 +26,22 @@ public:
     // nothing in row 1 or for the closing row's codes.
     FeatureCell FeatureTableShow(int32_t row, int16_t column, int view) const;
 
+    // The help context of the feature in grid row (0: none, or no feature there).
+    int helpContextOf(int view, int32_t gridRow) const;
+    // The grid row shows the view's closing row (drawn in blue).
+    bool showsClosingRow(int view, int32_t gridRow) const;
+
     // The rows of view that belong to it (its features and the closing row).
     int viewRowCount(int view) const;
     // The feature row of view shown in grid row (grid row - 1).
     static int featureRowOf(int32_t gridRow) { return int(gridRow - 1); }
+    // The product whose rating a column shows (3 the primary, 4 the compared one).
+    static std::optional<FeatureProduct> productOfColumn(int column);
 
 private:
+    // The row of view in grid row; nullptr outside the view's rows.
+    const FeatureEntry *featureAt(int view, int32_t gridRow) const;
+
     const FeatureData &m_data;
     ViewCalcError &m_error;
 };

@@ -24,7 +24,6 @@
 #include <QCursor>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalBlocker>
@@ -73,13 +72,7 @@ FeatureWindow::FeatureWindow(FeatureWindowHost &host, FeatureContext context, Mo
 {
     setObjectName(QStringLiteral("frmFBA"));
     buildLayout();
-    connect(m_menus.menu(FeatureMenus::Menu::Options), &QMenu::aboutToShow, this, [this] {
-        m_menus.item(FeatureMenus::Menu::Options, kOptionsSaveLayout)->setChecked(m_host.saveLayout());
-    });
-    // Tracing can be switched on while the window is open.
-    connect(m_menus.menu(FeatureMenus::Menu::File), &QMenu::aboutToShow, this,
-            [this] { m_menus.item(FeatureMenus::Menu::File, kFileTrace)->setVisible(runFlags().traceOn); });
-    bindHelpKey(this, kHelpContext);
+    connectControls();
 
     Routine r(TraceLevel::None, kModule, "Form_Load");
     r.run([&] {
@@ -106,7 +99,12 @@ void FeatureWindow::buildLayout()
     auto *form = new QVBoxLayout(this);
     form->setContentsMargins(0, 0, 0, 0);
     form->setSpacing(0);
+    form->addWidget(buildViewArea(), 1);
+    form->addWidget(buildParmsStrip());
+}
 
+QWidget *FeatureWindow::buildViewArea()
+{
     auto *elsForm = new QWidget(this);
     elsForm->setObjectName(QStringLiteral("elsForm"));
     elsForm->setMinimumHeight(20); // 300 twips
@@ -118,7 +116,6 @@ void FeatureWindow::buildLayout()
     m_tabs->setExpanding(false);
     m_tabs->setUsesScrollButtons(true);
     m_tabs->setElideMode(Qt::ElideNone);
-    connect(m_tabs, &QTabBar::currentChanged, this, &FeatureWindow::itbView_Click);
     formBox->addWidget(m_tabs);
 
     auto *elsView = new QFrame(elsForm);
@@ -133,7 +130,6 @@ void FeatureWindow::buildLayout()
     // The grid lies over the graph: one of them shows at a time.
     m_grid = new UnboundGrid(m_elsGallery);
     m_grid->setObjectName(QStringLiteral("tgrdView"));
-    m_grid->installEventFilter(this);
     gallery->addWidget(m_grid, 1);
     m_pnlGraph = new QFrame(m_elsGallery);
     m_pnlGraph->setObjectName(QStringLiteral("pnlGraph"));
@@ -153,37 +149,11 @@ void FeatureWindow::buildLayout()
     m_ratingPicker->setObjectName(QStringLiteral("tgrdReq"));
     viewBox->addWidget(m_elsGallery, 1);
     formBox->addWidget(elsView, 1);
-    form->addWidget(elsForm, 1);
+    return elsForm;
+}
 
-    connect(m_grid, &UnboundGrid::cellPressed, this, [this](int row, int column, Qt::MouseButtons buttons) {
-        m_afterDoubleClick = false;
-        m_clickedRow = row;
-        if (buttons & Qt::RightButton)
-            gridRightButton(row, column);
-    });
-    connect(m_grid, &UnboundGrid::cellClicked, this, [this](int row, int column) {
-        // The release that ends a double click is no click of its own.
-        if (std::exchange(m_afterDoubleClick, false))
-            return;
-        gridClick(row, column);
-    });
-    connect(m_grid, &UnboundGrid::cellDoubleClicked, this, [this](int row, int column) {
-        gridDoubleClick(row, column);
-        m_afterDoubleClick = true;
-    });
-    connect(m_grid, &UnboundGrid::rowChanged, this, [this](int row) {
-        if (onSummaryView() || row < 2)
-            return;
-        const FeatureEntry &feature = m_context.data.features.at(size_t(m_nav.currentView()))
-                                          .at(size_t(FeatureTable::featureRowOf(row)));
-        m_gridHelp = feature.Help;
-    });
-    for (FeaturePicker *picker : {m_importancePicker, m_ratingPicker}) {
-        connect(picker, &FeaturePicker::dismissed, this, &FeatureWindow::pickerDismissed);
-    }
-    connect(m_importancePicker, &FeaturePicker::chosen, this, &FeatureWindow::importanceChosen);
-    connect(m_ratingPicker, &FeaturePicker::chosen, this, &FeatureWindow::ratingChosen);
-
+QWidget *FeatureWindow::buildParmsStrip()
+{
     // The strip along the bottom: the legends, and the scores at the right.
     auto *elsParms = new QWidget(this);
     elsParms->setObjectName(QStringLiteral("elsParms"));
@@ -225,14 +195,47 @@ void FeatureWindow::buildLayout()
     setControlTag(m_cmdNext, QStringLiteral(":Change to next view"));
     select->addWidget(m_cmdPrev);
     select->addWidget(m_cmdNext);
-    connect(m_cmdPrev, &QToolButton::clicked, this, &FeatureWindow::pressPrevious);
-    connect(m_cmdNext, &QToolButton::clicked, this, &FeatureWindow::pressNext);
     elsSelect->hide();
     parms->addWidget(elsSelect);
     // As high as the taller legend, so the grid keeps its place when the legends change.
     elsParms->setMinimumHeight(
         std::max(m_featureLegend->sizeHint().height(), m_summaryLegend->sizeHint().height()) + 8);
-    form->addWidget(elsParms);
+    return elsParms;
+}
+
+void FeatureWindow::connectControls()
+{
+    connect(m_tabs, &QTabBar::currentChanged, this, &FeatureWindow::itbView_Click);
+    connect(m_grid, &UnboundGrid::cellPressed, this, [this](int row, int column, Qt::MouseButtons buttons) {
+        m_afterDoubleClick = false;
+        m_clickedRow = row;
+        if (buttons & Qt::RightButton)
+            gridRightButton(row, column);
+    });
+    connect(m_grid, &UnboundGrid::cellClicked, this, [this](int row, int column) {
+        // The release that ends a double click is no click of its own.
+        if (std::exchange(m_afterDoubleClick, false))
+            return;
+        gridClick(row, column);
+    });
+    connect(m_grid, &UnboundGrid::cellDoubleClicked, this, [this](int row, int column) {
+        gridDoubleClick(row, column);
+        m_afterDoubleClick = true;
+    });
+    for (FeaturePicker *picker : {m_importancePicker, m_ratingPicker}) {
+        connect(picker, &FeaturePicker::dismissed, this, &FeatureWindow::pickerDismissed);
+    }
+    connect(m_importancePicker, &FeaturePicker::chosen, this, &FeatureWindow::importanceChosen);
+    connect(m_ratingPicker, &FeaturePicker::chosen, this, &FeatureWindow::ratingChosen);
+    connect(m_cmdPrev, &QToolButton::clicked, this, &FeatureWindow::pressPrevious);
+    connect(m_cmdNext, &QToolButton::clicked, this, &FeatureWindow::pressNext);
+    connect(m_menus.menu(FeatureMenus::Menu::Options), &QMenu::aboutToShow, this, [this] {
+        m_menus.item(FeatureMenus::Menu::Options, kOptionsSaveLayout)->setChecked(m_host.saveLayout());
+    });
+    // Tracing can be switched on while the window is open.
+    connect(m_menus.menu(FeatureMenus::Menu::File), &QMenu::aboutToShow, this,
+            [this] { m_menus.item(FeatureMenus::Menu::File, kFileTrace)->setVisible(runFlags().traceOn); });
+    bindHelpKey(this, [this] { return helpContextOfKey(); });
 }
 
 void FeatureWindow::LocalizeForm()
@@ -393,16 +396,12 @@ void FeatureWindow::DisplayTable()
 
 void FeatureWindow::bindFeatureGrid(int view)
 {
-    m_grid->setFetch([this, view](int row, int column) {
-        return m_table.FeatureTableShow(row, int16_t(column), view).text;
-    });
-    m_grid->gridModel()->setPictureFetch([this, view](int row, int column) {
-        return m_table.FeatureTableShow(row, int16_t(column), view).picture;
-    });
+    m_grid->gridModel()->setCellFetch(
+        [this, view](int row, int column) { return m_table.FeatureTableShow(row, int16_t(column), view); });
     // The closing row in blue.
-    m_grid->gridModel()->setRowStyle([this](int row) {
+    m_grid->gridModel()->setRowStyle([this, view](int row) {
         UnboundGridModel::RowStyle style;
-        if (m_grid->cellText(row, 1) == closingRowName())
+        if (m_table.showsClosingRow(view, row))
             style.foreground = kClosingRowColour;
         return style;
     });
@@ -410,15 +409,12 @@ void FeatureWindow::bindFeatureGrid(int view)
 
 void FeatureWindow::bindSummaryGrid()
 {
-    m_grid->setFetch(
-        [this](int row, int column) { return m_summary.FeatureSummaryTableShow(row, int16_t(column)).text; });
-    m_grid->gridModel()->setPictureFetch([this](int row, int column) {
-        return m_summary.FeatureSummaryTableShow(row, int16_t(column)).picture;
-    });
+    m_grid->gridModel()->setCellFetch(
+        [this](int row, int column) { return m_summary.FeatureSummaryTableShow(row, int16_t(column)); });
     // Headers and the total in bold.
     m_grid->gridModel()->setRowStyle([this](int row) {
         UnboundGridModel::RowStyle style;
-        style.bold = m_grid->cellText(row, 2).endsWith(u':');
+        style.bold = m_summary.isBoldRow(row);
         return style;
     });
 }
@@ -572,10 +568,11 @@ void FeatureWindow::gridDoubleClick(int row, int column)
         break;
     case 3:
     case 4:
-        if (!closing)
-            openPicker(*m_ratingPicker,
-                       RatingPickerRowOf(m_context.data, view, FeatureTable::featureRowOf(row),
-                                         m_grid->heading(column)));
+        if (!closing) {
+            m_ratedProduct = *FeatureTable::productOfColumn(column);
+            openPicker(*m_ratingPicker, RatingPickerRowOf(m_context.data, view,
+                                                          FeatureTable::featureRowOf(row), m_ratedProduct));
+        }
         break;
     default:
         break;
@@ -639,7 +636,7 @@ void FeatureWindow::ratingChosen(int pickerRow)
         return;
     m_host.setDirty();
     SetRatingFromPicker(m_context.data, m_nav.currentView(), FeatureTable::featureRowOf(m_clickedRow),
-                        m_grid->heading(m_grid->currentColumnNumber()), pickerRow);
+                        m_ratedProduct, pickerRow);
     BuildSummaryViewContent(m_context.data);
     DisplayResults();
     m_ratingPicker->hide();
@@ -652,15 +649,19 @@ void FeatureWindow::pickerDismissed()
     redrawClickedRow();
 }
 
-bool FeatureWindow::eventFilter(QObject *watched, QEvent *event)
+int FeatureWindow::gridHelpContext() const
 {
-    // F1 on the grid: the help topic of the feature in the clicked row.
-    if (watched == m_grid && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1) {
-        HelpButton(m_gridHelp > 0 && !onSummaryView() ? m_gridHelp : kHelpContext);
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
+    if (onSummaryView())
+        return kHelpContext;
+    const int help = m_table.helpContextOf(m_nav.currentView(), m_grid->currentRowNumber());
+    return help > 0 ? help : kHelpContext;
+}
+
+int FeatureWindow::helpContextOfKey() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    const bool inGrid = focus && (focus == m_grid || m_grid->isAncestorOf(focus));
+    return inGrid ? gridHelpContext() : kHelpContext;
 }
 
 // Menus. ------------------------------------------------------------------

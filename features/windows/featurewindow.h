@@ -87,7 +87,9 @@ public:
     QLabel *scoreLabel(int product) const { return product == 0 ? m_primaryScore : m_otherScore; }
     QWidget *featureLegend() const { return m_featureLegend; }
     QWidget *summaryLegend() const { return m_summaryLegend; }
-    int gridHelpContext() const { return m_gridHelp; }
+    // F1 in the grid: the topic of the feature in its current row (the window's
+    // own on the summary view and for a row without a topic of its own).
+    int gridHelpContext() const;
 
     // The grid's events as the user makes them (tests drive them here too);
     // rows and columns from 1.
@@ -100,11 +102,15 @@ Q_SIGNALS:
     void displayed(int16_t view, int16_t gallery);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The controls: the tab with the grid, graph and pickers above the strip of
+    // legends and scores. Their events are connected apart.
     void buildLayout();
+    QWidget *buildViewArea();
+    QWidget *buildParmsStrip();
+    void connectControls();
     void LocalizeForm();
     void menuCommand(FeatureMenus::Menu menu, int16_t index);
     void mnuEditItem_Click(int16_t index);
@@ -131,6 +137,7 @@ private:
     void pickerDismissed();
     bool onSummaryView() const { return m_nav.isSummary(m_nav.currentView()); }
 
+    int helpContextOfKey() const;
     void setToolbarButtonEnabled(int button, bool enabled);
     void Form_Unload();
 
@@ -157,9 +164,9 @@ private:
     QToolButton *m_cmdPrev = nullptr;
     QToolButton *m_cmdNext = nullptr;
 
-    int m_clickedRow = 0; // the grid row last clicked
+    int m_clickedRow = 0;                                    // the grid row last clicked
+    FeatureProduct m_ratedProduct = FeatureProduct::Primary; // the product of the open rating picker
     bool m_afterDoubleClick = false;
-    int m_gridHelp = 0; // the help context of the feature in the clicked row
     bool m_askOnClose = true;
     bool m_unloaded = false;
     std::function<void()> m_beep;

@@ -51,6 +51,12 @@ QString SummaryTable::FeatureSummaryTablePrint(int32_t row, int16_t column) cons
     return cell(row, column, Marks::Signs, "FeatureSummaryTablePrint").text;
 }
 
+bool SummaryTable::isBoldRow(int32_t row) const
+{
+    return row >= 1 && size_t(row) <= m_data.shownSummaryRows.size() &&
+           m_data.shownSummaryRows[size_t(row - 1)].Label.endsWith(u':');
+}
+
 FeatureCell SummaryTable::cell(int32_t row, int16_t column, Marks marks, const char *routine) const
 {
     Routine r(TraceLevel::Views, kModule, routine);

@@ -29,6 +29,9 @@ public:
     // The printed cell: a header's "+/-" column as "-" or "+".
     QString FeatureSummaryTablePrint(int32_t row, int16_t column) const;
 
+    // The grid row is drawn bold: a header or the total, whose labels end with ":".
+    bool isBoldRow(int32_t row) const;
+
     // The heading of column 1, which the window's click tests for.
     static QString expandHeading();
 

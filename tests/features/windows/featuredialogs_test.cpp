@@ -148,7 +148,7 @@ TEST_F(AddFeatureDialogTest, OkWithoutTypingTakesThePlaceholders)
     EXPECT_EQ(dialog.benefit(), "Benefit");
 }
 
-TEST_F(AddFeatureDialogTest, EmptyTextsAreRefusedWithTheirMessage)
+TEST_F(AddFeatureDialogTest, TextsThatMakeNoFeatureAreRefusedWithTheirMessage)
 {
     struct Case {
         const char *name;
@@ -158,6 +158,8 @@ TEST_F(AddFeatureDialogTest, EmptyTextsAreRefusedWithTheirMessage)
     const Case cases[] = {
         {"  ", "A benefit", "Invalid feature name entered."},
         {"A feature", "\n  ", "Invalid benefit name entered."},
+        // A feature of that name would be taken for the closing row and lost.
+        {" Add New Feature/Benefit... ", "A benefit", "Invalid feature name entered."},
     };
     for (const Case &c : cases) {
         AddFeatureDialog dialog(QString(), QString(), dialogOK, nullptr);

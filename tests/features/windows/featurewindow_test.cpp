@@ -4,17 +4,22 @@
 
 #include "tests/features/windows/featurewindowfixture.h"
 
+#include "common/windows/helpbutton.h"
+#include "features/featurefile.h"
 #include "features/windows/addfeaturedialog.h"
 #include "features/windows/deletefeaturesdialog.h"
 #include "features/windows/featurepicker.h"
 #include "features/windows/productnamedialog.h"
 #include "platform/widgets/controltag.h"
 #include "platform/widgets/graphwidget.h"
+#include "platform/widgets/helpfile.h"
+#include "platform/widgets/helpviewer.h"
 #include "platform/widgets/unboundgrid.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -110,6 +115,33 @@ TEST_F(FeatureWindowTest, PreviousAndNextFollowTheView)
     EXPECT_EQ(window().currentView(), 1) << "a tab click shows its view";
 }
 
+TEST_F(FeatureWindowTest, WithMoreThanNineViewsNextStopsWhereTheViewMenuDoes)
+{
+    useList(QStringLiteral("V1|V2|V3|V4|V5|V6|V7|V8|V9|V10|V11|Sum"), {{1, "Only", 4, 3, 1}});
+    FeatureWindow &w = open();
+    w.PrepFeatureView();
+    w.display();
+    int menuViews = 0;
+    for (int16_t v = 1; v <= 12; ++v) {
+        if (QAction *view = w.menus().viewItem(v); view && view->isVisible())
+            ++menuViews;
+    }
+    EXPECT_EQ(menuViews, 9);
+    for (int i = 0; i < 10; ++i)
+        w.pressNext();
+    EXPECT_EQ(w.currentView(), 9);
+    EXPECT_EQ(beeps, 2) << "no view after the menu's last";
+    EXPECT_FALSE(buttonEnabled(featurebutton::Next));
+    EXPECT_TRUE(buttonEnabled(featurebutton::Previous));
+
+    // A tab reaches the views past the menu; previous leads back into it.
+    w.indexTab()->setCurrentIndex(11);
+    ASSERT_EQ(w.currentView(), 12);
+    EXPECT_FALSE(buttonEnabled(featurebutton::Next));
+    w.pressPrevious();
+    EXPECT_EQ(w.currentView(), 9) << "not 11, which the View handler takes for the table";
+}
+
 TEST_F(FeatureWindowTest, ASummaryGraphGivesWayToTheTableOnAFeatureView)
 {
     open();
@@ -174,8 +206,9 @@ TEST_F(FeatureWindowTest, TheRatingPickerSetsTheProductOfTheColumn)
     const Case cases[] = {
         {"primary column", false, 3, 2, 1, 3, 1},
         {"compared column", false, 4, 3, 5, 2, -1},
-        // Equal names: the primary rating opens the picker, the compared one changes.
-        {"equal names", true, 3, 2, 5, 2, -1},
+        // Equal names: the column, not its heading, names the product.
+        {"equal names, primary column", true, 3, 2, 5, -1, 1},
+        {"equal names, compared column", true, 4, 3, 1, 2, 3},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -403,6 +436,68 @@ TEST_F(FeatureWindowTest, SummaryHeadersExpandAndCollapseFromTheirBox)
     clickCell(7, 1); // the total's box: a rebuild, nothing expands
     EXPECT_EQ(grid().rows(), 8);
     EXPECT_EQ(grid().cellText(7, 2), "Total Score:");
+}
+
+TEST_F(FeatureWindowTest, F1InTheGridOpensTheTopicOfTheFeatureInTheCurrentRow)
+{
+    data.features[1][2].Help = 322;
+    data.features[2][1].Help = 341;
+    HelpViewer viewer;
+    setHelpWindow(&viewer);
+    FeatureWindow &w = open();
+    struct Case {
+        const char *name;
+        int16_t view;
+        int row;
+        bool inGrid;
+        int topic;
+    };
+    const Case cases[] = {
+        {"a feature with a topic", 1, 3, true, 322},
+        {"a feature without one", 1, 2, true, FeatureWindow::kHelpContext},
+        {"the closing row", 1, 5, true, FeatureWindow::kHelpContext},
+        {"the same row of another view", 2, 2, true, 341},
+        {"the grid without the focus", 1, 3, false, FeatureWindow::kHelpContext},
+        {"the summary view", 3, 2, true, FeatureWindow::kHelpContext},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        viewer.showTopic(1); // a topic none of the cases opens
+        viewer.quit();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        host.viewCommand(c.view);
+        grid().setCurrentCell(c.row, 1);
+        QWidget *target = c.inGrid ? static_cast<QWidget *>(&grid()) : w.indexTab();
+        target->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        EXPECT_EQ(viewer.currentContext(), c.topic);
+    }
+    viewer.quit();
+    setHelpWindow(nullptr);
+}
+
+// F1 on any row of the shipped list finds a topic: every feature's own, and the
+// one of a closing row made by an edit.
+TEST(ShippedFeatureHelp, EveryRowOfTheShippedListHasATopic)
+{
+    const HelpFile help = HelpFile::load(QStringLiteral(TOLLMERE_BIN_DIR "/PLUXO.HLP"));
+    FeatureData shipped;
+    LoadShippedFeatures(shipped);
+    QList<int> contexts{CLOSING_ROW_EDIT_HELP};
+    for (int v = 1; v < shipped.viewCount; ++v) {
+        for (const FeatureEntry &row : shipped.features.at(size_t(v))) {
+            if (holdsFeature(row))
+                contexts.append(row.Help);
+        }
+    }
+    ASSERT_GE(contexts.size(), 26);
+    for (int context : contexts) {
+        const auto topic = help.topic(context);
+        ASSERT_TRUE(topic) << "no topic for help context " << context;
+        EXPECT_FALSE(topic->title.isEmpty()) << context;
+        EXPECT_FALSE(topic->lines.join(QString()).trimmed().isEmpty()) << context;
+    }
 }
 
 TEST_F(FeatureWindowTest, TheClosingRowIsBlue)
