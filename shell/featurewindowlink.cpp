@@ -4,6 +4,7 @@
 #include "features/windows/featurewindow.h"
 #include "features/windows/featurewindowhost.h"
 #include "platform/widgets/toolbarcontrol.h"
+#include "platform/widgets/unboundgrid.h"
 #include "shell/analysiswindows.h"
 #include "shell/childwindow.h"
 #include "shell/commandnumbers.h"
@@ -14,6 +15,7 @@
 #include "shell/session.h"
 #include "shell/shell.h"
 #include "shell/shellmenuforwarding.h"
+#include "shell/testseam.h"
 #include "shell/toolbarcommands.h"
 
 #include <QMdiArea>
@@ -31,6 +33,24 @@ public:
     QList<QMenu *> childMenus() const override { return FeatureWindow::childMenus(); }
     void childActivated() override { activated(); }
 };
+
+// For the end-to-end tests: every redisplay, and where the rows of the grid
+// lie on the screen (their last column, which scrolls in the grid's own view).
+void reportDisplay(const FeatureWindow &window, int16_t view)
+{
+    testseam::event(QStringLiteral("feature-view view=%1").arg(view));
+    const UnboundGrid &grid = *window.grid();
+    if (!grid.isVisible() || grid.columns() == 0)
+        return;
+    for (int row = 1; row <= grid.rows(); ++row) {
+        const QRect cell = grid.visualRect(grid.model()->index(row - 1, grid.columns() - 1));
+        if (cell.isValid() && grid.viewport()->rect().contains(cell.center()))
+            testseam::event(QStringLiteral("feature-row view=%1 row=%2 %3 %4")
+                                .arg(view)
+                                .arg(row)
+                                .arg(testseam::screenCentre(*grid.viewport(), cell), grid.cellText(row, 1)));
+    }
+}
 
 } // namespace
 
@@ -146,7 +166,12 @@ FeatureWindowLink::FeatureWindowLink(Session &session, Shell &shell, ModalRunner
 {
     FeatureAnalysis::Frame frame;
     frame.create = [](FeatureWindowHost &host, const FeatureContext &context, const ModalRunner &run) {
-        return new FeatureChild(host, context, run);
+        auto *window = new FeatureChild(host, context, run);
+        if (testseam::active()) {
+            QObject::connect(window, &FeatureWindow::displayed, window,
+                             [window](int16_t view) { reportDisplay(*window, view); });
+        }
+        return window;
     };
     frame.show = [&shell](FeatureWindow &window) {
         FrameWindow *mainWindow = shell.frame();

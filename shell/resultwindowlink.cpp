@@ -44,13 +44,6 @@ public:
     void childActivated() override { activated(); }
 };
 
-// Where a widget's centre lies on the screen, for the end-to-end tests' mouse.
-QString screenCentre(const QWidget &widget, const QRect &area)
-{
-    const QPoint centre = widget.mapToGlobal(area.center());
-    return QStringLiteral("x=%1 y=%2").arg(centre.x()).arg(centre.y());
-}
-
 // For the end-to-end tests: every redisplay, the cells of its table, how much
 // its graph and texts hold, and where its tabs are.
 void reportDisplay(const ResultWindow &window, int16_t view)
@@ -74,7 +67,7 @@ void reportDisplay(const ResultWindow &window, int16_t view)
             testseam::event(QStringLiteral("tab view=%1 tab=%2 %3")
                                 .arg(view)
                                 .arg(tab)
-                                .arg(screenCentre(tabs, tabs.tabRect(tab))));
+                                .arg(testseam::screenCentre(tabs, tabs.tabRect(tab))));
     }
 }
 
@@ -102,7 +95,8 @@ private:
     void report()
     {
         if (m_button->isVisible())
-            testseam::event(QStringLiteral("launcher-button ") + screenCentre(*m_button, m_button->rect()));
+            testseam::event(QStringLiteral("launcher-button ") +
+                            testseam::screenCentre(*m_button, m_button->rect()));
     }
 
     QToolButton *m_button;

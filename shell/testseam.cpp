@@ -1,6 +1,7 @@
 #include "shell/testseam.h"
 
 #include <QStringList>
+#include <QWidget>
 
 #include <cstdio>
 
@@ -61,6 +62,12 @@ int milliseconds(const char *variable)
 bool active()
 {
     return qEnvironmentVariable("TOLLMERE_TEST_CONSOLE") == u"1";
+}
+
+QString screenCentre(const QWidget &widget, const QRect &area)
+{
+    const QPoint centre = widget.mapToGlobal(area.center());
+    return QStringLiteral("x=%1 y=%2").arg(centre.x()).arg(centre.y());
 }
 
 void event(const QString &what)

@@ -7,6 +7,9 @@
 
 #include <memory>
 
+class QRect;
+class QWidget;
+
 // The program's seam for end-to-end tests, switched on by the environment:
 //   TOLLMERE_TEST_CONSOLE=1       message boxes go to standard error, one line
 //                                 each, and are answered at once; the start-up's
@@ -21,6 +24,9 @@ namespace testseam {
 
 bool active();
 void event(const QString &what);
+// "x=.. y=..": where the centre of an area of a widget lies on the screen, for
+// the tests' mouse.
+QString screenCentre(const QWidget &widget, const QRect &area);
 int closeAfterMilliseconds(); // -1 when not asked for
 int endAfterMilliseconds();   // -1 when not asked for
 

@@ -4,6 +4,8 @@
 // summary's figures must be those that roi-dump computes for the same profile;
 // the screenshots stay in the build tree for review.
 
+#include "tests/e2e/walkrun.h"
+
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
@@ -24,20 +26,6 @@ namespace {
 
 const QString kBinDir = QStringLiteral(TOLLMERE_BIN_DIR);
 const QString kScript = QStringLiteral(TOLLMERE_SOURCE_DIR "/tests/e2e/walkresultviews.sh");
-
-bool copyTree(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = to + u'/' + QDir(from).relativeFilePath(source);
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        if (!QFile::copy(source, target))
-            return false;
-        QFile(target).setPermissions(QFileInfo(source).permissions() | QFile::WriteOwner);
-    }
-    return true;
-}
 
 // The result fields roi-dump prints for a new analysis of the shipped defaults
 // with the introduction page's fields entered (field=value).
@@ -135,8 +123,8 @@ TEST(ResultViewsEndToEnd, NewAnalysisShowsTheModelsSummaryAndEveryView)
     walk.start(QStringLiteral("xvfb-run"),
                {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x900x24"),
                 QStringLiteral("sh"), QStringLiteral("-c"),
-                QStringLiteral("bash \"$0\" \"$@\"; echo $? > \"$TOLLMERE_EXIT_FILE\""), kScript,
-                programDir, shots});
+                QStringLiteral("bash \"$0\" \"$@\"; echo $? > \"$TOLLMERE_EXIT_FILE\""), kScript, programDir,
+                shots});
     ASSERT_TRUE(walk.waitForFinished(180000)) << "the walk did not end";
     QFile consoleFile(shots + QStringLiteral("/console.log"));
     ASSERT_TRUE(consoleFile.open(QIODevice::ReadOnly));
