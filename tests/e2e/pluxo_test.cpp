@@ -1,14 +1,14 @@
-// The real program, started under xvfb-run in a copy of its directory, with the
-// test seam on: message boxes and milestones come on standard error, one line
-// each, and the boxes are answered from the environment.
+// The real program, started on a virtual desktop in a copy of its directory,
+// with the test seam on: message boxes and milestones come on standard error,
+// one line each, and the boxes are answered from the environment.
+
+#include "desktop.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
@@ -19,41 +19,14 @@ class ProgramCopy
 public:
     ProgramCopy()
     {
-        const QString from = QStringLiteral(TOLLMERE_BIN_DIR);
-        QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString file = it.next();
-            const QString target = m_dir.filePath(QDir(from).relativeFilePath(file));
-            QDir().mkpath(QFileInfo(target).absolutePath());
-            QFile::copy(file, target);
-            QFile::setPermissions(target, QFile::permissions(file));
-        }
-        // Not the first run, no introduction: its window would wait for the user.
-        replaceSetting("AlwaysShowIntro=", "AlwaysShowIntro=false\r\nFirstTime=false");
+        e2e::copyProgram(m_dir.path());
+        e2e::skipIntroduction(m_dir.path());
     }
     QString path() const { return m_dir.path(); }
     QString file(const QString &name) const { return m_dir.filePath(name); }
 
     // Rewrites the settings file, dropping the lines that start with prefix.
-    void dropSetting(const QByteArray &prefix) const { replaceSetting(prefix, QByteArray()); }
-
-    // Rewrites the settings file with the lines that start with prefix replaced.
-    void replaceSetting(const QByteArray &prefix, const QByteArray &replacement) const
-    {
-        QFile ini(file(QStringLiteral("PLUXO.INI")));
-        if (!ini.open(QIODevice::ReadOnly))
-            return;
-        QList<QByteArray> kept;
-        for (const QByteArray &line : ini.readAll().split('\n')) {
-            if (!line.startsWith(prefix))
-                kept.append(line);
-            else if (!replacement.isEmpty())
-                kept.append(replacement + '\r');
-        }
-        ini.close();
-        if (ini.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            ini.write(kept.join('\n'));
-    }
+    void dropSetting(const QByteArray &prefix) const { e2e::replaceSetting(m_dir.path(), prefix, QByteArray()); }
 
 private:
     QTemporaryDir m_dir;
@@ -83,45 +56,33 @@ class PluxoTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
-            GTEST_SKIP() << "xvfb-run is not installed";
+        if (const QString tool = e2e::missingTool(); !tool.isEmpty())
+            GTEST_SKIP() << tool.toStdString() << " is not installed";
     }
 
     // Starts the program; the answers and the delays go to the test seam.
-    std::unique_ptr<QProcess> launch(const QStringList &options, const QString &answers, int closeAfterMs,
-                                     int endAfterMs = -1)
+    std::unique_ptr<e2e::DesktopRun> launch(const QStringList &options, const QString &answers, int closeAfterMs,
+                                            int endAfterMs = -1)
     {
-        auto process = std::make_unique<QProcess>();
+        auto run = std::make_unique<e2e::DesktopRun>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("QT_QPA_PLATFORM")); // the real X server of xvfb
         env.insert(QStringLiteral("TOLLMERE_TEST_CONSOLE"), QStringLiteral("1"));
         env.insert(QStringLiteral("TOLLMERE_TEST_ANSWERS"), answers);
         env.insert(QStringLiteral("TOLLMERE_TEST_CLOSE_AFTER_MS"), QString::number(closeAfterMs));
         env.insert(QStringLiteral("TOLLMERE_TEST_END_AFTER_MS"), QString::number(endAfterMs));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        // xvfb-run answers with codes of its own when its clean-up stumbles; the
-        // program's own exit code goes to a file so that only it is checked.
-        const QString exitFile = runtime.filePath(QStringLiteral("exit-%1").arg(++m_launches));
-        env.insert(QStringLiteral("TOLLMERE_EXIT_FILE"), exitFile);
-        process->setProperty("exitFile", exitFile);
-        process->setProcessEnvironment(env);
-        process->setWorkingDirectory(copy.path());
-        process->start(QStringLiteral("xvfb-run"),
-                       QStringList{QStringLiteral("-a"), QStringLiteral("sh"), QStringLiteral("-c"),
-                                   QStringLiteral("\"$0\" \"$@\"; echo $? > \"$TOLLMERE_EXIT_FILE\""),
-                                   copy.file(QStringLiteral("pluxo"))}
-                           + options);
-        return process;
+        run->process().setProcessEnvironment(env);
+        run->process().setWorkingDirectory(copy.path());
+        run->start(QStringList{copy.file(QStringLiteral("pluxo"))} + options,
+                   runtime.filePath(QStringLiteral("exit-%1").arg(++m_launches)));
+        return run;
     }
-    static ProgramRun finish(QProcess &process, int timeoutMs = 30000)
+    static ProgramRun finish(e2e::DesktopRun &desktop, int timeoutMs = 30000)
     {
         ProgramRun run;
-        EXPECT_TRUE(process.waitForFinished(timeoutMs));
-        run.exitCode = process.exitCode();
-        QFile exitFile(process.property("exitFile").toString());
-        if (exitFile.open(QIODevice::ReadOnly))
-            run.exitCode = exitFile.readAll().trimmed().toInt();
-        run.lines = QString::fromLocal8Bit(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+        EXPECT_TRUE(desktop.process().waitForFinished(timeoutMs));
+        run.exitCode = desktop.exitCode();
+        run.lines = QString::fromLocal8Bit(desktop.process().readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
         return run;
     }
     ProgramRun runProgram(const QStringList &options, const QString &answers = QString(),
@@ -234,10 +195,11 @@ TEST_F(PluxoTest, ASecondStartActivatesTheFirstAndEnds)
 {
     auto first = launch({QStringLiteral("/d")}, QStringLiteral("yes"), 3000);
     // Wait until the first copy is up.
-    first->setReadChannel(QProcess::StandardError);
+    QProcess &firstProcess = first->process();
+    firstProcess.setReadChannel(QProcess::StandardError);
     QByteArray seen;
-    while (!seen.contains("EVENT ready") && first->waitForReadyRead(15000))
-        seen += first->readAllStandardError();
+    while (!seen.contains("EVENT ready") && firstProcess.waitForReadyRead(15000))
+        seen += firstProcess.readAllStandardError();
     ASSERT_TRUE(seen.contains("EVENT ready"));
 
     const ProgramRun second = runProgram({QStringLiteral("/d")});

@@ -4,19 +4,16 @@
 // summary's figures must be those that roi-dump computes for the same profile;
 // the screenshots stay in the build tree for review.
 
-#include "tests/e2e/walkrun.h"
+#include "desktop.h"
 
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -92,16 +89,12 @@ void expectSummary(const std::map<std::pair<int, int>, QStringList> &rows,
 
 TEST(ResultViewsEndToEnd, NewAnalysisShowsTheModelsSummaryAndEveryView)
 {
-    for (const char *tool : {"xvfb-run", "xdotool", "import"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-            GTEST_SKIP() << tool << " is not installed";
-    }
+    if (const QString tool = e2e::missingTool({"xdotool", "import"}); !tool.isEmpty())
+        GTEST_SKIP() << tool.toStdString() << " is not installed";
     QTemporaryDir scratch;
     const QString programDir = scratch.filePath(QStringLiteral("program"));
-    ASSERT_TRUE(copyTree(kBinDir, programDir));
-    const QString shots = QDir::cleanPath(kBinDir + QStringLiteral("/../tests/e2e-result-views"));
-    QDir(shots).removeRecursively();
-    QDir().mkpath(shots);
+    ASSERT_TRUE(e2e::copyProgram(programDir));
+    const QString shots = e2e::reviewFolder(QStringLiteral("result-views"));
 
     const std::map<QString, double> expected = roiDumpNew(programDir);
     ASSERT_TRUE(expected.count(QStringLiteral("gSummaryResults[1].NPV")));
@@ -111,28 +104,10 @@ TEST(ResultViewsEndToEnd, NewAnalysisShowsTheModelsSummaryAndEveryView)
               expected.at(QStringLiteral("gSummaryResults[1].NPV")))
         << "the second profile must give other figures";
 
-    QProcess walk;
-    walk.setProcessChannelMode(QProcess::MergedChannels);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    // xvfb-run answers with codes of its own when its clean-up stumbles; the
-    // walk's own exit code goes to a file so that only it is checked.
-    const QString exitFile = scratch.filePath(QStringLiteral("walk-exit"));
-    env.insert(QStringLiteral("TOLLMERE_EXIT_FILE"), exitFile);
-    walk.setProcessEnvironment(env);
-    walk.start(QStringLiteral("xvfb-run"),
-               {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x900x24"),
-                QStringLiteral("sh"), QStringLiteral("-c"),
-                QStringLiteral("bash \"$0\" \"$@\"; echo $? > \"$TOLLMERE_EXIT_FILE\""), kScript, programDir,
-                shots});
-    ASSERT_TRUE(walk.waitForFinished(180000)) << "the walk did not end";
-    QFile consoleFile(shots + QStringLiteral("/console.log"));
-    ASSERT_TRUE(consoleFile.open(QIODevice::ReadOnly));
-    const QString console = QString::fromLocal8Bit(consoleFile.readAll());
-    int walkExit = walk.exitCode();
-    if (QFile exitCode(exitFile); exitCode.open(QIODevice::ReadOnly))
-        walkExit = exitCode.readAll().trimmed().toInt();
-    ASSERT_EQ(walkExit, 0) << walk.readAll().constData() << console.toStdString();
+    const e2e::Walk walk = e2e::runWalk(kScript, programDir, shots);
+    ASSERT_TRUE(walk.ended) << "the walk did not end";
+    const QString &console = walk.console;
+    ASSERT_EQ(walk.exitCode, 0) << walk.output.toStdString() << console.toStdString();
 
     // No message box on the whole road but the save prompt of the second New.
     QFile lineFile(shots + QStringLiteral("/second-profile.line"));

@@ -9,19 +9,9 @@
 #
 # The program's console (message boxes and milestones) goes to OUTPUT_DIR/console.log;
 # OUTPUT_DIR/second-profile.line holds its line count before the second New.
-set -u
-prog=$1
-out=$2
-log=$out/console.log
-
-cd "$prog" || exit 2
+source "$(dirname "$0")/desktoplib.sh" "$@"
 # The only question on the road, the save prompt of the second New, is answered No.
-export QT_QPA_PLATFORM=xcb TOLLMERE_TEST_CONSOLE=1 TOLLMERE_TEST_ANSWERS=no
-./pluxo >"$log" 2>&1 &
-pid=$!
-trap 'kill $pid 2>/dev/null' EXIT
-
-source "$(dirname "$0")/walklib.sh"
+start_program no
 
 # The frame fills the screen, so that the views are seen whole; the
 # introduction comes first on a first run, and the frame is ready once it has gone.
@@ -81,10 +71,6 @@ focus_window '^Introduction Profile$'
 xdotool type --delay 150 40
 sleep 0.3
 keys Return
-for _ in $(seq 1 100); do
-    tail -n "+$((second + 1))" "$log" | grep -q -- "EVENT view=1\$" && break
-    sleep 0.1
-done
-tail -n "+$((second + 1))" "$log" | grep -q -- "EVENT view=1\$" || fail "no second executive summary"
+wait_for_event_after "EVENT view=1\$" "$second"
 shot view01-second
 exit 0
