@@ -15,12 +15,15 @@
 #include "platform/widgets/tooltipcontrol.h"
 #include "shell/analysissteps.h"
 #include "shell/analysiswindows.h"
+#include "shell/childtiles.h"
 #include "shell/childwindow.h"
 #include "shell/commandnumbers.h"
 #include "shell/launcherwindow.h"
 #include "shell/menutable.h"
 #include "shell/preferences.h"
 #include "shell/session.h"
+#include "shell/statuslinetips.h"
+#include "shell/testseam.h"
 #include "shell/toolbaricons.h"
 
 #include <QAction>
@@ -107,18 +110,7 @@ FrameWindow::FrameWindow(Session &session, AnalysisSteps &steps, AnalysisWindows
     });
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &FrameWindow::childActivated);
 
-    connect(m_tips, &ToolTipControl::menuSelection, this, [this](bool selected, const QString &status) {
-        if (!selected)
-            UpdateStatusLine(QString());
-        else
-            UpdateStatusLine(status.isEmpty() ? QStringLiteral(" ") : status);
-    });
-    connect(m_tips, &ToolTipControl::pointerEntered, this, [this](QWidget *, const QString &tag) {
-        const QString text = tagTipText(tag);
-        if (!text.isEmpty() && !tag.contains(u'|'))
-            UpdateStatusLine(text);
-    });
-    connect(m_tips, &ToolTipControl::pointerLeft, this, [this](QWidget *) { UpdateStatusLine(QString()); });
+    showTipsOnStatusLine(*m_tips, this, [this](const QString &text) { UpdateStatusLine(text); });
 
     buildStatusBar();
     buildOwnMenus();
@@ -130,6 +122,11 @@ FrameWindow::FrameWindow(Session &session, AnalysisSteps &steps, AnalysisWindows
 
 FrameWindow::~FrameWindow()
 {
+    // The children go after this part of the frame: the area's last
+    // activation and the tips' last signals must not reach it.
+    disconnect(m_mdi, nullptr, this, nullptr);
+    disconnect(m_tips, nullptr, this, nullptr);
+    disconnect(m_toolbar, nullptr, this, nullptr);
     m_session.changed.setIndicator(nullptr);
 }
 
@@ -218,6 +215,10 @@ void FrameWindow::listChildWindows(QMenu *menu)
         }
     }
     const QList<QMdiSubWindow *> children = m_mdi->subWindowList(QMdiArea::CreationOrder);
+    QStringList listed; // for the end-to-end tests
+    for (int number = 1; number <= children.size(); ++number)
+        listed << QStringLiteral("%1 %2").arg(number).arg(children[number - 1]->windowTitle());
+    testseam::event(QStringLiteral("window-list ") + listed.join(u'|'));
     if (children.isEmpty())
         return;
     QAction *separator = menu->addSeparator();
@@ -253,6 +254,9 @@ void FrameWindow::childActivated(QMdiSubWindow *sub)
 QMdiSubWindow *FrameWindow::addChildWindow(QWidget *window)
 {
     QMdiSubWindow *sub = m_mdi->addSubWindow(window);
+    // A closed child takes its sub-window along; left behind it would stay in
+    // the area and the Window menu, empty.
+    sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setObjectName(window->objectName() + QStringLiteral("Frame"));
     sub->setWindowIcon(windowIcon());
     return sub;
@@ -328,7 +332,10 @@ void FrameWindow::splashFinished()
         return;
     m_waitingForSplash = false;
     setEnabled(true);
-    finishStart();
+    // This comes from inside the splash screen's close, while it is still up
+    // and on top: the modal introduction would open under it. The start goes
+    // on once the close has finished and the splash screen has gone.
+    QMetaObject::invokeMethod(this, &FrameWindow::finishStart, Qt::QueuedConnection);
 }
 
 void FrameWindow::finishStart()
@@ -428,13 +435,35 @@ void FrameWindow::arrangeChildren(int16_t command)
         m_mdi->cascadeSubWindows();
         break;
     case cmd::window::Tile:
-        m_mdi->tileSubWindows();
+        tileHorizontally();
         break;
     case cmd::window::ArrangeIcons:
         arrangeIcons();
         break;
     default:
         break;
+    }
+}
+
+void FrameWindow::tileHorizontally()
+{
+    // The minimised children stay icons; a row of them keeps the bottom edge.
+    QList<QMdiSubWindow *> children;
+    int iconRow = 0;
+    const QList<QMdiSubWindow *> byActivation = m_mdi->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = byActivation.rbegin(); it != byActivation.rend(); ++it) {
+        if ((*it)->isMinimized())
+            iconRow = std::max(iconRow, (*it)->height());
+        else if ((*it)->isVisible())
+            children.append(*it);
+    }
+    QRect area = m_mdi->viewport()->rect();
+    area.setHeight(std::max(0, area.height() - iconRow));
+    const QList<QRect> tiles = horizontalTiles(area, int(children.size()));
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        if (children[i]->isMaximized())
+            children[i]->showNormal();
+        children[i]->setGeometry(tiles[i]);
     }
 }
 

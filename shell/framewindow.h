@@ -35,7 +35,8 @@ public:
     // The frame's loading up to the launcher, then shown; the rest (waiting for
     // the splash screen, the introduction) follows when the splash has gone.
     void loadAndShow();
-    // The splash screen has closed: the frame is enabled and the start goes on.
+    // The splash screen has closed: the frame is enabled, and the start goes on
+    // from the event loop once the splash screen has gone.
     void splashFinished();
 
     void UpdateStatusLine(const QString &text);
@@ -87,6 +88,7 @@ private:
     bool queryUnload();
     void unload();
     void ExitApp();
+    void tileHorizontally();
     void arrangeIcons();
     void updateClock();
 

@@ -13,6 +13,7 @@
 #include "shell/commandnumbers.h"
 #include "shell/menutable.h"
 #include "shell/session.h"
+#include "shell/statuslinetips.h"
 #include "shell/toolbaricons.h"
 
 #include <QAction>
@@ -90,9 +91,6 @@ void LauncherWindow::buildMenus()
         connect(menu(QStringLiteral("mnuOptions")), &QMenu::aboutToShow, this,
                 [this, saveLayout] { saveLayout->setChecked(m_session.prefs.saveLayout); });
     }
-    connect(m_tips, &ToolTipControl::menuSelection, this, [this](bool selected, const QString &status) {
-        m_hooks.statusLine(selected ? (status.isEmpty() ? QStringLiteral(" ") : status) : QString());
-    });
 }
 
 void LauncherWindow::buildPanel()
@@ -147,13 +145,7 @@ void LauncherWindow::buildPanel()
     layout->addWidget(m_contact, 0, Qt::AlignCenter);
     layout->addStretch();
 
-    connect(m_tips, &ToolTipControl::pointerEntered, this, [this](QWidget *, const QString &tag) {
-        const QString text = tagTipText(tag);
-        // A tip over several lines stays out of the one-line status line.
-        if (!text.isEmpty() && !tag.contains(u'|'))
-            m_hooks.statusLine(text);
-    });
-    connect(m_tips, &ToolTipControl::pointerLeft, this, [this](QWidget *) { m_hooks.statusLine(QString()); });
+    showTipsOnStatusLine(*m_tips, this, [this](const QString &text) { m_hooks.statusLine(text); });
 }
 
 void LauncherWindow::applyTipSettings()

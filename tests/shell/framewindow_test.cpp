@@ -9,6 +9,8 @@
 #include "platform/widgets/helpviewer.h"
 #include "platform/widgets/toolbarcontrol.h"
 #include "platform/widgets/tooltipcontrol.h"
+#include "shell/childtiles.h"
+#include "shell/commandnumbers.h"
 #include "shell/launcherwindow.h"
 #include "shell/menutable.h"
 #include "shell/toolbarcommands.h"
@@ -28,6 +30,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QToolButton>
@@ -69,6 +72,16 @@ protected:
         for (const ScriptedMessages::Shown &s : ScriptedMessages::current().takeShown())
             texts.append(s.text);
         return texts;
+    }
+    // A child window of some other kind beside the launcher, active.
+    QMdiSubWindow *openOtherChild()
+    {
+        auto *other = new QWidget;
+        other->setObjectName(QStringLiteral("frmOther"));
+        QMdiSubWindow *sub = frame().addChildWindow(other);
+        sub->show();
+        frame().mdiArea()->setActiveSubWindow(sub);
+        return sub;
     }
     QString ini(const char *key) const
     {
@@ -138,6 +151,9 @@ TEST_F(FrameWindowTest, OutsideDeveloperModeTheFrameWaitsForTheSplash)
     session.splashUp = false;
     frame().splashFinished();
     EXPECT_TRUE(frame().isEnabled());
+    // Not from inside the splash screen's close, where it is still on top.
+    EXPECT_TRUE(shellDialogs.calls.isEmpty());
+    QCoreApplication::sendPostedEvents(&frame(), QEvent::MetaCall);
     EXPECT_EQ(shellDialogs.calls, QStringList{QStringLiteral("intro")}); // the first run
 }
 
@@ -315,15 +331,55 @@ TEST_F(FrameWindowTest, TheToolbarHidesWheneverTheLauncherBecomesActive)
 {
     frame().loadAndShow();
     QMdiSubWindow *launcher = frame().mdiArea()->subWindowList().first();
-    auto *other = new QWidget;
-    other->setObjectName(QStringLiteral("frmOther"));
-    QMdiSubWindow *sub = frame().addChildWindow(other);
-    sub->show();
-    frame().mdiArea()->setActiveSubWindow(sub);
+    QMdiSubWindow *sub = openOtherChild();
     ChangeToolbar(*frame().toolbar(), resultWindowStrip());
     EXPECT_TRUE(frame().toolbar()->isVisible());
     frame().mdiArea()->setActiveSubWindow(launcher);
     EXPECT_FALSE(frame().toolbar()->isVisible());
+}
+
+TEST(HorizontalTilesTest, StackFullWidthRowsThatFillTheArea)
+{
+    struct Case {
+        QRect area;
+        int count;
+        QList<QRect> tiles;
+    };
+    const Case cases[] = {
+        {QRect(0, 0, 800, 600), 1, {QRect(0, 0, 800, 600)}},
+        {QRect(0, 0, 800, 600), 2, {QRect(0, 0, 800, 300), QRect(0, 300, 800, 300)}},
+        {QRect(10, 20, 300, 100), 3, {QRect(10, 20, 300, 33), QRect(10, 53, 300, 33), QRect(10, 86, 300, 34)}},
+        {QRect(0, 0, 800, 600), 0, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.count);
+        EXPECT_EQ(horizontalTiles(c.area, c.count), c.tiles);
+    }
+}
+
+TEST_F(FrameWindowTest, TileStacksTheChildrenTheActiveOneOnTop)
+{
+    frame().loadAndShow();
+    frame().resize(900, 700);
+    QMdiSubWindow *launcher = frame().mdiArea()->subWindowList().first();
+    QMdiSubWindow *sub = openOtherChild();
+    frame().arrangeChildren(cmd::window::Tile);
+    const QRect area = frame().mdiArea()->viewport()->rect();
+    EXPECT_FALSE(launcher->isMaximized());
+    EXPECT_EQ(sub->geometry(), QRect(0, 0, area.width(), area.height() / 2));
+    EXPECT_EQ(launcher->geometry(), QRect(0, area.height() / 2, area.width(), area.height() - area.height() / 2));
+}
+
+TEST_F(FrameWindowTest, DestroyingTheFrameWithChildrenOpenCallsNothingOnIt)
+{
+    // A child's activation during the frame's own destruction reached the
+    // half-destroyed frame (its menus and status line already gone).
+    frame().loadAndShow();
+    QMdiSubWindow *sub = openOtherChild();
+    frame().launcher()->allowClose();
+    QPointer<QMdiSubWindow> watched(sub);
+    m_frame.reset();
+    EXPECT_FALSE(watched);
 }
 
 TEST_F(FrameWindowTest, TheFramesOwnMenusRunNothing)
