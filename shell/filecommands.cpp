@@ -170,17 +170,26 @@ void FileCommands::fileNew()
     m_frame.setLauncherPanelVisible(true);
 }
 
-void FileCommands::refuseOpenedFile(bool resultWindow)
+void FileCommands::refuseOpenedFile(bool resultWindow, bool changesStillMarked)
 {
     Session &s = m_session;
     s.file.displayName = s.untitledName;
     s.dialogOK = false;
-    if (resultWindow) {
-        if (s.roiViewOpen)
-            m_windows.unloadResultWindow();
-    } else if (s.fbaViewOpen) {
+    // The changes were asked about before the file was chosen. A window that
+    // closes now goes with the answer given then instead of asking again (under
+    // the untitled name, where a Yes would lead to Save As); with no window
+    // closing, nothing was read and the changes stay marked.
+    const bool closes = resultWindow ? s.roiViewOpen : s.fbaViewOpen;
+    if (closes)
+        s.changed.ClearDirty();
+    else if (changesStillMarked)
+        s.changed.SetDirty();
+    if (!closes)
+        return;
+    if (resultWindow)
+        m_windows.unloadResultWindow();
+    else
         m_windows.unloadFeatureWindow();
-    }
 }
 
 void FileCommands::fileOpen()
@@ -211,14 +220,10 @@ void FileCommands::fileOpen()
     case OpenOutcome::NotCommonFile:
     case OpenOutcome::ForeignDataFile:
     case OpenOutcome::NotLoaded:
-        // Nothing was read: the analysis in memory keeps its changes, and the
-        // result window that closes now asks about them.
-        if (changesStillMarked)
-            s.changed.SetDirty();
-        refuseOpenedFile(true);
+        refuseOpenedFile(true, changesStillMarked);
         return;
     case OpenOutcome::WrongKind:
-        refuseOpenedFile(roi);
+        refuseOpenedFile(roi, changesStillMarked);
         return;
     }
 

@@ -40,8 +40,9 @@ private:
     void fileOpen();
     void fileSave();
     void fileSaveAs();
-    // After a refused file: the analysis window of the action closes.
-    void refuseOpenedFile(bool resultWindow);
+    // After a refused file: the analysis window of the action closes without a
+    // second question about the changes.
+    void refuseOpenedFile(bool resultWindow, bool changesStillMarked);
     QString fileFilter() const;
     void showFileNameIfAnalysisOpen();
 

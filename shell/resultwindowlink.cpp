@@ -202,9 +202,9 @@ private:
     ResultViews &m_views;
 };
 
-ResultWindowLink::ResultWindowLink(Session &session, Shell &shell, RoiModel &model)
+ResultWindowLink::ResultWindowLink(Session &session, Shell &shell, RoiModel &model, ModalRunner runModal)
     : m_session(session), m_shell(shell), m_model(model), m_texts(std::make_unique<ViewTexts>()),
-      m_host(std::make_unique<Host>(session, shell))
+      m_host(std::make_unique<Host>(session, shell)), m_runModal(std::move(runModal))
 {
     ResultViews::Frame frame;
     frame.create = [](ResultWindowHost &host, const ViewContext &context, const ViewTexts &texts) {
@@ -228,13 +228,21 @@ ResultWindowLink::ResultWindowLink(Session &session, Shell &shell, RoiModel &mod
         }
         mainWindow->mdiArea()->setActiveSubWindow(sub);
     };
+    // In the frame the window closes with its sub-window, which would stay
+    // behind empty otherwise.
+    frame.close = [](ResultWindow &window) {
+        if (QMdiSubWindow *sub = subWindowOf(window))
+            sub->close();
+        else
+            window.close();
+    };
     frame.resultWindowActive = [this] {
         return m_shell.frame() && m_shell.frame()->activeWindow() == ShellFrame::ActiveWindow::ResultWindow;
     };
     frame.frameWindow = [this]() -> QWidget * { return m_shell.frame(); };
     m_views = std::make_unique<ResultViews>(
         *m_host, ViewContext{session.roi, session.intl}, *m_texts, [this] { m_model.RunAllModels(); },
-        std::move(frame));
+        std::move(frame), m_runModal);
     m_control = std::make_unique<Control>(*m_views);
     m_model.setRunFinished([this] { m_views->modelRunFinished(); });
     if (testseam::active()) {
@@ -259,7 +267,7 @@ ParameterPages &ResultWindowLink::pages()
     if (!m_pages) {
         m_pages = std::make_unique<ParameterPages>(PageContext{
             m_session.roi, m_session.intl, m_session.dialogOK, [this] { m_session.changed.SetDirty(); },
-            m_shell.frame(), m_session.program.iniFile});
+            m_shell.frame(), m_session.program.iniFile}, m_runModal);
     }
     return *m_pages;
 }

@@ -4,6 +4,8 @@
 // shell: the hooks of AnalysisWindows that belong to them, the result window as
 // a child of the frame, and the redisplay after every model run.
 
+#include "views/modalrunner.h"
+
 #include <memory>
 
 class ParameterPages;
@@ -17,7 +19,8 @@ struct Session;
 class ResultWindowLink
 {
 public:
-    ResultWindowLink(Session &session, Shell &shell, RoiModel &model);
+    // runModal shows the parameter pages and the presentation text.
+    ResultWindowLink(Session &session, Shell &shell, RoiModel &model, ModalRunner runModal = execModal());
     ~ResultWindowLink();
 
     // Fills the hooks; the feature analysis's share of the shared ones
@@ -40,5 +43,6 @@ private:
     std::unique_ptr<Control> m_control;
     std::unique_ptr<ResultViews> m_views;
     std::unique_ptr<ParameterPages> m_pages;
+    ModalRunner m_runModal;
     bool m_frameClosing = false;
 };

@@ -23,6 +23,8 @@ ResultViews::ResultViews(ResultWindowHost &host, const ViewContext &context, con
             return new ResultWindow(h, c, t);
         };
     }
+    if (!m_frame.close)
+        m_frame.close = [](ResultWindow &window) { window.close(); };
 }
 
 ResultViews::~ResultViews() = default;
@@ -97,6 +99,6 @@ void ResultViews::unload(CloseOrigin origin)
 {
     if (ResultWindow *open = window()) {
         open->setCloseOrigin(origin);
-        open->close();
+        m_frame.close(*open);
     }
 }

@@ -25,6 +25,9 @@ public:
         std::function<ResultWindow *(ResultWindowHost &, const ViewContext &, const ViewTexts &)> create;
         // Puts a new window into the frame and shows it, or brings it forward.
         std::function<void(ResultWindow &)> show = [](ResultWindow &) {};
+        // Closes the window together with whatever holds it in the frame (the
+        // window may still refuse); the default closes the window alone.
+        std::function<void(ResultWindow &)> close;
         // Whether the frame's active child is the result window.
         std::function<bool()> resultWindowActive = [] { return true; };
         // The parent the presentation-text window centres on.

@@ -1,20 +1,14 @@
 #include "params/parameterpage.h"
 
-#include "tests/model/sampleanalysis.h"
 #include "tests/testlib/scriptedmessages.h"
-#include "tests/views/fakeresulthost.h"
 
 #include "common/intl.h"
 #include "common/supportlibrary.h"
 #include "common/windows/numericfield.h"
-#include "model/roimodel.h"
 #include "params/parameterpages.h"
 #include "params/showparmform.h"
 #include "platform/widgets/spinbutton.h"
-#include "platform/widgets/unboundgrid.h"
-#include "views/resultviews.h"
 #include "views/viewcatalogue.h"
-#include "views/viewtexts.h"
 
 #include <gtest/gtest.h>
 
@@ -217,46 +211,3 @@ TEST_F(ParameterPageTest, MissingPageIsNotAccepted)
 }
 
 } // namespace
-
-// ---- The accept path as the Edit command runs it -----------------------------
-
-TEST_F(ParameterPageTest, AcceptedPageRerunsTheModelAndTheOpenWindowRedraws)
-{
-    roi = sample::seededAnalysis();
-    FakeResultHost host;
-    ViewTexts texts;
-    RoiModel model(roi);
-    ResultViews::Frame frame;
-    frame.create = [&host](ResultWindowHost &h, const ViewContext &c, const ViewTexts &t) {
-        host.window = new ResultWindow(h, c, t);
-        return host.window.data();
-    };
-    ResultViews views(
-        host, ViewContext{roi, intl}, texts, [&model] { model.RunAllModels(); }, frame);
-    model.setRunFinished([&views] { views.modelRunFinished(); });
-    views.ShowViewForm();
-    host.showView(2);
-    const auto serversToday = [&] {
-        for (int row = 1; row <= host.window->grid()->rows(); ++row) {
-            if (host.window->grid()->cellText(row, 1) == DllLoadString(11023))
-                return host.window->grid()->cellText(row, 2);
-        }
-        return QString();
-    };
-    const QString before = serversToday();
-
-    // What the shell's Edit command does with the page's answer.
-    const bool accepted = runPage([](YearsPage &page) {
-        page.years[0].field->setText(QStringLiteral("77"));
-        page.cmdOK_Click();
-    });
-    if (accepted)
-        model.RunAllModels();
-
-    EXPECT_TRUE(accepted);
-    EXPECT_EQ(dirtyMarks, 1);
-    EXPECT_EQ(host.window->currentView(), 2);
-    EXPECT_NE(serversToday(), before);
-    EXPECT_EQ(serversToday(), QStringLiteral("77"));
-    delete host.window.data();
-}

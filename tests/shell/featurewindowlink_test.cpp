@@ -21,6 +21,7 @@
 #include "shell/toolbarcommands.h"
 #include "tests/shell/manualtimer.h"
 #include "tests/shell/shellfakes.h"
+#include "tests/shell/testshelloptions.h"
 #include "tests/testlib/scriptedmessages.h"
 #include "tests/testlib/tempdir.h"
 
@@ -52,15 +53,7 @@ protected:
         if (example.open(QIODevice::ReadOnly))
             dir.write(QStringLiteral("BRINDLE.QVB"), example.readAll());
 
-        Shell::Options o;
-        o.timers = timers.factory();
-        o.singleInstance = false;
-        o.fileDialogs = [this](QWidget *) {
-            auto dialogs = std::make_unique<FakeFileDialogs>();
-            fileDialogs = dialogs.get();
-            return std::unique_ptr<FileDialogs>(std::move(dialogs));
-        };
-        shell = std::make_unique<Shell>(session, steps, windows, o);
+        shell = std::make_unique<Shell>(session, steps, windows, testShellOptions(timers, &fileDialogs));
         link = std::make_unique<FeatureWindowLink>(session, *shell, [this](QDialog &dialog) {
             shownDialogs.append(dialog.objectName());
             if (answer)

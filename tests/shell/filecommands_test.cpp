@@ -150,8 +150,17 @@ TEST_F(FileCommandsTest, OpenAnsweredNoKeepsTheChangesMarkedUntilAFileIsRead)
     dialogs.openAnswers.append(dir.file(QStringLiteral("NOTES.TXT")));
     messages().answer(msg::No);
     run(cmd::file::Open); // refused before anything was read
-    EXPECT_TRUE(session.changed.IsDirty());
     EXPECT_TRUE(windows.calls.contains(QStringLiteral("unload result")));
+    EXPECT_FALSE(session.changed.IsDirty()) << "the closing window would ask a second time";
+    EXPECT_EQ(shownTexts().size(), 2) << "one question for each Open";
+
+    // Without a window to close, the changes stay marked after a refused file.
+    session.roiViewOpen = false;
+    session.changed.SetDirty();
+    dialogs.openAnswers.append(dir.file(QStringLiteral("NOTES.TXT")));
+    messages().answer(msg::No);
+    run(cmd::file::Open);
+    EXPECT_TRUE(session.changed.IsDirty());
 
     steps.openOutcome = OpenOutcome::Loaded;
     dialogs.openAnswers.append(dir.file(QStringLiteral("BRINDLE.QJL")));
