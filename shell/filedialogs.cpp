@@ -2,7 +2,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPrintDialog>
+#include <QPageSetupDialog>
 #include <QPrinter>
 #include <QStringList>
 
@@ -59,7 +59,8 @@ QString qtNameFilter(const QString &pairs)
     return filters.join(QStringLiteral(";;"));
 }
 
-QtFileDialogs::QtFileDialogs(QWidget *parent) : m_parent(parent)
+QtFileDialogs::QtFileDialogs(QWidget *parent, ModalRunner runModal)
+    : m_parent(parent), m_runModal(std::move(runModal))
 {
 }
 
@@ -90,9 +91,11 @@ std::optional<QString> QtFileDialogs::saveFile(const Request &request)
 
 bool QtFileDialogs::printSetup()
 {
+    // Set-up only: the print dialog's own Print button would print nothing here.
     const std::unique_ptr<QPrinter> printer = makePrinter(printerSettings());
-    QPrintDialog dialog(printer.get(), m_parent);
-    if (dialog.exec() != QDialog::Accepted)
+    QPageSetupDialog dialog(printer.get(), m_parent);
+    m_runModal(dialog);
+    if (dialog.result() != QDialog::Accepted)
         return false;
     setPrinterSettings(printerSettingsOf(*printer));
     return true;

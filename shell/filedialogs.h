@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/printersettings.h"
+#include "views/modalrunner.h"
 
 #include <QString>
 
@@ -25,7 +26,8 @@ public:
     virtual std::optional<QString> openFile(const Request &request) = 0;
     // Asks before overwriting; the directory must exist.
     virtual std::optional<QString> saveFile(const Request &request) = 0;
-    // Lets the user change printerSettings(); false when cancelled.
+    // The printer and page set-up dialog: its OK changes printerSettings() for
+    // the next print; false when cancelled.
     virtual bool printSetup() = 0;
 
     // The printer choices as Print Setup left them: each print job builds its
@@ -43,7 +45,8 @@ QString qtNameFilter(const QString &pairs);
 class QtFileDialogs : public FileDialogs
 {
 public:
-    explicit QtFileDialogs(QWidget *parent);
+    // runModal shows the printer set-up (tests answer it inside its own loop).
+    explicit QtFileDialogs(QWidget *parent, ModalRunner runModal = execModal());
     ~QtFileDialogs() override;
 
     std::optional<QString> openFile(const Request &request) override;
@@ -52,4 +55,5 @@ public:
 
 private:
     QWidget *m_parent;
+    ModalRunner m_runModal;
 };

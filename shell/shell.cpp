@@ -11,6 +11,7 @@
 #include "common/supportlibrary.h"
 #include "common/trace.h"
 #include "common/windows/helpbutton.h"
+#include "common/windows/windowplacement.h"
 #include "model/analysisfiles.h"
 #include "model/defaultsfile.h"
 #include "platform/widgets/helpviewer.h"
@@ -241,6 +242,10 @@ void Shell::createFrame()
     m_fileDialogs = m_options.fileDialogs ? m_options.fileDialogs(m_frame.get())
                                           : std::make_unique<QtFileDialogs>(m_frame.get());
     m_dialogs->setFrame(m_frame.get(), m_frame.get());
+    if (m_help) {
+        m_help->setWindowIcon(m_frame->windowIcon());
+        m_help->setPlacement([frame = m_frame.get()](QWidget &help) { CenterForm(frame, &help); });
+    }
     m_files =
         std::make_unique<FileCommands>(m_session, m_steps, m_windows, *m_fileDialogs, *m_frame, *m_dialogs);
     m_actions = std::make_unique<ActionHandler>(m_session, m_windows, *m_files, *m_frame, *m_dialogs);

@@ -49,6 +49,8 @@ void HelpViewer::showTopic(int context)
 {
     m_history.clear();
     display(context);
+    if (!isVisible() && m_place)
+        m_place(*this);
     show();
     raise();
     activateWindow();

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QTextBrowser;
 class QPushButton;
 
@@ -19,6 +21,10 @@ public:
     // The file is read again only when the path changes.
     void setHelpFile(const QString &path);
     QString helpFile() const { return m_path; }
+
+    // Where the window goes each time it opens from hidden (the program centres
+    // it on its frame); by default the window system places it.
+    void setPlacement(std::function<void(QWidget &)> place) { m_place = std::move(place); }
 
     void showTopic(int context); // 0: the contents
     void showContents() { showTopic(0); }
@@ -38,4 +44,5 @@ private:
     QPushButton *m_back;
     QList<int> m_history;
     int m_context = -1;
+    std::function<void(QWidget &)> m_place;
 };

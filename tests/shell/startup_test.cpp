@@ -6,6 +6,8 @@
 #include "common/program.h"
 #include "common/runflags.h"
 #include "common/supportlibrary.h"
+#include "common/windows/helpbutton.h"
+#include "platform/widgets/helpviewer.h"
 #include "shell/framewindow.h"
 #include "shell/launcherwindow.h"
 #include "shell/splashwindow.h"
@@ -219,6 +221,24 @@ TEST_F(StartupTest, TheSplashScreenGoesWithAnEndedRun)
     EXPECT_EQ(start({}), Shell::Outcome::Ended);
     ASSERT_TRUE(shell->splash()); // it was up when the message came
     EXPECT_FALSE(shell->splash()->isVisible());
+}
+
+TEST_F(StartupTest, TheHelpWindowOpensCentredOnTheFrameWithTheProgramsIcon)
+{
+    ASSERT_EQ(start({QStringLiteral("/d")}), Shell::Outcome::Running);
+    FrameWindow &frame = *shell->frame();
+    frame.setGeometry(40, 30, 900, 700);
+    HelpViewer &help = *shell->help();
+    for (int round = 0; round < 2; ++round) { // again after it was moved and closed
+        SCOPED_TRACE(round);
+        HelpButton(0);
+        ASSERT_TRUE(help.isVisible());
+        EXPECT_LE((help.frameGeometry().center() - frame.frameGeometry().center()).manhattanLength(), 10);
+        help.move(0, 0);
+        help.close();
+    }
+    EXPECT_FALSE(help.windowIcon().isNull());
+    EXPECT_EQ(help.windowIcon().pixmap(32).toImage(), frame.windowIcon().pixmap(32).toImage());
 }
 
 TEST_F(StartupTest, ThePrinterChoicesOfPrintSetupAreTheShells)
