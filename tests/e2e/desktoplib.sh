@@ -113,8 +113,9 @@ stacking() {
     local ids w type
     ids=$(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | sed -n 's/.*# //p' | tr -d ',')
     for w in $ids; do
+        # The first type a window names is its own; the others are fallbacks.
         type=$(xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null |
-            sed -n 's/.*_NET_WM_WINDOW_TYPE_\([A-Z_]*\).*/\1/p' | tr 'A-Z' 'a-z')
+            sed -n 's/^[^=]*= _NET_WM_WINDOW_TYPE_\([A-Z_]*\).*/\1/p' | tr 'A-Z' 'a-z')
         echo "${type:-normal}|$(xdotool getwindowname "$w" 2>/dev/null)"
     done
 }
