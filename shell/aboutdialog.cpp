@@ -43,7 +43,7 @@ AboutDialog::AboutDialog(const Session &session, QWidget *frame) : QDialog(frame
     Routine r(TraceLevel::Model, kModule, "Form_Load");
     setObjectName(QStringLiteral("frmAbout"));
     // No control box: only OK (Enter or Escape) closes it.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    DisableCloseOnSysmenu(this);
     r.run([&] {
         const ProgramValues &p = session.program;
         setWindowTitle(DllLoadString(20200));
