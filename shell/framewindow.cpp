@@ -127,6 +127,9 @@ FrameWindow::~FrameWindow()
     disconnect(m_mdi, nullptr, this, nullptr);
     disconnect(m_tips, nullptr, this, nullptr);
     disconnect(m_toolbar, nullptr, this, nullptr);
+    // The child windows go while the frame they report to is still whole.
+    delete m_mdi;
+    m_launcher = nullptr;
     m_session.changed.setIndicator(nullptr);
 }
 
