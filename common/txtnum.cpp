@@ -263,11 +263,73 @@ void tnmKeyPress(NumericTextField &field, int &key, const IntlSettings &intl)
         if (key == kBackspace || key == kTab)
             return;
         if (key == kEnter) {
-            ValidtnmData(field, intl);
+            if (!ValidtnmData(field, intl))
+                key = 0; // the message has beeped
             return;
         }
         refuse();
     });
+}
+
+namespace {
+
+// The field as it would stand while a text is typed into it: the real field's
+// rule and state, its own text and caret, and no beeps.
+class TypingProbe : public NumericTextField
+{
+public:
+    explicit TypingProbe(NumericTextField &field)
+        : m_field(field), m_text(field.text()), m_caret(field.selectionStart()),
+          m_selection(field.selectionLength())
+    {
+    }
+    QString tag() const override { return m_field.tag(); }
+    QString text() const override { return m_text; }
+    void setText(const QString &text) override { m_text = text; }
+    int selectionStart() const override { return m_caret; }
+    int selectionLength() const override { return m_selection; }
+    bool isFieldEnabled() const override { return m_field.isFieldEnabled(); }
+    bool isFieldVisible() const override { return m_field.isFieldVisible(); }
+    void focusAndSelect() override {}
+    void beep() override {}
+
+    void put(QChar c)
+    {
+        m_text.remove(m_caret, m_selection);
+        m_text.insert(m_caret, c);
+        ++m_caret;
+        m_selection = 0;
+    }
+
+private:
+    NumericTextField &m_field;
+    QString m_text;
+    int m_caret;
+    int m_selection;
+};
+
+} // namespace
+
+bool tnmTakesText(NumericTextField &field, const QString &text, const IntlSettings &intl)
+{
+    Routine r(TraceLevel::Events, kModule, "tnmTakesText");
+    return r.run(
+        [&] {
+            TypingProbe probe(field);
+            for (const QChar c : text) {
+                int key = c.unicode();
+                // Keys such as Tab or Enter act when typed; within a text they are characters.
+                if (key >= ' ')
+                    tnmKeyPress(probe, key, intl);
+                if (key < ' ') {
+                    field.beep();
+                    return false;
+                }
+                probe.put(c);
+            }
+            return true;
+        },
+        false);
 }
 
 namespace {

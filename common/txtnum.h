@@ -45,8 +45,15 @@ double tnmGetValue(NumericTextField &field, const IntlSettings &intl);
 void tnmSetValue(NumericTextField &field, double value, const IntlSettings &intl);
 
 // Filters one typed character: key becomes 0 when it is refused (after a beep).
-// Enter (13) runs the range check and is passed on.
+// Enter (13) runs the range check and is passed on only when the value is in
+// range: otherwise it ends at the message, so that no default button takes the
+// bound put in its place.
 void tnmKeyPress(NumericTextField &field, int &key, const IntlSettings &intl);
+// Text that arrives other than by typing (paste, drop, an input method) passes
+// the same filter: true when typing it character by character in place of the
+// selection would have taken every character. Otherwise one beep and false; the
+// field is never changed.
+bool tnmTakesText(NumericTextField &field, const QString &text, const IntlSettings &intl);
 void tnmSpinUp(NumericTextField &field, const IntlSettings &intl);
 void tnmSpinDown(NumericTextField &field, const IntlSettings &intl);
 // True when the value lies within the bounds; otherwise shows the range message

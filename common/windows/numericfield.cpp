@@ -4,8 +4,13 @@
 #include "platform/widgets/controltag.h"
 #include "platform/widgets/spinbutton.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -92,6 +97,12 @@ void NumericField::beep()
 
 void NumericField::keyPressEvent(QKeyEvent *event)
 {
+    if (event->matches(QKeySequence::Paste)) {
+        if (!isReadOnly())
+            pasteChecked(QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
     int key = typedCharacter(event);
     if (key == 0) {
         QLineEdit::keyPressEvent(event); // movement and deletion keys
@@ -114,6 +125,73 @@ void NumericField::focusInEvent(QFocusEvent *event)
         if (hasFocus())
             selectAll();
     });
+}
+
+bool NumericField::insertChecked(const QString &text)
+{
+    if (!tnmTakesText(*this, text, m_intl))
+        return false;
+    insert(text);
+    return true;
+}
+
+void NumericField::pasteChecked(QClipboard::Mode mode)
+{
+    insertChecked(QGuiApplication::clipboard()->text(mode));
+}
+
+void NumericField::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The middle button pastes the selection where the window system has one.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        if (!isReadOnly()) {
+            deselect();
+            pasteChecked(QClipboard::Selection);
+        }
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void NumericField::dropEvent(QDropEvent *event)
+{
+    if (isReadOnly() || !event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    if (insertChecked(event->mimeData()->text())) {
+        event->setDropAction(Qt::CopyAction); // the source keeps its text
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void NumericField::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (event->commitString().isEmpty() || tnmTakesText(*this, event->commitString(), m_intl)) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    // The composition ends without its text.
+    QInputMethodEvent refused(event->preeditString(), event->attributes());
+    QLineEdit::inputMethodEvent(&refused);
+}
+
+void NumericField::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction *action : menu->actions()) {
+        // Named so from Qt 6.5 on; before, known by its text alone.
+        if (action->objectName() != u"edit-paste" && !action->text().startsWith(QLineEdit::tr("&Paste")))
+            continue;
+        QObject::disconnect(action, nullptr, this, nullptr);
+        connect(action, &QAction::triggered, this, [this] { pasteChecked(QClipboard::Clipboard); });
+    }
+    menu->popup(event->globalPos());
 }
 
 bool ValidateTab(QWidget *window, QTabWidget *tab, int page, QWidget *&failing)

@@ -3,14 +3,16 @@
 #include "common/intl.h"
 #include "common/txtnum.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 
 class QTabWidget;
 class SpinButton;
 
 // A text box for numbers: its tag carries the rule ("tnm|type|min|max|step|dec|:tip"),
-// typed keys go through the rule's key filter, an attached spinner steps the value,
-// and the focus selects the whole text. The international settings give the
+// typed keys go through the rule's key filter, and so does text pasted (shortcut,
+// menu or middle button), dropped or composed; an attached spinner steps the
+// value, and the focus selects the whole text. The international settings give the
 // decimal separator; they must outlive the field.
 class NumericField : public QLineEdit, public NumericTextField
 {
@@ -43,8 +45,16 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    // Inserts text in place of the selection when the key filter takes all of it.
+    bool insertChecked(const QString &text);
+    void pasteChecked(QClipboard::Mode mode);
+
     const IntlSettings &m_intl;
 };
 

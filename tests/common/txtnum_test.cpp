@@ -249,14 +249,91 @@ TEST_F(NumericFieldTest, TheSettingsDecimalSeparatorIsTheOneTyped)
     EXPECT_FALSE(f.type(u'.', intl));
 }
 
-TEST_F(NumericFieldTest, EnterChecksTheRangeAndIsPassedOn)
+struct EnterCase {
+    const char *name;
+    const char *text;
+    const char *after;
+    bool passedOn; // to the dialog's default button
+    const char *message;
+};
+
+class EnterTest : public NumericFieldTest, public ::testing::WithParamInterface<EnterCase>
 {
-    FakeField f(QString::fromLatin1(kExchangeRate), QStringLiteral("9000"));
+};
+
+// Out of range, Enter must stop at the message: passed on, the default button
+// would store the bound the check put in place of the typed value.
+TEST_P(EnterTest, ChecksTheRangeAndGoesOnOnlyWhenTheValueIsInRange)
+{
+    const EnterCase &c = GetParam();
+    FakeField f(QString::fromLatin1(kExchangeRate), QString::fromLatin1(c.text));
     int key = 13;
     tnmKeyPress(f, key, intl);
-    EXPECT_EQ(key, 13);
-    EXPECT_EQ(f.text(), QStringLiteral("5000.00"));
-    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Data must be in range 0.01 to 5000.00")});
+    EXPECT_EQ(key, c.passedOn ? 13 : 0);
+    EXPECT_EQ(f.text(), QString::fromLatin1(c.after));
+    const QStringList expected = *c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList{};
+    EXPECT_EQ(shownTexts(), expected);
+    EXPECT_EQ(f.focused, c.passedOn ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Enter, EnterTest,
+    ::testing::Values(EnterCase{"AboveTheMaximum", "9999", "5000.00", false, "Data must be in range 0.01 to 5000.00"},
+                      EnterCase{"BelowTheMinimum", "0", "0.01", false, "Data must be in range 0.01 to 5000.00"},
+                      EnterCase{"InRange", "12.5", "12.50", true, ""},
+                      EnterCase{"OnTheBound", "5000", "5000.00", true, ""}),
+    [](const ::testing::TestParamInfo<EnterCase> &info) { return std::string(info.param.name); });
+
+struct InsertCase {
+    const char *name;
+    const char *tag;
+    const char *text;
+    int caret;
+    int selection;
+    const char *inserted;
+    bool taken;
+};
+
+class InsertTest : public NumericFieldTest, public ::testing::WithParamInterface<InsertCase>
+{
+};
+
+TEST_P(InsertTest, TakesOnlyWhatCouldHaveBeenTyped)
+{
+    const InsertCase &c = GetParam();
+    FakeField f(QString::fromLatin1(c.tag), QString::fromLatin1(c.text));
+    f.place(c.caret, c.selection);
+    EXPECT_EQ(tnmTakesText(f, QString::fromLatin1(c.inserted), intl), c.taken);
+    EXPECT_EQ(f.beeps, c.taken ? 0 : 1);
+    EXPECT_EQ(f.text(), QString::fromLatin1(c.text)); // the caller inserts
+    EXPECT_TRUE(shownTexts().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inserts, InsertTest,
+    ::testing::Values(InsertCase{"LettersAmongDigits", kPercent, "", 0, 0, "12abc0", false},
+                      InsertCase{"Digits", kPercent, "", 0, 0, "120", true},
+                      InsertCase{"NegativeNumberOverTheWholeText", kPercent, "42", 0, 2, "-7", true},
+                      InsertCase{"MinusInTheMiddle", kPercent, "42", 1, 0, "-7", false},
+                      InsertCase{"DigitsInFrontOfAMinus", kPercent, "-4", 0, 0, "12", false},
+                      InsertCase{"DecimalNumber", kExchangeRate, "", 0, 0, "12.75", true},
+                      InsertCase{"TooManyDecimals", kExchangeRate, "", 0, 0, "1.234", false},
+                      InsertCase{"SecondSeparator", kExchangeRate, "1.5", 3, 0, ".5", false},
+                      InsertCase{"DecimalsAfterTheOnesAlreadyThere", kExchangeRate, "1.5", 3, 0, "55", false},
+                      InsertCase{"SeparatorInAWholeNumber", kPercent, "", 0, 0, "1.5", false},
+                      InsertCase{"ThousandsSeparator", kPercent, "", 0, 0, "1,000", false},
+                      InsertCase{"SurroundingBlanks", kPercent, "", 0, 0, " 12 ", false},
+                      InsertCase{"TrailingLineEnd", kPercent, "", 0, 0, "12\r\n", false},
+                      InsertCase{"TabBetweenDigits", kPercent, "", 0, 0, "1\t2", false},
+                      InsertCase{"Nothing", kPercent, "42", 2, 0, "", true}),
+    [](const ::testing::TestParamInfo<InsertCase> &info) { return std::string(info.param.name); });
+
+TEST_F(NumericFieldTest, InsertedTextUsesTheSettingsDecimalSeparator)
+{
+    intl.sDecimal = QStringLiteral(",");
+    FakeField f(QString::fromLatin1(kExchangeRate));
+    EXPECT_TRUE(tnmTakesText(f, QStringLiteral("12,5"), intl));
+    EXPECT_FALSE(tnmTakesText(f, QStringLiteral("12.5"), intl));
 }
 
 struct SpinCase {

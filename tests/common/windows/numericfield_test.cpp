@@ -8,6 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -237,6 +245,109 @@ INSTANTIATE_TEST_SUITE_P(Examples, CheckExampleTest,
                                            CheckExample{"TwoDecimalsShown", "tnm|1|0|99999|1|2|:", "12.5",
                                                         "12.50"}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// Every way text enters the field besides typing.
+enum class Entry { PasteShortcut, ShiftInsert, MenuPaste, Drop, InputMethod };
+
+void enterText(NumericField &field, Entry entry, const QString &text)
+{
+    switch (entry) {
+    case Entry::PasteShortcut:
+    case Entry::ShiftInsert:
+        QGuiApplication::clipboard()->setText(text);
+        if (entry == Entry::PasteShortcut)
+            QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+        else
+            QTest::keyClick(&field, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case Entry::MenuPaste: {
+        QGuiApplication::clipboard()->setText(text);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(2, 2));
+        QCoreApplication::sendEvent(&field, &menuEvent);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        QAction *paste = nullptr;
+        for (QAction *action : menu->actions()) {
+            if (action->text().startsWith(QLineEdit::tr("&Paste")))
+                paste = action;
+        }
+        ASSERT_TRUE(paste);
+        paste->trigger();
+        menu->close();
+        delete menu;
+        break;
+    }
+    case Entry::Drop: {
+        QMimeData data;
+        data.setText(text);
+        const QPoint end(field.width() - 2, 2);
+        QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&field, &enter);
+        QDragMoveEvent move(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&field, &move);
+        QDropEvent drop(QPointF(end), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&field, &drop);
+        break;
+    }
+    case Entry::InputMethod: {
+        QInputMethodEvent composed;
+        composed.setCommitString(text);
+        QCoreApplication::sendEvent(&field, &composed);
+        break;
+    }
+    }
+}
+
+struct EntryCase {
+    const char *name;
+    Entry entry;
+};
+
+class TextEntryTest : public NumericFieldWidgetTest, public ::testing::WithParamInterface<EntryCase>
+{
+};
+
+TEST_P(TextEntryTest, TakesANumberAndRefusesTextThatCouldNotBeTyped)
+{
+    QWidget window;
+    auto *field = new CountingField(intl, &window);
+    field->setTag(QStringLiteral("tnm|0|-100|500|1|0|:"));
+    window.show();
+    field->setFocus();
+
+    enterText(*field, GetParam().entry, QStringLiteral("12abc0"));
+    EXPECT_EQ(field->text(), QString());
+    EXPECT_EQ(field->beeps, 1);
+
+    enterText(*field, GetParam().entry, QStringLiteral("120"));
+    EXPECT_EQ(field->text(), QStringLiteral("120"));
+    EXPECT_TRUE(field->isModified()); // counts as the user's change
+    EXPECT_EQ(field->beeps, 1);
+    EXPECT_TRUE(ScriptedMessages::current().takeShown().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, TextEntryTest,
+                         ::testing::Values(EntryCase{"PasteShortcut", Entry::PasteShortcut},
+                                           EntryCase{"ShiftInsert", Entry::ShiftInsert},
+                                           EntryCase{"MenuPaste", Entry::MenuPaste},
+                                           EntryCase{"Drop", Entry::Drop},
+                                           EntryCase{"InputMethod", Entry::InputMethod}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(NumericFieldWidgetTest, APasteReplacesTheSelectionOnlyWhenTheResultCouldBeTyped)
+{
+    NumericField field(intl);
+    field.setTag(QString::fromLatin1(kExchangeRate));
+    field.QLineEdit::setText(QStringLiteral("1.00"));
+    field.setSelection(0, 1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("-3"));
+    QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field.text(), QStringLiteral("-3.00"));
+    field.setCursorPosition(5);
+    QGuiApplication::clipboard()->setText(QStringLiteral("5"));
+    QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier); // a third decimal
+    EXPECT_EQ(field.text(), QStringLiteral("-3.00"));
+}
 
 TEST_F(NumericFieldWidgetTest, ATagWithoutAColonIsNoNumericField)
 {
