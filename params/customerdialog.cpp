@@ -4,6 +4,7 @@
 #include "common/supportlibrary.h"
 #include "common/trace.h"
 #include "common/windows/dialogutils.h"
+#include "common/windows/filetextfilter.h"
 #include "common/windows/selectonfocus.h"
 
 #include <QComboBox>
@@ -92,6 +93,7 @@ QLineEdit *CustomerDialog::addTextBox(QWidget *parent, const QString &name)
     auto *box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setMaxLength(kMaxTyped);
+    acceptOnlyFileText(box);
     selectAllOnFocus(box);
     return box;
 }

@@ -5,6 +5,7 @@
 #include "common/supportlibrary.h"
 #include "common/trace.h"
 #include "common/windows/dialogutils.h"
+#include "common/windows/filetextfilter.h"
 #include "common/windows/helpbutton.h"
 #include "common/windows/windowplacement.h"
 
@@ -61,6 +62,7 @@ ProductNameDialog::ProductNameDialog(FeatureContext context, std::function<void(
     m_name = new QLineEdit(page);
     m_name->setObjectName(QStringLiteral("txt0(0)"));
     m_name->setMaxLength(kMaxNameLength);
+    acceptOnlyFileText(m_name);
     m_name->installEventFilter(this);
     m_label->setBuddy(m_name);
     pageLayout->addWidget(m_name);

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -220,6 +222,31 @@ TEST_F(CustomerDialogTest, LongerTextFromAFileIsKeptWhole)
         d.cmdOK_Click();
     }));
     EXPECT_EQ(roi.customer.Company, longName);
+}
+
+// The file would hold "?" in place of each such character.
+TEST_F(CustomerDialogTest, EveryBoxRefusesTextTheAnalysisFileCannotHold)
+{
+    roi.customer.Name = QStringLiteral("Ines Marlow");
+    EXPECT_TRUE(run([](CustomerDialog &d) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("\u5c71\u7530"));
+        QList<QLineEdit *> boxes = {d.nameBox(), d.companyBox(), d.phoneBox(), d.faxBox(), d.otherIndustryBox()};
+        for (int line = 0; line < 3; ++line)
+            boxes << d.addressBox(line);
+        for (int line = 0; line < 4; ++line)
+            boxes << d.preparerBox(line);
+        for (QLineEdit *box : boxes) {
+            const QString before = box->text();
+            box->end(false);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(box->text(), before) << box->objectName().toStdString();
+        }
+        d.nameBox()->end(false);
+        QGuiApplication::clipboard()->setText(QStringLiteral("-N\u00fa\u00f1ez"));
+        QTest::keyClick(d.nameBox(), Qt::Key_V, Qt::ControlModifier);
+        d.cmdOK_Click();
+    }));
+    EXPECT_EQ(roi.customer.Name, QStringLiteral("Ines Marlow-N\u00fa\u00f1ez"));
 }
 
 TEST_F(CustomerDialogTest, FocusSelectsTheWholeText)

@@ -50,6 +50,19 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"Emoji", "box \xf0\x9f\x93\xa6", false}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Every character of the Basic Multilingual Plane: encodable exactly when it
+// comes back from the file unchanged.
+TEST(Cp1252Check, AgreesWithARoundTripThroughTheFileForEveryCharacter)
+{
+    for (char32_t u = 1; u < 0x10000; ++u) {
+        if (u >= 0xD800 && u < 0xE000)
+            continue; // surrogates are halves, not characters
+        const QString one{QChar(char16_t(u))};
+        const bool roundTrips = cp1252::decode(cp1252::encode(one)) == one;
+        ASSERT_EQ(cp1252::canEncode(one), roundTrips) << "U+" << std::hex << uint32_t(u);
+    }
+}
+
 class UnencodableWrite : public ::testing::Test
 {
 protected:
