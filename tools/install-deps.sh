@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth fonts-liberation xdotool imagemagick openbox x11-utils
+  xvfb xauth fonts-liberation xdotool imagemagick openbox x11-utils xclip
   poppler-utils
 )
 
