@@ -7,54 +7,50 @@
 #include <QVBoxLayout>
 
 namespace {
+
 constexpr FieldRule kMinutesOfAWeek{"tnm|0|0|10080|5|0|:", 5};
+
+template <class Field> RecordField downtime(Field DowntimeParms::*field)
+{
+    return parmsField(&ModelParms::downtimeParms, field);
 }
+
+} // namespace
 
 DowntimePage::DowntimePage(const PageContext &context) : RecordPage(context, "PRMDOWN", kTextBase, kHelpId)
 {
     using namespace pagerules;
+    using D = DowntimeParms;
+    // Frame, caption offset; the column heads; then each row: its label, caption
+    // offset, and its fields from the left.
+    const FrameSpec downtimeFrame{
+        "fra0(0)", 6, {{"lbl(1)", 64}, {"lbl(2)", 63}},
+        {
+            {"lbl(3)", 65, Caption::Plain,
+             {{"tnm0(0)", kMinutesOfAWeek, downtime(&D::ServerDowntimePerWeekPerServer)},
+              {"tnm0(1)", kGrowth, downtime(&D::DowntimeGrowthPcnt)}}},
+            {"lbl(4)", 66, Caption::Plain,
+             {{"tnm0(2)", kShare, downtime(&D::AffectedUsersPcnt)},
+              {"tnm0(3)", kGrowth, downtime(&D::AffectedUsersGrowthPcnt)}}},
+            {"lbl(5)", 62, Caption::Plain,
+             {{"tnm0(4)", kShare, downtime(&D::UnproductivityLevelPcnt)},
+              {"tnm0(5)", kGrowth, downtime(&D::UnproductivityLevelGrowthPcnt)}}},
+        }};
+    // The end user's salary of the support record: the page accepted last decides it.
+    constexpr auto support = &ModelParms::supportParms;
+    const FrameSpec salary{
+        "fra0(1)", 5, {},
+        {
+            {"lbl(6)", 61, Caption::WithCurrency,
+             {{"tnm0(6)", kSalary, parmsField(support, &SupportParms::Salary)}}},
+            {"lbl(7)", 60, Caption::Plain,
+             {{"tnm0(7)", kGrowth, parmsField(support, &SupportParms::SalaryGrowthPcnt)}}},
+        }};
+
     QWidget *panel = addTab(QStringLiteral("pnl(0)"));
     auto *layout = new QVBoxLayout(panel);
     layout->addWidget(addHeading(panel, QStringLiteral("lbl(0)"), 67));
-    layout->addWidget(addFieldFrame(
-        panel,
-        {"fra0(0)",
-         6,
-         {{"lbl(1)", 64}, {"lbl(2)", 63}},
-         {{"lbl(3)",
-           65,
-           Caption::Plain,
-           {{"tnm0(0)", kMinutesOfAWeek, recordField([](auto &d) -> auto & {
-                 return d.parms.downtimeParms.ServerDowntimePerWeekPerServer;
-             })},
-            {"tnm0(1)", kGrowth,
-             recordField([](auto &d) -> auto & { return d.parms.downtimeParms.DowntimeGrowthPcnt; })}}},
-          {"lbl(4)",
-           66,
-           Caption::Plain,
-           {{"tnm0(2)", kShare,
-             recordField([](auto &d) -> auto & { return d.parms.downtimeParms.AffectedUsersPcnt; })},
-            {"tnm0(3)", kGrowth,
-             recordField([](auto &d) -> auto & { return d.parms.downtimeParms.AffectedUsersGrowthPcnt; })}}},
-          {"lbl(5)",
-           62,
-           Caption::Plain,
-           {{"tnm0(4)", kShare,
-             recordField([](auto &d) -> auto & { return d.parms.downtimeParms.UnproductivityLevelPcnt; })},
-            {"tnm0(5)", kGrowth, recordField([](auto &d) -> auto & {
-                 return d.parms.downtimeParms.UnproductivityLevelGrowthPcnt;
-             })}}}}}));
-    // The end user's salary of the support record: the page accepted last decides it.
-    layout->addWidget(addFieldFrame(
-        panel,
-        {"fra0(1)",
-         5,
-         {},
-         {{"lbl(6)", 61, Caption::WithCurrency, {{"tnm0(6)", kSalary, recordField([](auto &d) -> auto & {
-                                                      return d.parms.supportParms.Salary;
-                                                  })}}},
-          {"lbl(7)", 60, Caption::Plain, {{"tnm0(7)", kGrowth, recordField([](auto &d) -> auto & {
-                                               return d.parms.supportParms.SalaryGrowthPcnt;
-                                           })}}}}}));
+    layout->addWidget(addFieldFrame(panel, downtimeFrame));
+    layout->addWidget(addFieldFrame(panel, salary));
     layout->addStretch(1);
 }

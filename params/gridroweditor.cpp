@@ -12,18 +12,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-// The editor keeps the flag of the page but marks nothing changed.
-PageContext editorContext(const PageContext &page)
-{
-    PageContext context = page;
-    context.setDirty = nullptr;
-    return context;
-}
-
-} // namespace
-
 GridRowEditor::GridRowEditor(const PageContext &context, QWidget *owner, RowEditorSpec spec, GridRow &buffer)
     : ParameterPage(editorContext(context), spec.sourceName, spec.textBase, spec.helpId),
       m_spec(std::move(spec)), m_buffer(buffer)
@@ -96,6 +84,13 @@ void GridRowEditor::pageSpecificLoading()
 {
     // The captions set at loading decide the editor's size.
     fitToContents(*this, context().frame);
+    // The first key typed goes to the first value, not to the tab.
+    for (int i = 0; i < m_spec.fields.size() && i < m_entries.size(); ++i) {
+        if (m_entries[i].field->isEnabled()) {
+            m_entries[i].field->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
 }
 
 void GridRowEditor::LoadCtlsFromParms()

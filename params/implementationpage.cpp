@@ -11,6 +11,7 @@
 #include "params/gridroweditor.h"
 #include "params/licenseparteditor.h"
 #include "params/pagegeometry.h"
+#include "params/pagewidgets.h"
 #include "platform/widgets/unboundgrid.h"
 #include "views/resultgrid.h"
 
@@ -43,13 +44,6 @@ enum TextId : int32_t {
     PricingText = 181,
 };
 
-QLabel *wrappedLabel(QWidget *parent, const char *name)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setWordWrap(true);
-    return label;
-}
 
 QPushButton *tabButton(QWidget *parent, const char *name, int32_t textId)
 {
@@ -66,7 +60,6 @@ QString noteText(const QString &key, const QString &settingsFile)
 }
 
 // The six year columns and the labels fit; more scroll.
-constexpr double kMostGridChars = 124;
 constexpr int kLicenseRowsShown = 8;
 
 } // namespace
@@ -82,7 +75,7 @@ ImplementationPage::ImplementationPage(const PageContext &context, GridPageOptio
 void ImplementationPage::buildLicenseTab(QWidget *panel)
 {
     auto *layout = new QVBoxLayout(panel);
-    m_licenseIntro = wrappedLabel(panel, "lbl(1)");
+    m_licenseIntro = namedLabel(panel, "lbl(1)", LabelWrap::Yes);
     layout->addWidget(m_licenseIntro);
 
     auto *yearRow = new QHBoxLayout;
@@ -96,7 +89,7 @@ void ImplementationPage::buildLicenseTab(QWidget *panel)
     yearRow->addStretch(1);
     layout->addLayout(yearRow);
 
-    m_instruction = wrappedLabel(panel, "lbl(2)");
+    m_instruction = namedLabel(panel, "lbl(2)", LabelWrap::Yes);
     layout->addWidget(m_instruction);
 
     m_licenseGrid = new UnboundGrid(panel);
@@ -130,7 +123,7 @@ void ImplementationPage::buildLicenseTab(QWidget *panel)
 void ImplementationPage::buildCostTab(QWidget *panel)
 {
     auto *layout = new QVBoxLayout(panel);
-    m_costNote = wrappedLabel(panel, "lbl(0)");
+    m_costNote = namedLabel(panel, "lbl(0)", LabelWrap::Yes);
     layout->addWidget(m_costNote);
 
     m_costGrid = new UnboundGrid(panel);
@@ -139,20 +132,13 @@ void ImplementationPage::buildCostTab(QWidget *panel)
     layout->addWidget(m_costGrid, 1);
 
     auto *below = new QHBoxLayout;
-    m_editNote = wrappedLabel(panel, "lbl(19)");
+    m_editNote = namedLabel(panel, "lbl(19)", LabelWrap::Yes);
     m_editCost = tabButton(panel, "cmdEdit0(0)", EditText);
     below->addWidget(m_editNote, 1);
     below->addWidget(m_editCost);
     layout->addLayout(below);
 
-    // The page's record that a row or a part changed: a text box the Cancel
-    // check counts, too small to see, that takes no input.
-    m_dirty = new QLineEdit(panel);
-    m_dirty->setObjectName(QStringLiteral("txtDirty"));
-    m_dirty->setText(QStringLiteral("txtDirty"));
-    m_dirty->setFocusPolicy(Qt::NoFocus);
-    m_dirty->setReadOnly(true);
-    m_dirty->setFixedSize(0, 0);
+    m_dirty = addChangeCarrier(panel);
 
     connect(m_costGrid, &UnboundGrid::rowChanged, this, &ImplementationPage::costRowChange);
     connect(m_costGrid, &UnboundGrid::cellDoubleClicked, this, [this] {
@@ -200,17 +186,11 @@ void ImplementationPage::pageSpecificLoading()
 
     m_costLayout = m_costs.SetupTableImpCosts(m_options.fixedFirstColumn);
     applyTableLayout(*m_costGrid, m_costLayout);
-    sizeGridToLayout(*m_costGrid, m_costLayout, ImplementationCostGrid::kRows, kMostGridChars);
+    sizeGridToLayout(*m_costGrid, m_costLayout, ImplementationCostGrid::kRows);
     m_costGrid->setCurrentCell(1, 1);
     m_costGrid->clearSelection();
     costRowChange();
     fitToContents(*this, context().frame);
-}
-
-void ImplementationPage::applyWidths(UnboundGrid &grid, const TableLayout &layout)
-{
-    for (int c = 1; c <= int(layout.columns.size()); ++c)
-        grid.setColumnWidthChars(c, layout.columns.at(c - 1).width);
 }
 
 // ---- Licence tab --------------------------------------------------------------
@@ -228,7 +208,7 @@ void ImplementationPage::SetupTableLicenseCosts()
 {
     m_licenseLayout = m_parts.SetupTableLicenseCosts(m_year, m_options.fixedFirstColumn);
     applyTableLayout(*m_licenseGrid, m_licenseLayout);
-    sizeGridToLayout(*m_licenseGrid, m_licenseLayout, kLicenseRowsShown, kMostGridChars);
+    sizeGridToLayout(*m_licenseGrid, m_licenseLayout, kLicenseRowsShown);
     m_licenseGrid->setCurrentCell(1, 1);
     m_licenseGrid->clearSelection();
     licenseRowChange();
@@ -282,7 +262,7 @@ void ImplementationPage::cmdEdit1_Click()
         SetChangedMark(m_dirty);
         m_parts.replace(position, m_partEdit);
         m_parts.tgrdParmSetColumnWidthsLic(m_licenseLayout, true, m_year);
-        applyWidths(*m_licenseGrid, m_licenseLayout);
+        applyColumnWidths(*m_licenseGrid, m_licenseLayout, kLicenseRowsShown);
         m_licenseGrid->refreshRow(0);
         m_licenseGrid->refreshRow(m_licenseGrid->rows());
         licenseRowChange();
@@ -302,7 +282,7 @@ void ImplementationPage::cmdDelete1_Click()
         m_licenseGrid->setShape(m_parts.gridRows(m_year), m_licenseGrid->columns());
         m_licenseLayout.rows = m_parts.gridRows(m_year);
         // A new shape forgets the widths the columns had.
-        applyWidths(*m_licenseGrid, m_licenseLayout);
+        applyColumnWidths(*m_licenseGrid, m_licenseLayout, kLicenseRowsShown);
         m_licenseGrid->refreshAll();
         // The row below the deleted part, or the one above when it was the last.
         m_licenseGrid->setCurrentCell(std::min(row, m_parts.count(m_year) + 1), 1);
@@ -337,7 +317,7 @@ void ImplementationPage::cmdEdit0_Click()
         SetChangedMark(m_dirty);
         m_costs.row(row - 1) = m_gridRowEdit;
         m_costs.tgrdParmSetColumnWidthsImp(m_costLayout, true);
-        applyWidths(*m_costGrid, m_costLayout);
+        applyColumnWidths(*m_costGrid, m_costLayout, ImplementationCostGrid::kRows);
         m_costGrid->refreshRow(0);
         m_costGrid->refreshRow(m_costGrid->rows());
     });

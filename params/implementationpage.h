@@ -65,7 +65,6 @@ private:
     void costRowChange();
     // Shows the part editor on the hand-over part; true when it was accepted.
     bool editPart(int mode);
-    void applyWidths(UnboundGrid &grid, const TableLayout &layout);
 
     GridPageOptions m_options;
     NumberFormat m_format;

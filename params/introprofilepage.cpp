@@ -3,6 +3,7 @@
 #include "common/supportlibrary.h"
 #include "common/trace.h"
 #include "common/windows/numericfield.h"
+#include "params/pagewidgets.h"
 #include "platform/widgets/spinbutton.h"
 
 #include <QGridLayout>
@@ -52,14 +53,6 @@ constexpr std::array<FieldSpec, 3> kStaff = {{
     {"tnm3(2)", "lbl(11)", 61, "tnm|1|0|99999|1|1|:", 7},
 }};
 
-QLabel *namedLabel(QWidget *parent, const char *name)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setWordWrap(true);
-    return label;
-}
-
 } // namespace
 
 IntroProfilePage::IntroProfilePage(const PageContext &context)
@@ -67,7 +60,7 @@ IntroProfilePage::IntroProfilePage(const PageContext &context)
 {
     QWidget *profile = addTab(QStringLiteral("pnl(0)"));
     auto *layout = new QVBoxLayout(profile);
-    m_heading = namedLabel(profile, "lbl(14)");
+    m_heading = namedLabel(profile, "lbl(14)", LabelWrap::Yes);
     layout->addWidget(m_heading);
 
     const auto frame = [&](const char *name, auto &entries, const auto &specs) {
@@ -75,7 +68,7 @@ IntroProfilePage::IntroProfilePage(const PageContext &context)
         box->setObjectName(QString::fromLatin1(name));
         auto *grid = new QGridLayout(box);
         for (std::size_t i = 0; i < specs.size(); ++i) {
-            QLabel *label = namedLabel(box, specs[i].label);
+            QLabel *label = namedLabel(box, specs[i].label, LabelWrap::Yes);
             m_labels.append({label, specs[i].labelOffset});
             entries[i] = addNumericField(box, QString::fromLatin1(specs[i].name),
                                          QString::fromLatin1(specs[i].rule), specs[i].length);
@@ -94,13 +87,13 @@ IntroProfilePage::IntroProfilePage(const PageContext &context)
     m_fraComputing = frame("fra1(0)", m_computing, kComputing);
     m_fraSupport = frame("fra2(0)", m_support, kSupport);
     m_fraStaff = frame("fra3(0)", m_staff, kStaff);
-    m_sources = namedLabel(profile, "lbl(15)");
+    m_sources = namedLabel(profile, "lbl(15)", LabelWrap::Yes);
     layout->addWidget(m_sources);
     layout->addStretch(1);
 
     QWidget *notePanel = addTab(QStringLiteral("pnl(1)"));
     auto *noteLayout = new QVBoxLayout(notePanel);
-    m_note = namedLabel(notePanel, "lblNote");
+    m_note = namedLabel(notePanel, "lblNote", LabelWrap::Yes);
     noteLayout->addWidget(m_note);
     noteLayout->addStretch(1);
     // Room for the labels on one or two lines beside their fields.

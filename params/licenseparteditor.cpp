@@ -8,6 +8,7 @@
 #include "common/windows/helpbutton.h"
 #include "common/windows/numericfield.h"
 #include "params/pagegeometry.h"
+#include "params/pagewidgets.h"
 #include "platform/widgets/spinbutton.h"
 
 #include <QGridLayout>
@@ -40,20 +41,6 @@ enum TextId : int32_t {
 const QString kQuantityRule = QStringLiteral("tnm|0|1|999999|1|0|:");
 const QString kUnitCostRule = QStringLiteral("tnm|0|0|999999999999|100|0|:");
 
-PageContext editorContext(const PageContext &page)
-{
-    PageContext context = page;
-    context.setDirty = nullptr;
-    return context;
-}
-
-QLabel *namedLabel(QWidget *parent, const char *name)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
 } // namespace
 
 LicensePartEditor::LicensePartEditor(const PageContext &context, QWidget *owner, PartEditMode mode,
@@ -65,8 +52,7 @@ LicensePartEditor::LicensePartEditor(const PageContext &context, QWidget *owner,
         setParent(owner, windowFlags());
     QWidget *panel = addTab(QStringLiteral("pnl(0)"));
     auto *layout = new QVBoxLayout(panel);
-    m_intro = namedLabel(panel, "lbl(1)");
-    m_intro->setWordWrap(true);
+    m_intro = namedLabel(panel, "lbl(1)", LabelWrap::Yes);
     layout->addWidget(m_intro);
 
     auto *rows = new QGridLayout;
@@ -144,6 +130,13 @@ void LicensePartEditor::pageSpecificLoading()
 {
     // The captions set at loading decide the editor's size.
     fitToContents(*this, context().frame);
+    // The first key typed goes to the part's quantity, or to the choice of a
+    // part while none is chosen; not to the tab.
+    const int row = selectedRow();
+    if (row >= 0)
+        m_quantities[std::size_t(row)].field->setFocus(Qt::OtherFocusReason);
+    else
+        m_options[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void LicensePartEditor::LoadCtlsFromParms()

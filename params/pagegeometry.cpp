@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // The grid's frame, scroll bar and margins, in pixels.
@@ -17,11 +18,20 @@ constexpr int kGridChrome = 48;
 
 void sizeGridToLayout(UnboundGrid &grid, const TableLayout &layout, int rows, double mostChars)
 {
-    double chars = 0;
-    for (const TableColumn &column : layout.columns)
-        chars += column.width;
-    grid.setMinimumWidth(int(std::min(chars, mostChars) * grid.characterWidth()) + kGridChrome);
+    // The columns as the grid draws them, each with its cell padding.
+    int columns = 0;
+    for (int c = 1; c <= int(layout.columns.size()) && c <= grid.columns(); ++c)
+        columns += grid.columnWidth(c - 1);
+    const int most = int(std::ceil(mostChars * grid.characterWidth()));
+    grid.setMinimumWidth(std::min(columns, most) + kGridChrome);
     grid.setMinimumHeight(grid.verticalHeader()->defaultSectionSize() * (rows + 2) + 8);
+}
+
+void applyColumnWidths(UnboundGrid &grid, const TableLayout &layout, int rows)
+{
+    for (int c = 1; c <= int(layout.columns.size()); ++c)
+        grid.setColumnWidthChars(c, layout.columns.at(c - 1).width);
+    sizeGridToLayout(grid, layout, rows);
 }
 
 void fitToContents(QWidget &window, QWidget *parent)

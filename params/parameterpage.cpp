@@ -4,7 +4,6 @@
 #include "common/supportlibrary.h"
 #include "common/trace.h"
 #include "common/windows/dialogutils.h"
-#include "common/windows/helpbutton.h"
 #include "common/windows/numericfield.h"
 #include "common/windows/windowplacement.h"
 #include "platform/widgets/spinbutton.h"
@@ -19,9 +18,6 @@ namespace {
 
 enum TextId : int32_t {
     CancelChanges = 1001,
-    Ok = 160,
-    Cancel = 161,
-    Help = 162,
     Back = 165,
     Next = 166,
 };
@@ -36,6 +32,13 @@ QPushButton *button(QWidget *parent, const char *name, int32_t textId)
 
 } // namespace
 
+PageContext editorContext(const PageContext &page)
+{
+    PageContext context = page;
+    context.setDirty = nullptr;
+    return context;
+}
+
 ParameterPage::ParameterPage(const PageContext &context, const char *sourceName, int32_t textBase, int helpId)
     : QDialog(context.frame), m_context(context), m_source(sourceName), m_textBase(textBase), m_helpId(helpId)
 {
@@ -45,26 +48,19 @@ ParameterPage::ParameterPage(const PageContext &context, const char *sourceName,
     m_tabs->setObjectName(QStringLiteral("itb"));
     layout->addWidget(m_tabs, 1);
 
-    auto *buttons = new QHBoxLayout;
+    const DialogButtons buttons = addDialogButtons(this, layout, m_helpId);
+    m_ok = buttons.ok;
+    m_cancel = buttons.cancel;
+    m_help = buttons.help;
     m_back = button(this, "cmdPrev", Back);
     m_next = button(this, "cmdNext", Next);
     m_back->hide();
     m_next->hide();
-    m_ok = button(this, "cmdOK", Ok);
-    m_ok->setDefault(true);
-    m_cancel = button(this, "cmdCancel", Cancel);
-    m_help = button(this, "cmdHelp", Help);
-    buttons->addWidget(m_back);
-    buttons->addWidget(m_next);
-    buttons->addStretch(1);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-    buttons->addWidget(m_help);
-    layout->addLayout(buttons);
+    buttons.row->insertWidget(0, m_back);
+    buttons.row->insertWidget(1, m_next);
 
     connect(m_ok, &QPushButton::clicked, this, &ParameterPage::cmdOK_Click);
     connect(m_cancel, &QPushButton::clicked, this, &ParameterPage::cmdCancel_Click);
-    connect(m_help, &QPushButton::clicked, this, [this] { HelpButton(m_helpId); });
     connect(m_tabs, &QTabWidget::currentChanged, this, &ParameterPage::tabSwitched);
 }
 
@@ -162,14 +158,7 @@ void ParameterPage::tabSwitched(int newTab)
         if (newTab == leaving)
             return;
         QWidget *failing = nullptr;
-        if (!ValidateTab(this, m_tabs, leaving, failing)) {
-            // The range message has been shown; the page being left stays.
-            {
-                const QSignalBlocker quiet(m_tabs);
-                m_tabs->setCurrentIndex(leaving);
-            }
-            if (QWidget *panel = m_tabs->widget(leaving))
-                panel->setEnabled(true);
+        if (!SwitchTabIfValid(m_tabs, leaving, newTab, [&] { return ValidateTab(this, m_tabs, leaving, failing); })) {
             focusInvalidField(failing);
             return;
         }

@@ -33,6 +33,10 @@ struct PageContext {
     QString settingsFile;           // for the pages' note texts
 };
 
+// The context of an editor opened over a page: the page's flag, but nothing
+// marked changed (the page does that when it takes the editor's row back).
+PageContext editorContext(const PageContext &page);
+
 // A numeric field and the spinner beside it.
 struct NumericEntry {
     NumericField *field = nullptr;

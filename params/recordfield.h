@@ -40,3 +40,10 @@ template <class Access> RecordField recordField(Access access)
     return {[access](const RoiData &data) { return static_cast<double>(access(data)); },
             [access](RoiData &data, double value) { recordfield_detail::store(access(data), value); }};
 }
+
+// A field of one of the parameter records, named as the record names it:
+//   parmsField(&ModelParms::supportParms, &SupportParms::Salary)
+template <class Record, class Field> RecordField parmsField(Record ModelParms::*record, Field Record::*field)
+{
+    return recordField([record, field](auto &d) -> auto & { return (d.parms.*record).*field; });
+}

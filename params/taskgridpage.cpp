@@ -6,6 +6,7 @@
 #include "model/seeding.h"
 #include "params/gridroweditor.h"
 #include "params/pagegeometry.h"
+#include "params/pagewidgets.h"
 #include "platform/widgets/unboundgrid.h"
 #include "views/resultgrid.h"
 
@@ -25,15 +26,7 @@ enum TextOffset : int32_t {
 };
 
 constexpr int32_t kEditText = 176; // "&Edit"
-constexpr double kMostGridChars = 124;
 
-QLabel *wrappedLabel(QWidget *parent, const char *name)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setWordWrap(true);
-    return label;
-}
 
 } // namespace
 
@@ -43,7 +36,7 @@ TaskGridPage::TaskGridPage(const PageContext &context, const TaskPageSpec &spec,
 {
     QWidget *panel = addTab(QStringLiteral("pnl(0)"));
     auto *layout = new QVBoxLayout(panel);
-    m_intro = wrappedLabel(panel, "lbl(17)");
+    m_intro = namedLabel(panel, "lbl(17)", LabelWrap::Yes);
     layout->addWidget(m_intro);
 
     m_grid = new UnboundGrid(panel);
@@ -52,7 +45,7 @@ TaskGridPage::TaskGridPage(const PageContext &context, const TaskPageSpec &spec,
     layout->addWidget(m_grid, 1);
 
     auto *below = new QHBoxLayout;
-    m_editNote = wrappedLabel(panel, "lbl(19)");
+    m_editNote = namedLabel(panel, "lbl(19)", LabelWrap::Yes);
     m_edit = new QPushButton(DllLoadString(kEditText), panel);
     m_edit->setObjectName(QStringLiteral("cmdEdit"));
     m_edit->setAutoDefault(false);
@@ -60,14 +53,7 @@ TaskGridPage::TaskGridPage(const PageContext &context, const TaskPageSpec &spec,
     below->addWidget(m_edit);
     layout->addLayout(below);
 
-    // The page's record that a row was edited: a text box the Cancel check
-    // counts, too small to see, that takes no input.
-    m_dirty = new QLineEdit(panel);
-    m_dirty->setObjectName(QStringLiteral("txtDirty"));
-    m_dirty->setText(QStringLiteral("txtDirty"));
-    m_dirty->setFocusPolicy(Qt::NoFocus);
-    m_dirty->setReadOnly(true);
-    m_dirty->setFixedSize(0, 0);
+    m_dirty = addChangeCarrier(panel);
 
     connect(m_edit, &QPushButton::clicked, this, &TaskGridPage::cmdEdit_Click);
     connect(m_grid, &UnboundGrid::rowChanged, this, &TaskGridPage::tgrd0_RowChange);
@@ -96,18 +82,12 @@ void TaskGridPage::pageSpecificLoading()
 {
     m_layout = m_rows.SetupTableTasks(m_options.fixedFirstColumn);
     applyTableLayout(*m_grid, m_layout);
-    sizeGridToLayout(*m_grid, m_layout, TaskGrid::kRows, kMostGridChars);
+    sizeGridToLayout(*m_grid, m_layout, TaskGrid::kRows);
     // Row 1 is current, as the grid starts, but a blank row shows no selection.
     m_grid->setCurrentCell(1, 1);
     m_grid->clearSelection();
     tgrd0_RowChange();
     fitToContents(*this, context().frame);
-}
-
-void TaskGridPage::applyWidths()
-{
-    for (int c = 1; c <= int(m_layout.columns.size()); ++c)
-        m_grid->setColumnWidthChars(c, m_layout.columns.at(c - 1).width);
 }
 
 void TaskGridPage::tgrd0_RowChange()
@@ -141,7 +121,7 @@ void TaskGridPage::cmdEdit_Click()
         SetChangedMark(m_dirty);
         m_rows.row(task) = m_gridRowEdit;
         m_rows.tgrdParmSetColumnWidths(m_layout, false);
-        applyWidths();
+        applyColumnWidths(*m_grid, m_layout, TaskGrid::kRows);
         m_grid->refreshRow(0);
     });
 }

@@ -38,7 +38,6 @@ protected:
 private:
     void tgrd0_RowChange();
     void tgrd0_DblClick();
-    void applyWidths();
 
     const TaskPageSpec &m_spec;
     GridPageOptions m_options;

@@ -7,7 +7,6 @@
 #include "common/windows/windowplacement.h"
 #include "shell/session.h"
 
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,20 +25,14 @@ NewOpenDialog::NewOpenDialog(Session &session, QWidget *frame)
     m_open->setObjectName(QStringLiteral("optQuestion(0)"));
     auto *question = new QLabel(this);
     question->setObjectName(QStringLiteral("Label1"));
-    auto *buttons = new QDialogButtonBox(this);
-    QPushButton *ok = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
-    QPushButton *cancel = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &NewOpenDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &NewOpenDialog::reject);
-
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(question);
     layout->addWidget(m_new);
     layout->addWidget(m_open);
-    layout->addWidget(buttons);
+    // The question has no help topic.
+    const DialogButtons buttons = addDialogButtons(this, layout, kNoHelp);
+    connect(buttons.ok, &QPushButton::clicked, this, &NewOpenDialog::accept);
+    connect(buttons.cancel, &QPushButton::clicked, this, &NewOpenDialog::reject);
 
     r.run([&] {
         {
@@ -48,8 +41,6 @@ NewOpenDialog::NewOpenDialog(Session &session, QWidget *frame)
             question->setText(DllLoadString(21360));
             m_new->setText(DllLoadString(21340));
             m_open->setText(DllLoadString(21341));
-            ok->setText(DllLoadString(160));
-            cancel->setText(DllLoadString(161));
         }
         // Developers mostly open the example analyses.
         (runFlags().developerMode ? m_open : m_new)->setChecked(true);

@@ -5,7 +5,6 @@
 #include "common/supportlibrary.h"
 #include "common/trace.h"
 #include "common/windows/dialogutils.h"
-#include "common/windows/helpbutton.h"
 #include "common/windows/windowplacement.h"
 #include "shell/preferences.h"
 #include "shell/session.h"
@@ -13,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -101,21 +99,11 @@ PreferencesDialog::PreferencesDialog(Session &session, ShellFrame &frame, QWidge
         m_tabs->addTab(units, tabCaptions.value(1));
         m_tabs->setTabVisible(1, false);
 
-        auto *buttons = new QDialogButtonBox(this);
-        QPushButton *ok = buttons->addButton(DllLoadString(160), QDialogButtonBox::AcceptRole);
-        QPushButton *cancel = buttons->addButton(DllLoadString(161), QDialogButtonBox::RejectRole);
-        QPushButton *help = buttons->addButton(DllLoadString(162), QDialogButtonBox::HelpRole);
-        ok->setObjectName(QStringLiteral("cmdOK"));
-        cancel->setObjectName(QStringLiteral("cmdCancel"));
-        help->setObjectName(QStringLiteral("cmdHelp"));
-        ok->setDefault(true);
-        connect(buttons, &QDialogButtonBox::accepted, this, &PreferencesDialog::accept);
-        connect(buttons, &QDialogButtonBox::rejected, this, &PreferencesDialog::reject);
-        connect(help, &QPushButton::clicked, this, [] { HelpButton(kHelpContext); });
-
         auto *layout = new QVBoxLayout(this);
         layout->addWidget(m_tabs);
-        layout->addWidget(buttons);
+        const DialogButtons buttons = addDialogButtons(this, layout, kHelpContext);
+        connect(buttons.ok, &QPushButton::clicked, this, &PreferencesDialog::accept);
+        connect(buttons.cancel, &QPushButton::clicked, this, &PreferencesDialog::reject);
 
         // The delay list: its position is the delay in seconds, 0 = Never.
         const NumberFormat format(m_session.intl);
@@ -132,7 +120,6 @@ PreferencesDialog::PreferencesDialog(Session &session, ShellFrame &frame, QWidge
         m_alwaysShowIntro->setChecked(m_session.prefs.alwaysShowIntro != 0);
 
         RemoveItemsFromSysmenu(this);
-        bindHelpKey(this, kHelpContext);
         CenterForm(parent, this);
     });
 }

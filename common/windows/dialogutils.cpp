@@ -1,6 +1,7 @@
 #include "common/windows/dialogutils.h"
 
 #include "common/hourglass.h"
+#include "common/supportlibrary.h"
 #include "common/trace.h"
 #include "common/windows/helpbutton.h"
 
@@ -9,6 +10,7 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -20,11 +22,17 @@ constexpr auto kModule = "UTIL";
 constexpr auto kCleanText = "cleanText";
 
 // Refuses every close: such a dialog ends by OK or Cancel (accept or reject), which
-// hide it without a close.
+// hide it without a close. Found again by its name: the class has no meta-object
+// of its own, so a lookup by type would take any child for it.
+constexpr auto kCloseRefuserName = "closeRefuser";
+
 class CloseRefuser : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit CloseRefuser(QObject *parent) : QObject(parent)
+    {
+        setObjectName(QString::fromLatin1(kCloseRefuserName));
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -98,7 +106,7 @@ void DisableCloseOnSysmenu(QWidget *window)
         if (!window)
             return;
         setDialogFlags(window, false);
-        if (!window->findChild<CloseRefuser *>(QString(), Qt::FindDirectChildrenOnly))
+        if (!window->findChild<QObject *>(QString::fromLatin1(kCloseRefuserName), Qt::FindDirectChildrenOnly))
             window->installEventFilter(new CloseRefuser(window));
     });
 }
@@ -119,6 +127,23 @@ bool ShowTabbedForm(QDialog *dialog, int page, const bool &dialogOK,
             dialog->exec();
     });
     return dialogOK;
+}
+
+bool SwitchTabIfValid(QTabWidget *tabs, int leaving, int newTab, const std::function<bool()> &check)
+{
+    // Without the signal: the dialog's own tab handler is what runs this.
+    const auto show = [tabs](int page) {
+        const QSignalBlocker quiet(tabs);
+        tabs->setCurrentIndex(page);
+    };
+    show(leaving);
+    if (!check()) {
+        if (QWidget *panel = tabs->widget(leaving))
+            panel->setEnabled(true);
+        return false;
+    }
+    show(newTab);
+    return true;
 }
 
 void ShadeForm(QWidget *window, const QPixmap &pattern)
@@ -206,23 +231,27 @@ void SetChangedMark(QWidget *textBox)
 
 DialogButtons addDialogButtons(QWidget *dialog, QBoxLayout *layout, int helpContext)
 {
+    enum TextId : int32_t { Ok = 160, Cancel = 161, Help = 162 };
+    const auto button = [dialog](const char *name, int32_t textId) {
+        auto *b = new QPushButton(DllLoadString(textId), dialog);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        return b;
+    };
     DialogButtons b;
-    auto *row = new QHBoxLayout;
-    row->addStretch(1);
-    b.ok = new QPushButton(dialog);
-    b.ok->setObjectName(QStringLiteral("cmdOK"));
+    b.row = new QHBoxLayout;
+    b.row->addStretch(1);
+    b.ok = button("cmdOK", Ok);
     b.ok->setDefault(true);
-    b.cancel = new QPushButton(dialog);
-    b.cancel->setObjectName(QStringLiteral("cmdCancel"));
-    b.cancel->setAutoDefault(false);
-    b.help = new QPushButton(dialog);
-    b.help->setObjectName(QStringLiteral("cmdHelp"));
-    b.help->setAutoDefault(false);
-    row->addWidget(b.ok);
-    row->addWidget(b.cancel);
-    row->addWidget(b.help);
-    layout->addLayout(row);
-    QObject::connect(b.help, &QPushButton::clicked, dialog, [helpContext] { HelpButton(helpContext); });
-    bindHelpKey(dialog, helpContext);
+    b.cancel = button("cmdCancel", Cancel);
+    b.row->addWidget(b.ok);
+    b.row->addWidget(b.cancel);
+    if (helpContext != kNoHelp) {
+        b.help = button("cmdHelp", Help);
+        b.row->addWidget(b.help);
+        QObject::connect(b.help, &QPushButton::clicked, dialog, [helpContext] { HelpButton(helpContext); });
+        bindHelpKey(dialog, helpContext);
+    }
+    layout->addLayout(b.row);
     return b;
 }

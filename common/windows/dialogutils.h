@@ -5,8 +5,10 @@
 #include <functional>
 
 class QBoxLayout;
+class QHBoxLayout;
 class QDialog;
 class QPushButton;
+class QTabWidget;
 class QWidget;
 
 // The conventions every dialog of the program shares.
@@ -25,6 +27,11 @@ void DisableCloseOnSysmenu(QWidget *window);
 bool ShowTabbedForm(QDialog *dialog, int page, const bool &dialogOK,
                     const std::function<void(QDialog &)> &runModal = {});
 
+// Called when tabs has just switched from leaving to newTab: puts leaving back
+// before check runs, so that its messages show over the page being checked, and
+// lets the switch stand only when check passes. True when the switch stands.
+bool SwitchTabIfValid(QTabWidget *tabs, int leaving, int newTab, const std::function<bool()> &check);
+
 // Fills the window's background with the pattern, tiled.
 void ShadeForm(QWidget *window, const QPixmap &pattern);
 // The launcher's 8 x 8 background pattern.
@@ -41,11 +48,15 @@ bool CheckForDirty(QWidget *window);
 // Sets the changed mark of one text box (windows whose lists or grids changed).
 void SetChangedMark(QWidget *textBox);
 
-// The OK, Cancel and Help buttons at the foot of a dialog, to the right: OK is the
-// default button, Help (and F1) shows the dialog's help topic.
+// The OK, Cancel and Help buttons at the foot of a dialog, to the right, with
+// their texts: OK is the default button, Help (and F1) shows the dialog's help
+// topic. A dialog without help (kNoHelp) has no Help button. Buttons of the
+// dialog's own go into row, left of the stretch.
 struct DialogButtons {
     QPushButton *ok = nullptr;
     QPushButton *cancel = nullptr;
     QPushButton *help = nullptr;
+    QHBoxLayout *row = nullptr;
 };
+constexpr int kNoHelp = -1;
 DialogButtons addDialogButtons(QWidget *dialog, QBoxLayout *layout, int helpContext);

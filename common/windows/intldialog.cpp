@@ -5,7 +5,7 @@
 #include "common/supportlibrary.h"
 #include "common/trace.h"
 #include "common/windows/dialogutils.h"
-#include "common/windows/helpbutton.h"
+#include "common/windows/filetextfilter.h"
 #include "common/windows/numericfield.h"
 #include "common/windows/selectonfocus.h"
 #include "common/windows/windowplacement.h"
@@ -35,9 +35,6 @@ constexpr auto kModule = "frmIntl";
 enum TextId : int32_t {
     CancelChanges = 1001,
     CouldNotSave = 1015,
-    Ok = 160,
-    Cancel = 161,
-    Help = 162,
     Caption = 20800,
     Tabs = 20802,
     DateFrame = 20805,
@@ -89,14 +86,6 @@ private:
 
     IntlEntryField m_field;
 };
-
-QPushButton *button(QWidget *parent, const char *name, int32_t textId)
-{
-    auto *b = new QPushButton(DllLoadString(textId), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QString todayIn(QLocale::FormatType format)
 {
@@ -229,22 +218,15 @@ IntlDialog::IntlDialog(const IntlDialogContext &context)
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs, 1);
-    auto *buttons = new QHBoxLayout;
-    m_ok = button(this, "cmdOK", Ok);
-    m_ok->setDefault(true);
-    m_cancel = button(this, "cmdCancel", Cancel);
-    m_help = button(this, "cmdHelp", Help);
-    buttons->addStretch(1);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-    buttons->addWidget(m_help);
-    layout->addLayout(buttons);
+    const DialogButtons buttons = addDialogButtons(this, layout, kHelpId);
+    m_ok = buttons.ok;
+    m_cancel = buttons.cancel;
+    m_help = buttons.help;
     // At least this wide, wider where the texts need it.
     layout->insertSpacerItem(0, new QSpacerItem(kLeastWidth, 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
 
     connect(m_ok, &QPushButton::clicked, this, &IntlDialog::cmdOK_Click);
     connect(m_cancel, &QPushButton::clicked, this, &IntlDialog::cmdCancel_Click);
-    connect(m_help, &QPushButton::clicked, this, [] { HelpButton(kHelpId); });
     connect(m_country, &QComboBox::currentIndexChanged, this, &IntlDialog::cboCountry_Click);
     connect(m_tabs, &QTabWidget::currentChanged, this, &IntlDialog::tabSwitched);
 }
@@ -256,6 +238,7 @@ QLineEdit *IntlDialog::addTextBox(QWidget *parent, const QString &name, IntlEntr
     box->setObjectName(name);
     box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMM")) + 12);
     box->installEventFilter(new KeyRefuser(box, field));
+    acceptOnlyFileText(box);
     selectAllOnFocus(box);
     return box;
 }
@@ -331,7 +314,10 @@ void IntlDialog::cboCountry_Click()
                 IntlReadFromDataFile(m_context.analysisFile, m_context.intl);
             m_working = m_context.intl;
         }
-        m_rate->setEnabled(m_working.iCountry != 1);
+        // The home country's rate is 1 by definition: neither typed nor stepped.
+        const bool rateEditable = m_working.iCountry != 1;
+        m_rate->setEnabled(rateEditable);
+        m_rateSpinner->setEnabled(rateEditable);
         IntlLoadControls();
     });
 }
@@ -425,14 +411,12 @@ void IntlDialog::tabSwitched(int newTab)
         if (newTab == leaving)
             return;
         QWidget *failing = nullptr;
-        const bool fieldsValid = ValidateTab(this, m_tabs, leaving, failing);
-        if (!fieldsValid || !runChecks()) {
-            {
-                const QSignalBlocker quiet(m_tabs);
-                m_tabs->setCurrentIndex(leaving);
-            }
-            if (QWidget *panel = m_tabs->widget(leaving))
-                panel->setEnabled(true);
+        bool fieldsValid = true;
+        const auto check = [&] {
+            fieldsValid = ValidateTab(this, m_tabs, leaving, failing);
+            return fieldsValid && runChecks();
+        };
+        if (!SwitchTabIfValid(m_tabs, leaving, newTab, check)) {
             if (!fieldsValid)
                 focusIfShown(failing);
             return;

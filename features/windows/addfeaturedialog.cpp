@@ -4,6 +4,7 @@
 #include "common/supportlibrary.h"
 #include "common/trace.h"
 #include "common/windows/dialogutils.h"
+#include "common/windows/filetextfilter.h"
 #include "common/windows/helpbutton.h"
 #include "common/windows/windowplacement.h"
 #include "features/featuredata.h"
@@ -52,6 +53,7 @@ AddFeatureDialog::AddFeatureDialog(const QString &feature, const QString &benefi
     m_name = new QLineEdit(page);
     m_name->setObjectName(QStringLiteral("txt0(0)"));
     m_name->setMaxLength(kMaxNameLength);
+    acceptOnlyFileText(m_name);
     m_name->setMinimumWidth(m_name->fontMetrics().averageCharWidth() * 50);
     m_name->installEventFilter(this);
     m_benefitLabel = new QLabel(page);
@@ -61,6 +63,7 @@ AddFeatureDialog::AddFeatureDialog(const QString &feature, const QString &benefi
     m_benefitBox->setTabChangesFocus(true);
     m_benefitBox->setFixedHeight(5 * m_benefitBox->fontMetrics().lineSpacing() + 10);
     m_benefitBox->installEventFilter(this);
+    acceptOnlyFileText(m_benefitBox);
     m_nameLabel->setBuddy(m_name);
     m_benefitLabel->setBuddy(m_benefitBox);
     fields->addWidget(m_nameLabel, 0, 0);
@@ -88,6 +91,11 @@ AddFeatureDialog::AddFeatureDialog(const QString &feature, const QString &benefi
         m_name->setReadOnly(!feature.isEmpty());
         m_benefitBox->setPlainText(benefit.isEmpty() ? DllLoadString(BenefitText) : benefit);
         m_benefitBox->setReadOnly(!benefit.isEmpty());
+        // The first key typed goes to the first box that takes it, not to the tab.
+        if (!m_name->isReadOnly())
+            m_name->setFocus();
+        else if (!m_benefitBox->isReadOnly())
+            m_benefitBox->setFocus();
         SetClean(this);
         m_dialogOK = false;
     });

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -360,6 +361,23 @@ TEST_F(ImplementationPageTest, CancelledEditorChangesNothingAndAcceptedOneCounts
     EXPECT_EQ(ScriptedMessages::current().shown()[0].text, DllLoadString(1001));
     EXPECT_EQ(roi.parms.implementationCosts, sampleCosts());
     EXPECT_EQ(dirtyMarks, 0);
+}
+
+TEST_F(ImplementationPageTest, TheRowEditorTakesTheFirstKeyInItsFirstField)
+{
+    onPage([](ImplementationPage &p) {
+        editCostRow(p, 5);
+        EXPECT_EQ(p.costGrid()->cellText(5, 2), QStringLiteral("$9,999,999,999"));
+        p.okButton()->click();
+    });
+    onEditor([](GridRowEditor &e) {
+        ASSERT_EQ(e.focusWidget(), e.field(0));
+        QApplication::processEvents(); // the focus selects the whole text
+        QTest::keyClicks(e.focusWidget(), QStringLiteral("9999999999"));
+        e.okButton()->click();
+    });
+    EXPECT_TRUE(runPage());
+    EXPECT_DOUBLE_EQ(roi.parms.implementationCosts.TrainingCostsYr[1], 9999999999.0);
 }
 
 TEST_F(ImplementationPageTest, EditorRangeMessageKeepsItOpen)

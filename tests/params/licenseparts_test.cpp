@@ -18,11 +18,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -345,6 +348,39 @@ TEST_F(LicenseTabTest, AddedPartJoinsTheYearAndReachesTheListOnlyAtOk)
     EXPECT_EQ(dirtyMarks, 1);
     EXPECT_EQ(roi.licenseParts,
               listOf({part(1, "Workgroup", 2, 495), part(2, "Console", 1, 1495), part(2, "Site", 4, 1500)}));
+}
+
+// What the user sees of a grid once its window has laid itself out again.
+bool everyColumnInView(UnboundGrid *grid)
+{
+    for (int pass = 0; pass < 3; ++pass)
+        QApplication::processEvents();
+    return grid->horizontalScrollBar()->maximum() == 0;
+}
+
+TEST_F(LicenseTabTest, TheEditorTakesTheFirstKeyAndAWiderTotalStaysInView)
+{
+    onPage([](ImplementationPage &p) {
+        EXPECT_TRUE(everyColumnInView(p.licenseGrid())) << "as the page opens";
+        editPart(p, 2);
+        EXPECT_GT(p.licenseGrid()->cellText(2, 4).size(), 20) << "wider than the column was";
+        EXPECT_TRUE(everyColumnInView(p.licenseGrid())) << "Total Cost behind the scroll bar";
+        p.addButton()->click();
+        p.okButton()->click();
+    });
+    onEditor([](LicensePartEditor &e) {
+        ASSERT_EQ(e.focusWidget(), e.quantity(0)) << "the quantity of the part being edited";
+        QApplication::processEvents(); // the focus selects the whole text
+        QTest::keyClicks(e.focusWidget(), QStringLiteral("999999"));
+        e.unitCost(0)->setText(QStringLiteral("999999999999"));
+        e.okButton()->click();
+    });
+    onEditor([](LicensePartEditor &e) {
+        EXPECT_EQ(e.focusWidget(), e.option(0)) << "no part chosen yet: the choice first";
+        e.cancelButton()->click();
+    });
+    EXPECT_TRUE(runPage());
+    EXPECT_DOUBLE_EQ(roi.licenseParts[1].Quantity, 999999);
 }
 
 TEST_F(LicenseTabTest, EditedPartKeepsItsYearAndPlace)

@@ -14,7 +14,9 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -201,6 +203,73 @@ TEST_F(ParameterPageTest, OkChecksOnlyTheCurrentTab)
     });
     EXPECT_TRUE(stillOpen);
     EXPECT_FALSE(dialogOK);
+}
+
+struct EnterCase {
+    const char *name;
+    const char *typed;
+    bool accepted;
+    double stored;
+};
+
+class EnterOnAFieldTest : public ParameterPageTest, public ::testing::WithParamInterface<EnterCase>
+{
+};
+
+// Enter is the default button's key: out of range it must stop where OK stops,
+// not store the bound the range check put in.
+TEST_P(EnterOnAFieldTest, BehavesAsOkDoes)
+{
+    const EnterCase &c = GetParam();
+    const bool accepted = runPage([&](YearsPage &page) {
+        NumericField *field = page.years[1].field;
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QString::fromLatin1(c.typed));
+        QTest::keyClick(field, Qt::Key_Return);
+        if (!c.accepted) {
+            EXPECT_TRUE(page.isVisible());
+            EXPECT_TRUE(field->hasFocus());
+        }
+    });
+    EXPECT_EQ(accepted, c.accepted);
+    EXPECT_EQ(stillOpen, !c.accepted);
+    EXPECT_EQ(dirtyMarks, c.accepted ? 1 : 0);
+    EXPECT_EQ(ScriptedMessages::current().takeShown().size(), c.accepted ? 0 : 1);
+    EXPECT_DOUBLE_EQ(roi.parms.isStaffParms.NumServersYr[2], c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, EnterOnAFieldTest,
+                         ::testing::Values(EnterCase{"OutOfRange", "999", false, 20},
+                                           EnterCase{"InRange", "99", true, 99}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ParameterPageTest, LeavingATabWithAFieldOutOfRangeShowsTheMessageOverThatTab)
+{
+    int tabBehindTheMessage = -1;
+    bool fieldShown = false;
+    runPage([&](YearsPage &page) {
+        NumericField *field = page.years[1].field;
+        ScriptedMessages::current().onShow([&](const ScriptedMessages::Shown &) {
+            tabBehindTheMessage = page.tabs()->currentIndex();
+            fieldShown = field->isVisible();
+        });
+        field->setText(QStringLiteral("999"));
+        QTabBar *bar = page.tabs()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        EXPECT_EQ(page.tabs()->currentIndex(), 0);
+        EXPECT_TRUE(field->hasFocus());
+        EXPECT_EQ(field->text(), QStringLiteral("100"));
+
+        // Once it is in range the tab can be left.
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        EXPECT_EQ(page.tabs()->currentIndex(), 1);
+        EXPECT_TRUE(page.clients.field->isVisible());
+        ScriptedMessages::current().onShow(nullptr);
+    });
+    EXPECT_EQ(ScriptedMessages::current().shown().size(), 1);
+    EXPECT_EQ(tabBehindTheMessage, 0);
+    EXPECT_TRUE(fieldShown);
 }
 
 TEST_F(ParameterPageTest, MissingPageIsNotAccepted)

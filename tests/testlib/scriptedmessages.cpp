@@ -15,6 +15,8 @@ ScriptedMessages::~ScriptedMessages()
 int ScriptedMessages::show(const QString &text, const QString &title, msg::Icon icon, int buttons)
 {
     m_shown.append({text, title, icon, buttons});
+    if (m_look)
+        m_look(m_shown.last());
     if (!m_answers.isEmpty())
         return m_answers.takeFirst();
     switch (buttons) {
@@ -39,6 +41,7 @@ void ScriptedMessages::clear()
 {
     m_shown.clear();
     m_answers.clear();
+    m_look = nullptr;
 }
 
 ScriptedMessages &ScriptedMessages::current() { return *g_current; }

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 // Message boxes for tests: every box is recorded, answers come from a queue
 // (the default answer when it is empty).
 class ScriptedMessages : public msg::Sink
@@ -23,6 +25,8 @@ public:
     int show(const QString &text, const QString &title, msg::Icon icon, int buttons) override;
 
     void answer(int reply) { m_answers.append(reply); }
+    // Runs at each box while it would be on screen (what the user sees behind it).
+    void onShow(std::function<void(const Shown &)> look) { m_look = std::move(look); }
     QList<Shown> takeShown();
     const QList<Shown> &shown() const { return m_shown; }
     void clear();
@@ -33,4 +37,5 @@ public:
 private:
     QList<Shown> m_shown;
     QList<int> m_answers;
+    std::function<void(const Shown &)> m_look;
 };

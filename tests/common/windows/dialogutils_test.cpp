@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWindow>
 
 namespace {
@@ -91,19 +92,47 @@ TEST(ShowTabbedForm, OpensAtThePageAndReturnsTheDialogFlag)
     EXPECT_EQ(pageShown, 1);
 }
 
-TEST(SystemMenu, ADialogWithoutCloseRefusesTheWindowSystemsClose)
+// A real dialog has its layout and controls before its close button goes, and
+// its loading may run twice.
+struct CloseCase {
+    const char *name;
+    bool withControls;
+    int calls;
+};
+
+class CloseRefusalTest : public ::testing::TestWithParam<CloseCase>
 {
+};
+
+TEST_P(CloseRefusalTest, ADialogWithoutCloseRefusesTheWindowSystemsClose)
+{
+    const CloseCase &c = GetParam();
     QDialog dialog;
-    DisableCloseOnSysmenu(&dialog);
+    if (c.withControls) {
+        auto *layout = new QVBoxLayout(&dialog);
+        layout->addWidget(new QLineEdit(&dialog));
+    }
+    for (int call = 0; call < c.calls; ++call)
+        DisableCloseOnSysmenu(&dialog);
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMinimizeButtonHint);
     dialog.show();
     ASSERT_TRUE(dialog.windowHandle());
     dialog.windowHandle()->close(); // as the window manager's close does
     EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(dialog.close()); // nor does the program's own close end it
+    EXPECT_TRUE(dialog.isVisible());
     dialog.reject(); // Cancel still closes it
     EXPECT_FALSE(dialog.isVisible());
+}
 
+INSTANTIATE_TEST_SUITE_P(Dialogs, CloseRefusalTest,
+                         ::testing::Values(CloseCase{"Empty", false, 1}, CloseCase{"WithControls", true, 1},
+                                           CloseCase{"LoadedTwice", true, 2}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(SystemMenu, ADialogWithCloseKeepsItsCloseButton)
+{
     QDialog other;
     RemoveItemsFromSysmenu(&other);
     EXPECT_TRUE(other.windowFlags() & Qt::WindowCloseButtonHint);

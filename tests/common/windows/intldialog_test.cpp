@@ -13,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -145,6 +147,7 @@ TEST_F(IntlDialogTest, OpensOnTheCurrentCountry)
         EXPECT_TRUE(d.countryList()->isEnabled());
         EXPECT_EQ(d.countryNote()->text(), QStringLiteral("Pick the country of the analysis. "));
         EXPECT_FALSE(d.rateField()->isEnabled()) << "the base country has no exchange rate";
+        EXPECT_FALSE(d.rateSpinner()->isEnabled());
         EXPECT_EQ(d.rateField()->text(), QStringLiteral("1.00"));
         EXPECT_EQ(d.placementList()->count(), 4);
         EXPECT_EQ(d.placementList()->itemText(2), QString(QChar(0x00A4)) + QStringLiteral(" 1"));
@@ -161,6 +164,7 @@ TEST_F(IntlDialogTest, ChoosingACountryShowsItsSettings)
     run([](IntlDialog &d) {
         choose(d, "Veldmark");
         EXPECT_TRUE(d.rateField()->isEnabled());
+        EXPECT_TRUE(d.rateSpinner()->isEnabled());
         EXPECT_EQ(d.rateField()->text(), QStringLiteral("1.50"));
         EXPECT_EQ(d.currencyBox()->text(), QStringLiteral("VM"));
         EXPECT_EQ(d.placementList()->currentIndex(), 3);
@@ -170,6 +174,7 @@ TEST_F(IntlDialogTest, ChoosingACountryShowsItsSettings)
         EXPECT_TRUE(d.dateOption(1)->isChecked());
         choose(d, "United States");
         EXPECT_FALSE(d.rateField()->isEnabled());
+        EXPECT_FALSE(d.rateSpinner()->isEnabled());
         EXPECT_TRUE(d.dateOption(0)->isChecked());
         d.done(QDialog::Rejected);
     });
@@ -367,6 +372,25 @@ TEST_F(IntlDialogTest, BoxesRefuseBlanksAndTheSymbolAlsoMinusAndAmpersand)
     });
 }
 
+TEST_F(IntlDialogTest, BoxesRefuseSymbolsTheSettingsFileCannotHold)
+{
+    run([](IntlDialog &d) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("\u20b9"));
+        for (QLineEdit *box : {d.currencyBox(), d.abbreviationBox(0)}) {
+            const QString before = box->text();
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(box->text(), before);
+        }
+        QGuiApplication::clipboard()->setText(QStringLiteral("\u20ac"));
+        d.currencyBox()->selectAll();
+        QTest::keyClick(d.currencyBox(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(d.currencyBox()->text(), QStringLiteral("\u20ac"));
+        d.done(QDialog::Rejected);
+    });
+}
+
 TEST_F(IntlDialogTest, RateOutOfRangeStopsThePageSwitch)
 {
     run([](IntlDialog &d) {
@@ -383,6 +407,24 @@ TEST_F(IntlDialogTest, RateOutOfRangeStopsThePageSwitch)
     ASSERT_EQ(ScriptedMessages::current().shown().size(), 1);
     EXPECT_EQ(ScriptedMessages::current().shown()[0].text,
               QStringLiteral("Data must be in range 0.01 to 5000.00"));
+}
+
+TEST_F(IntlDialogTest, EnterOnARateOutOfRangeConvertsNothing)
+{
+    const IntlSettings before = intl;
+    EXPECT_FALSE(run([](IntlDialog &d) {
+        choose(d, "Ostland");
+        type(d.rateField(), QStringLiteral("9999"));
+        QTest::keyClick(d.rateField(), Qt::Key_Return);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_TRUE(d.rateField()->hasFocus());
+        EXPECT_EQ(d.rateField()->text(), QStringLiteral("5000.00"));
+    }));
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(conversions.isEmpty());
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(intl, before);
+    EXPECT_EQ(ScriptedMessages::current().shown().size(), 1);
 }
 
 TEST_F(IntlDialogTest, SpinnerStepsTheRate)

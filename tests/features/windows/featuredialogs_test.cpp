@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -106,6 +108,17 @@ TEST_F(ProductNameDialogTest, MoreThanTwentyCharactersCannotBeTyped)
     EXPECT_EQ(dialog->nameBox()->text(), "Twenty-one character");
 }
 
+TEST_F(ProductNameDialogTest, TheNameRefusesTextTheFileCannotHold)
+{
+    auto dialog = make();
+    dialog->show();
+    dialog->nameBox()->setFocus();
+    dialog->nameBox()->end(false);
+    QGuiApplication::clipboard()->setText(QStringLiteral(" \u0416"));
+    QTest::keyClick(dialog->nameBox(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(dialog->nameBox()->text(), "Vantry NetControl");
+}
+
 TEST_F(ProductNameDialogTest, CancelAsksOnlyAboutChanges)
 {
     auto unchanged = make();
@@ -182,6 +195,41 @@ TEST_F(AddFeatureDialogTest, AGivenFeatureIsReadOnlyAndTheBenefitIsHeldTo128)
     AddFeatureDialog typed(QString(), QString(), dialogOK, nullptr);
     typed.benefitBox()->setPlainText(QString(200, u'b'));
     EXPECT_EQ(typed.benefitBox()->toPlainText().size(), 128);
+}
+
+TEST_F(AddFeatureDialogTest, TheFirstBoxThatTakesKeysHasTheFocus)
+{
+    struct Case {
+        const char *feature;
+        const char *benefit;
+        int focused; // 0 the name, 1 the benefit, -1 neither
+    };
+    const Case cases[] = {{"", "", 0}, {"Alerts", "", 1}, {"Alerts", "Pages the operator.", -1}};
+    for (const Case &c : cases) {
+        AddFeatureDialog dialog(QString::fromLatin1(c.feature), QString::fromLatin1(c.benefit), dialogOK,
+                                nullptr);
+        QWidget *expected = c.focused == 0 ? static_cast<QWidget *>(dialog.nameBox())
+                            : c.focused == 1 ? static_cast<QWidget *>(dialog.benefitBox())
+                                             : nullptr;
+        if (expected)
+            EXPECT_EQ(dialog.focusWidget(), expected) << c.feature;
+        else
+            EXPECT_TRUE(dialog.focusWidget() != dialog.nameBox() && dialog.focusWidget() != dialog.benefitBox());
+    }
+}
+
+TEST_F(AddFeatureDialogTest, BoxesRefuseTextTheFeatureFileCannotHold)
+{
+    AddFeatureDialog dialog(QString(), QString(), dialogOK, nullptr);
+    dialog.show();
+    QGuiApplication::clipboard()->setText(QStringLiteral("\u65e5\u672c"));
+    for (QWidget *box : {static_cast<QWidget *>(dialog.nameBox()), static_cast<QWidget *>(dialog.benefitBox())}) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    }
+    EXPECT_EQ(dialog.nameBox()->text(), "Feature");
+    EXPECT_EQ(dialog.benefitBox()->toPlainText(), "Benefit");
 }
 
 class DeleteFeaturesDialogTest : public ::testing::Test
