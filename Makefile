@@ -29,9 +29,9 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300 $(CTEST_FLAGS)
 
 # The unit and widget tests again, built with AddressSanitizer and
-# UndefinedBehaviorSanitizer in a build tree of their own. The end-to-end walks
-# (label e2e) stay with the plain build: under the sanitizers the program runs
-# on a real display, where the walks' time limits do not hold.
+# UndefinedBehaviorSanitizer in a build tree of their own. The end-to-end cases
+# (label e2e) run with the plain build only: the instrumented program does not
+# yet end every start-and-exit case with exit code 0.
 SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
