@@ -64,9 +64,14 @@ bool canEncode(QStringView text)
     return true;
 }
 
+// Every mark at the start goes: a file saved twice by an editor that adds one
+// would otherwise start with a mark again once this program writes it back,
+// and the next read would see another file.
 QByteArrayView withoutByteOrderMark(QByteArrayView bytes)
 {
-    return bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
+    while (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    return bytes;
 }
 
 } // namespace cp1252

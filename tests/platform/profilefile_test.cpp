@@ -360,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MarkCase{"BeforeAComment", "\xEF\xBB\xBF; saved\r\n[A]\r\n", {QStringLiteral("A")}},
                       // Anywhere else it is text of the line: "ï»¿[B]" names no section.
                       MarkCase{"OnALaterLine", "[A]\r\n\xEF\xBB\xBF[B]\r\n", {QStringLiteral("A")}},
-                      MarkCase{"Twice", "\xEF\xBB\xBF\xEF\xBB\xBF[A]\r\n", {}}),
+                      MarkCase{"Twice", "\xEF\xBB\xBF\xEF\xBB\xBF[A]\r\n", {QStringLiteral("A")}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ProfileFile, AFileWithAByteOrderMarkIsWrittenBackWithoutOne)
