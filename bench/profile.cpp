@@ -1,6 +1,7 @@
 // Loading and saving an analysis: 600 keys in 25 sections, read and written
 // through the typed routines inside one batch, as the analysis files are.
 #include "common/ini.h"
+#include "platform/core/profilefile.h"
 #include "platform/core/profilestore.h"
 
 #include <benchmark/benchmark.h>
@@ -84,6 +85,22 @@ void BM_SaveAnalysis(benchmark::State &state)
         double(profilestore::savedFileCount() - savedBefore) / double(state.iterations());
 }
 BENCHMARK(BM_SaveAnalysis)->Unit(benchmark::kMillisecond);
+
+
+// Parsing alone, one section of state.range(0) keys: the cost must grow in step
+// with the file.
+void BM_ParseOneLongSection(benchmark::State &state)
+{
+    QByteArray bytes = "[Views]\r\n";
+    for (int k = 1; k <= state.range(0); ++k)
+        bytes += "Feature" + QByteArray::number(k) + "Benefit=Saves a visit to the desk\r\n";
+    for (auto _ : state) {
+        const ProfileFile file = ProfileFile::parse(bytes);
+        benchmark::DoNotOptimize(file.isModified());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+}
+BENCHMARK(BM_ParseOneLongSection)->Arg(28'000)->Arg(280'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

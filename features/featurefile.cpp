@@ -10,6 +10,7 @@
 #include "platform/core/profilestore.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -26,7 +27,17 @@ QString section()
 // "Feature" k and the suffix, without blanks: "Feature12Name".
 QString featureKey(int k, const char *suffix)
 {
-    return QStringLiteral("Feature") + QString::number(k) + QLatin1String(suffix);
+    // Built in one allocation: a load or save of a long list builds hundreds of thousands.
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, k).ptr;
+    const QLatin1StringView number(digits, end - digits);
+    const QLatin1StringView tail(suffix);
+    QString key;
+    key.reserve(7 + number.size() + tail.size());
+    key += QLatin1StringView("Feature");
+    key += number;
+    key += tail;
+    return key;
 }
 
 constexpr const char *kFeatureSuffixes[] = {"Name",    "Importance", "Primary", "Other",

@@ -33,12 +33,20 @@ namespace cp1252 {
 
 QString decode(QByteArrayView bytes)
 {
-    QString out;
-    out.resize(bytes.size());
+    // Outside 0x80..0x9F the bytes are Latin-1, which Qt widens fast; the few
+    // others are put right afterwards.
+    QString out = QString::fromLatin1(bytes);
+    bool anyHigh = false;
+    for (const char b : bytes)
+        anyHigh |= static_cast<unsigned char>(static_cast<unsigned char>(b) - 0x80u) < 0x20u;
+    if (!anyHigh)
+        return out;
     QChar *dst = out.data();
-    for (char b : bytes) {
+    for (const char b : bytes) {
         const auto u = static_cast<unsigned char>(b);
-        *dst++ = QChar(u >= 0x80 && u < 0xA0 ? kHighControls[u - 0x80] : char16_t(u));
+        if (u >= 0x80 && u < 0xA0)
+            *dst = QChar(kHighControls[u - 0x80]);
+        ++dst;
     }
     return out;
 }

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
-#include <QMultiHash>
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -51,28 +50,58 @@ public:
     void setModified(bool modified) { m_modified = modified; }
 
 private:
-    // Where each name stands: the first position of a name (the one that is
-    // searched) and the positions of its duplicates, by the name folded to
-    // lower case. Keeps reading, writing and deleting linear in the file's size.
+    // Where each name stands: the positions of the names, found by the name
+    // without regard to case. A table of (hash, position) slots searched from the
+    // hash onwards, so building and searching it allocates nothing per name; the
+    // names stay where they are, and the caller says how to read the name at a
+    // position. Duplicates are all held; the first in the file is the one found.
     class NameIndex
     {
     public:
-        void add(const QString &folded, size_t position);
-        std::optional<size_t> first(const QString &folded) const;
-        // Every position of the name, first one first; the name leaves the index.
-        std::vector<size_t> take(const QString &folded);
+        struct Entry {
+            size_t hash;
+            size_t position;
+        };
+        void reserve(size_t count);
+        void add(size_t hash, size_t position);
+        // Many at once, as a whole file is indexed: the table's memory is fetched
+        // ahead of each insertion, so a large index is not built one cache miss at a
+        // time. duplicate(position) is called for each entry whose name was added before.
+        template <class NameAt, class Duplicate>
+        void addAll(const std::vector<Entry> &entries, const NameAt &nameAt, const Duplicate &duplicate);
+        template <class NameAt>
+        std::optional<size_t> first(QStringView name, size_t hash, const NameAt &nameAt) const;
+        // Every position of the name; the name leaves the index.
+        template <class NameAt> std::vector<size_t> take(QStringView name, size_t hash, const NameAt &nameAt);
         void clear();
 
     private:
-        QHash<QString, size_t> m_first;
-        QMultiHash<QString, size_t> m_duplicates;
+        // A slot keeps the lower half of the hash (enough to find its place in
+        // any table this class builds) and the position: eight bytes, so that a
+        // large index stays small.
+        static constexpr uint32_t kEmpty = UINT32_MAX;
+        static constexpr uint32_t kTaken = UINT32_MAX - 1;
+        struct Slot {
+            uint32_t hash = 0;
+            uint32_t position = kEmpty;
+        };
+        void insert(Slot slot);
+        void rebuild(size_t capacity);
+
+        std::vector<Slot> m_slots; // a power of two long, or empty
+        size_t m_filled = 0;       // slots that are not empty, taken ones included
+        size_t m_live = 0;
     };
 
     struct Line {
-        QString text;          // the line as it stands in the file
-        QString key;           // for a key line: its trimmed key as spelt; else empty
-        qsizetype equals = -1; // for a key line: the position of its "="
-        bool removed = false;  // deleted, left out when written; dropped at the next compaction
+        QString text;            // the line as it stands in the file
+        int32_t keyStart = 0;    // for a key line: where its trimmed key stands in text
+        int32_t keyLength = 0;
+        int32_t equals = -1;     // for a key line: the position of its "="; else -1
+        uint32_t hash = 0;       // for a key line: the lower half of its key's nameHash()
+        bool removed = false;    // deleted, left out when written; dropped at the next compaction
+        bool duplicate = false;  // a key line whose key an earlier line of the section has
+        QStringView key() const { return QStringView(text).sliced(keyStart, keyLength); }
     };
     struct Section {
         QString headerText;    // the header line as it stands ("[Name]")
@@ -82,20 +111,29 @@ private:
         std::vector<Line> lines;
         NameIndex keys;        // the key lines that are not removed
         size_t removedLines = 0;
+        mutable size_t lastFound = 0; // the line of the key found last, tried first next time
     };
 
-    static Line classify(QString text);
-    static QString folded(QStringView name);
+    struct LineShape; // where a line's parts stand
+    static Line classify(QString text, const LineShape &shape);
+    static size_t nameHash(QStringView name);
+    static bool sameName(QStringView a, QStringView b);
     Section *findSection(QStringView trimmedName);
     const Section *findSection(QStringView trimmedName) const;
     static std::optional<size_t> findKey(const Section &section, QStringView trimmedKey);
     void indexSection(size_t position);
+    void indexSections();
     static void indexKeys(Section &section);
     static void compact(Section &section);
     void compactSections();
     // The last section still in the file, with removed lines at its end dropped.
     Section &lastSection();
 
+    // The decoded text of the parsed file. Lines and names read from it refer to
+    // it without a copy (QString::fromRawData); it is never changed, and copies of
+    // the file share it, so it outlives every line that refers to it. What leaves
+    // the class is always copied out.
+    QString m_source;
     std::vector<Section> m_sections; // [0]: the lines before the first header
     NameIndex m_sectionIndex;        // the sections with a header that are not removed
     size_t m_removedSections = 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 
 #include <vector>
@@ -145,6 +146,21 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"Tail", "Last", "ok"},          // text after "]"
                       ReadCase{"\u00fcBERSICHT", "gr\u00d6\u00dfE", "gross"}, // case beyond ASCII
                       ReadCase{"Nowhere", "Key", std::nullopt}));
+
+// Lookups remember where the last key stood; whatever the order of the
+// questions, a duplicate further down is never the answer.
+TEST(ProfileFile, ReadsInAnyOrderFindTheFirstOfDuplicateKeys)
+{
+    const ProfileFile file = ProfileFile::parse("[S]\r\na=1\r\nb=2\r\nA=dup\r\nc=3\r\nB=dup\r\n");
+    const std::vector<std::vector<const char *>> orders = {
+        {"a", "b", "a", "c", "b"}, {"b", "a", "c", "b", "a"}, {"c", "b", "a", "b", "c"}};
+    const QHash<QString, QString> expected = {
+        {QStringLiteral("a"), QStringLiteral("1")}, {QStringLiteral("b"), QStringLiteral("2")}, {QStringLiteral("c"), QStringLiteral("3")}};
+    for (const auto &order : orders) {
+        for (const char *key : order)
+            EXPECT_EQ(file.value(u"S", QString::fromLatin1(key)), expected.value(QString::fromLatin1(key))) << key;
+    }
+}
 
 TEST(ProfileFile, KeysAndSectionsInFileOrder)
 {
