@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <limits>
 
@@ -24,19 +25,17 @@ QString section()
     return QString::fromLatin1(FEATURE_SECTION);
 }
 
-// "Feature" k and the suffix, without blanks: "Feature12Name".
+// "Feature" k and the suffix, without blanks: "Feature12Name". Written in place:
+// a load or save of a long list builds hundreds of thousands.
 QString featureKey(int k, const char *suffix)
 {
-    // Built in one allocation: a load or save of a long list builds hundreds of thousands.
-    char digits[12];
-    const auto end = std::to_chars(digits, digits + sizeof digits, k).ptr;
-    const QLatin1StringView number(digits, end - digits);
-    const QLatin1StringView tail(suffix);
-    QString key;
-    key.reserve(7 + number.size() + tail.size());
-    key += QLatin1StringView("Feature");
-    key += number;
-    key += tail;
+    char text[48];
+    char *end = std::copy_n("Feature", 7, text);
+    end = std::to_chars(end, text + 16, k).ptr;
+    const size_t suffixLength = std::min<size_t>(std::strlen(suffix), size_t(text + sizeof text - end));
+    end = std::copy_n(suffix, suffixLength, end);
+    QString key(end - text, Qt::Uninitialized);
+    std::copy(text, end, key.data());
     return key;
 }
 

@@ -32,45 +32,228 @@ QStringView cleanName(QStringView name, QString &storage)
     return storage;
 }
 
-QString keyLine(QStringView key, QStringView value)
+// The bytes whose characters are blanks (QChar::isSpace): tab to carriage
+// return, the space and the no-break space (0xA0).
+bool isBlankByte(char c)
 {
-    QString line;
+    const auto u = static_cast<unsigned char>(c);
+    return u == 0x20 || (u >= 0x09 && u <= 0x0d) || u == 0xa0;
+}
+
+QByteArrayView trimmedBytes(QByteArrayView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlankByte(text[begin]))
+        ++begin;
+    while (end > begin && isBlankByte(text[end - 1]))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+bool isBlank(QByteArrayView line)
+{
+    return std::all_of(line.begin(), line.end(), isBlankByte);
+}
+
+QByteArray keyLine(QByteArrayView key, QByteArrayView value)
+{
+    QByteArray line;
     line.reserve(key.size() + 1 + value.size());
     line += key;
-    line += u'=';
+    line += '=';
     line += value;
     return line;
 }
 
-bool isBlank(const QString &line)
+// A part of the parsed file, referred to without a copy.
+QByteArray sourcePart(QByteArrayView part)
 {
-    return QStringView(line).trimmed().isEmpty();
+    return QByteArray::fromRawData(part.data(), part.size());
+}
+
+// Calls take(line) for each line of text, without its line end (CR LF or LF).
+template <class Take> void forEachLine(QByteArrayView text, Take &&take)
+{
+    const char *at = text.data();
+    const char *const end = at + text.size();
+    while (at < end) {
+        const void *found = std::memchr(at, '\n', size_t(end - at));
+        const char *newline = found ? static_cast<const char *>(found) : end;
+        const char *lineEnd = newline > at && newline[-1] == '\r' ? newline - 1 : newline;
+        take(QByteArrayView(at, lineEnd - at));
+        at = newline + 1;
+    }
 }
 
 // How many lines stand before the first section and in each one after it,
 // judged from the first character of each line only ("[" after blanks): enough to
-// size the sections' line lists before the real reading. Over the bytes, where
-// the line structure is plain ASCII, so that the library's memchr does the scanning.
-std::vector<size_t> estimatedLineCounts(QByteArrayView bytes)
+// size the sections' line lists before the real reading.
+std::vector<size_t> estimatedLineCounts(QByteArrayView text)
 {
     std::vector<size_t> counts(1, 0);
-    const char *at = bytes.data();
-    const char *const end = at + bytes.size();
-    while (at < end) {
-        const char *p = at;
-        while (p < end && (*p == ' ' || *p == '\t'))
-            ++p;
-        if (p < end && *p == '[')
+    forEachLine(text, [&](QByteArrayView line) {
+        qsizetype i = 0;
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+            ++i;
+        if (i < line.size() && line[i] == '[')
             counts.push_back(0);
         else
             ++counts.back();
-        const void *newline = std::memchr(p, '\n', size_t(end - p));
-        at = newline ? static_cast<const char *>(newline) + 1 : end;
-    }
+    });
     return counts;
 }
 
+char16_t asciiLower(char16_t u)
+{
+    return u >= u'A' && u <= u'Z' ? char16_t(u | 0x20) : u;
+}
+
+bool isAscii(QByteArrayView text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool isAscii(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// ---- the hash of a name -------------------------------------------------------
+//
+// Names match as the old platform matched them: without regard to case, by
+// simple case folding. A name hashes as the UTF-16 units of its folded text, four
+// at a time, whether it is asked for as a string or held as the file's bytes.
+// Names are nearly always ASCII: those are lowered here without Qt's tables and
+// without a copy; any other is folded by Qt first.
+
+uint64_t finalMix(uint64_t h)
+{
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    return h;
+}
+
+uint64_t mixWord(uint64_t h, uint64_t word)
+{
+    return ((h << 5 | h >> 59) ^ word) * 0x9e3779b97f4a7c15ull;
+}
+
+// Four UTF-16 units of ASCII with their letters lowered: a unit is at most
+// 0x7F, so no sum carries into the next one.
+uint64_t lowerAsciiUnits(uint64_t units)
+{
+    constexpr uint64_t kEach = 0x0001000100010001ull;
+    const uint64_t atLeastA = units + kEach * (0x80 - 'A');
+    const uint64_t aboveZ = units + kEach * (0x80 - 'Z' - 1);
+    return units | (((atLeastA ^ aboveZ) & (kEach * 0x80)) >> 2);
+}
+
+constexpr uint64_t kUnitsBeyondAscii = 0xff80ff80ff80ff80ull;
+
+uint64_t hashStart(qsizetype size)
+{
+    return 0x243f6a8885a308d3ull ^ uint64_t(size);
+}
+
+// The next four units from position i, the ones past the end as 0.
+uint64_t unitsAt(QStringView text, qsizetype i)
+{
+    uint64_t word = 0;
+    if (i + 4 <= text.size()) {
+        std::memcpy(&word, text.utf16() + i, sizeof word);
+        return word;
+    }
+    for (qsizetype k = 0; i + k < text.size(); ++k)
+        word |= uint64_t(text[i + k].unicode()) << (16 * k);
+    return word;
+}
+
+// The next four bytes from position i, each widened to a unit.
+uint64_t bytesAsUnitsAt(QByteArrayView text, qsizetype i)
+{
+    uint64_t word = 0;
+    if (i + 4 <= text.size()) {
+        uint32_t bytes;
+        std::memcpy(&bytes, text.data() + i, sizeof bytes);
+        const uint64_t b = bytes;
+        return (b & 0xff) | (b & 0xff00) << 8 | (b & 0xff0000) << 16 | (b & 0xff000000) << 24;
+    }
+    for (qsizetype k = 0; i + k < text.size(); ++k)
+        word |= uint64_t(static_cast<unsigned char>(text[i + k])) << (16 * k);
+    return word;
+}
+
+// Units that are folded already.
+uint64_t foldedUnitsHash(QStringView folded)
+{
+    uint64_t h = hashStart(folded.size());
+    for (qsizetype i = 0; i < folded.size(); i += 4)
+        h = mixWord(h, unitsAt(folded, i));
+    return finalMix(h);
+}
+
+// ASCII lowered on the way; nullopt at a character past ASCII.
+template <class Text, class WordAt> std::optional<uint64_t> asciiHash(Text name, WordAt wordAt)
+{
+    uint64_t h = hashStart(name.size());
+    for (qsizetype i = 0; i < name.size(); i += 4) {
+        const uint64_t word = wordAt(name, i);
+        if (word & kUnitsBeyondAscii)
+            return std::nullopt;
+        h = mixWord(h, lowerAsciiUnits(word));
+    }
+    return finalMix(h);
+}
+
 } // namespace
+
+size_t ProfileFile::nameHash(QStringView name)
+{
+    if (const std::optional<uint64_t> ascii = asciiHash(name, unitsAt))
+        return size_t(*ascii);
+    return size_t(foldedUnitsHash(name.toString().toCaseFolded()));
+}
+
+size_t ProfileFile::nameHash(QByteArrayView name)
+{
+    if (const std::optional<uint64_t> ascii = asciiHash(name, bytesAsUnitsAt))
+        return size_t(*ascii);
+    return size_t(foldedUnitsHash(cp1252::decode(name).toCaseFolded()));
+}
+
+bool ProfileFile::sameName(QByteArrayView held, QStringView asked)
+{
+    if (held.size() == asked.size()) {
+        // Four characters at a time while both are ASCII: a difference there is
+        // final, as folding keeps every character in its place.
+        qsizetype i = 0;
+        for (; i < held.size(); i += 4) {
+            const uint64_t a = bytesAsUnitsAt(held, i);
+            const uint64_t b = unitsAt(asked, i);
+            if ((a | b) & kUnitsBeyondAscii)
+                break;
+            if (lowerAsciiUnits(a) != lowerAsciiUnits(b))
+                return false;
+        }
+        if (i >= held.size())
+            return true;
+    } else if (isAscii(held) && isAscii(asked)) {
+        return false; // of two lengths, they may fold alike only through a character past ASCII
+    }
+    return cp1252::decode(held).toCaseFolded() == asked.toString().toCaseFolded();
+}
+
+bool ProfileFile::sameName(QByteArrayView a, QByteArrayView b)
+{
+    if (isAscii(a) && isAscii(b)) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return asciiLower(char16_t(x)) == asciiLower(char16_t(y));
+               });
+    }
+    return sameName(a, cp1252::decode(b));
+}
 
 // ---- the name index ---------------------------------------------------------
 
@@ -114,17 +297,23 @@ void ProfileFile::NameIndex::add(size_t hash, size_t position)
     insert(Slot{uint32_t(hash), uint32_t(position)});
 }
 
-template <class NameAt, class Duplicate>
-void ProfileFile::NameIndex::addAll(const std::vector<Entry> &entries, const NameAt &nameAt,
+template <class HashAt, class NameAt, class Duplicate>
+void ProfileFile::NameIndex::addAll(size_t count, const HashAt &hashAt, const NameAt &nameAt,
                                     const Duplicate &duplicate)
 {
-    reserve(m_live + entries.size());
+    std::vector<Slot> added;
+    added.reserve(count);
+    for (size_t position = 0; position < count; ++position) {
+        if (const std::optional<size_t> hash = hashAt(position))
+            added.push_back(Slot{uint32_t(*hash), uint32_t(position)});
+    }
+    reserve(m_live + added.size());
     const size_t mask = m_slots.size() - 1;
     constexpr size_t kAhead = 16;
-    for (size_t e = 0; e < entries.size(); ++e) {
-        if (e + kAhead < entries.size())
-            __builtin_prefetch(&m_slots[entries[e + kAhead].hash & mask], 1);
-        const Slot slot{uint32_t(entries[e].hash), uint32_t(entries[e].position)};
+    for (size_t a = 0; a < added.size(); ++a) {
+        if (a + kAhead < added.size())
+            __builtin_prefetch(&m_slots[added[a + kAhead].hash & mask], 1);
+        const Slot slot = added[a];
         // The search for a free slot passes every slot of the same name added before.
         bool seen = false;
         size_t i = slot.hash & mask;
@@ -158,23 +347,23 @@ std::optional<size_t> ProfileFile::NameIndex::first(QStringView name, size_t has
     return found;
 }
 
-template <class NameAt>
-std::vector<size_t> ProfileFile::NameIndex::take(QStringView name, size_t hash, const NameAt &nameAt)
+template <class NameAt, class Taken>
+size_t ProfileFile::NameIndex::take(QStringView name, size_t hash, const NameAt &nameAt, const Taken &taken)
 {
-    std::vector<size_t> out;
+    size_t count = 0;
     if (m_slots.empty())
-        return out;
+        return count;
     const size_t mask = m_slots.size() - 1;
     for (size_t i = hash & mask; m_slots[i].position != kEmpty; i = (i + 1) & mask) {
         Slot &slot = m_slots[i];
         if (slot.hash == uint32_t(hash) && slot.position != kTaken && sameName(nameAt(slot.position), name)) {
-            out.push_back(slot.position);
+            taken(size_t(slot.position));
             slot.position = kTaken;
             --m_live;
+            ++count;
         }
     }
-    std::sort(out.begin(), out.end());
-    return out;
+    return count;
 }
 
 void ProfileFile::NameIndex::clear()
@@ -193,105 +382,6 @@ ProfileFile::ProfileFile()
     m_sections.push_back(std::move(preamble));
 }
 
-namespace {
-
-char16_t asciiLower(char16_t u)
-{
-    return u >= u'A' && u <= u'Z' ? char16_t(u | 0x20) : u;
-}
-
-uint64_t finalMix(uint64_t h)
-{
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdull;
-    h ^= h >> 33;
-    return h;
-}
-
-uint64_t mixWord(uint64_t h, uint64_t word)
-{
-    return ((h << 5 | h >> 59) ^ word) * 0x9e3779b97f4a7c15ull;
-}
-
-// Four UTF-16 units of ASCII with their letters lowered: a unit is at most
-// 0x7F, so no sum carries into the next one.
-uint64_t lowerAsciiUnits(uint64_t units)
-{
-    constexpr uint64_t kEach = 0x0001000100010001ull;
-    const uint64_t atLeastA = units + kEach * (0x80 - 'A');
-    const uint64_t aboveZ = units + kEach * (0x80 - 'Z' - 1);
-    return units | (((atLeastA ^ aboveZ) & (kEach * 0x80)) >> 2);
-}
-
-constexpr uint64_t kBeyondAscii = 0xff80ff80ff80ff80ull;
-
-// The hash of units that are folded already (lowerAscii false), or of ASCII
-// units whose letters are lowered on the way; nullopt when lowerAscii meets a
-// unit past ASCII.
-std::optional<uint64_t> unitsHash(QStringView name, bool lowerAscii)
-{
-    const char16_t *units = name.utf16();
-    const qsizetype size = name.size();
-    uint64_t h = 0x243f6a8885a308d3ull ^ uint64_t(size);
-    qsizetype i = 0;
-    for (; i + 4 <= size; i += 4) {
-        uint64_t word;
-        std::memcpy(&word, units + i, sizeof word);
-        if (lowerAscii) {
-            if (word & kBeyondAscii)
-                return std::nullopt;
-            word = lowerAsciiUnits(word);
-        }
-        h = mixWord(h, word);
-    }
-    if (i < size) {
-        uint64_t word = 0;
-        std::memcpy(&word, units + i, sizeof(char16_t) * size_t(size - i));
-        if (lowerAscii) {
-            if (word & kBeyondAscii)
-                return std::nullopt;
-            word = lowerAsciiUnits(word);
-        }
-        h = mixWord(h, word);
-    }
-    return finalMix(h);
-}
-
-} // namespace
-
-// Names match as the old platform matched them: without regard to case, by
-// simple case folding. Names are nearly always ASCII: those are settled here
-// four characters at a time, without Qt's tables and without a copy; a folded
-// name past ASCII hashes as its ASCII twin would.
-size_t ProfileFile::nameHash(QStringView name)
-{
-    if (const std::optional<uint64_t> ascii = unitsHash(name, true))
-        return size_t(*ascii);
-    return size_t(*unitsHash(name.toString().toCaseFolded(), false));
-}
-
-bool ProfileFile::sameName(QStringView a, QStringView b)
-{
-    if (a == b)
-        return true; // as spelt in the file, mostly
-    const qsizetype common = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < common; ++i) {
-        const char16_t x = a[i].unicode();
-        const char16_t y = b[i].unicode();
-        if (x >= 0x80 || y >= 0x80)
-            return a.toString().toCaseFolded() == b.toString().toCaseFolded();
-        if (asciiLower(x) != asciiLower(y))
-            return false;
-    }
-    if (a.size() == b.size())
-        return true;
-    // The longer one may still fold to the shorter only through a character past ASCII.
-    const QStringView rest = a.size() > b.size() ? a.sliced(common) : b.sliced(common);
-    if (std::all_of(rest.begin(), rest.end(), [](QChar c) { return c.unicode() < 0x80; }))
-        return false;
-    return a.toString().toCaseFolded() == b.toString().toCaseFolded();
-}
-
 // Where the parts of a line stand that tell what it is. Only the start of a
 // line is looked at, up to its first "=": a value is never scanned.
 struct ProfileFile::LineShape {
@@ -299,45 +389,44 @@ struct ProfileFile::LineShape {
     qsizetype firstEquals = -1; // not looked for in a comment
     qsizetype lastClose = -1;   // the last "]", looked for only when the line starts with "["
 
-    explicit LineShape(QStringView line)
+    explicit LineShape(QByteArrayView line)
     {
         qsizetype i = 0;
-        while (i < line.size() && line[i].isSpace())
+        while (i < line.size() && isBlankByte(line[i]))
             ++i;
         if (i == line.size())
             return;
         firstNonBlank = i;
-        if (line[i] == u'[')
-            lastClose = line.lastIndexOf(u']');
-        else if (line[i] == u';')
+        if (line[i] == '[')
+            lastClose = line.lastIndexOf(']');
+        else if (line[i] == ';')
             return;
-        for (; i < line.size(); ++i) {
-            if (line[i] == u'=') {
-                firstEquals = i;
-                break;
-            }
-        }
+        const void *equals = std::memchr(line.data() + i, '=', size_t(line.size() - i));
+        if (equals)
+            firstEquals = static_cast<const char *>(equals) - line.data();
     }
 
     // The name of a section header, or nullopt when the line is none: "[" first and a
     // "]" somewhere after it (the last one counts, so "[A] ; note" names A).
-    std::optional<QStringView> headerName(QStringView line) const
+    std::optional<QByteArrayView> headerName(QByteArrayView line) const
     {
         if (lastClose <= firstNonBlank)
             return std::nullopt;
-        return line.sliced(firstNonBlank + 1, lastClose - firstNonBlank - 1).trimmed();
+        return trimmedBytes(line.sliced(firstNonBlank + 1, lastClose - firstNonBlank - 1));
     }
 };
 
-ProfileFile::Line ProfileFile::classify(QString text, const LineShape &shape)
+ProfileFile::Line ProfileFile::classify(QByteArray text, const LineShape &shape)
 {
     Line line;
     line.text = std::move(text);
     // The key is what stands before the first "=", without its blanks; a comment has none.
     if (shape.firstEquals < 0 || shape.firstNonBlank >= shape.firstEquals)
         return line;
+    // Read through a view: indexing the array itself would copy the file's bytes.
+    const QByteArrayView held(line.text);
     qsizetype keyEnd = shape.firstEquals;
-    while (line.text[keyEnd - 1].isSpace())
+    while (isBlankByte(held[keyEnd - 1]))
         --keyEnd;
     line.keyStart = int32_t(shape.firstNonBlank);
     line.keyLength = int32_t(keyEnd - shape.firstNonBlank);
@@ -348,84 +437,67 @@ ProfileFile::Line ProfileFile::classify(QString text, const LineShape &shape)
 
 void ProfileFile::indexKeys(Section &section)
 {
-    std::vector<NameIndex::Entry> entries;
-    entries.reserve(section.lines.size() - section.removedLines);
-    for (size_t i = 0; i < section.lines.size(); ++i) {
-        const Line &line = section.lines[i];
-        if (line.equals >= 0 && !line.removed)
-            entries.push_back({line.hash, i});
-    }
+    const std::vector<Line> &lines = section.lines;
     section.keys.clear();
     section.keys.addAll(
-        entries, [&section](size_t i) { return section.lines[i].key(); },
-        [&section](size_t i) { section.lines[i].duplicate = true; });
+        lines.size(),
+        [&lines](size_t i) -> std::optional<size_t> {
+            const Line &line = lines[i];
+            if (line.equals < 0 || line.removed)
+                return std::nullopt;
+            return line.hash;
+        },
+        [&lines](size_t i) { return lines[i].key(); }, [&section](size_t i) { section.lines[i].duplicate = true; });
 }
 
 void ProfileFile::indexSection(size_t position)
 {
     const Section &section = m_sections[position];
     if (section.hasHeader && !section.removed)
-        m_sectionIndex.add(nameHash(section.name), position);
+        m_sectionIndex.add(nameHash(QByteArrayView(section.name)), position);
 }
 
 void ProfileFile::indexSections()
 {
-    std::vector<NameIndex::Entry> entries;
-    entries.reserve(m_sections.size());
-    for (size_t i = 0; i < m_sections.size(); ++i) {
-        const Section &section = m_sections[i];
-        if (section.hasHeader && !section.removed)
-            entries.push_back({nameHash(section.name), i});
-    }
     m_sectionIndex.clear();
     m_sectionIndex.addAll(
-        entries, [this](size_t i) { return QStringView(m_sections[i].name); }, [](size_t) {});
+        m_sections.size(),
+        [this](size_t i) -> std::optional<size_t> {
+            const Section &section = m_sections[i];
+            if (!section.hasHeader || section.removed)
+                return std::nullopt;
+            return nameHash(QByteArrayView(section.name));
+        },
+        [this](size_t i) { return QByteArrayView(m_sections[i].name); },
+        [this](size_t i) { m_sections[i].duplicate = true; });
 }
-
-namespace {
-
-// Calls take(line) for each line of text, without its line end (CR LF or LF).
-template <class Take> void forEachLine(QStringView text, Take &&take)
-{
-    qsizetype start = 0;
-    const qsizetype size = text.size();
-    while (start < size) {
-        qsizetype end = text.indexOf(u'\n', start);
-        if (end < 0)
-            end = size;
-        qsizetype lineEnd = end;
-        if (lineEnd > start && text[lineEnd - 1] == u'\r')
-            --lineEnd;
-        take(text.sliced(start, lineEnd - start));
-        start = end + 1;
-    }
-}
-
-} // namespace
 
 ProfileFile ProfileFile::parse(const QByteArray &bytes)
 {
     ProfileFile file;
-    file.m_source = cp1252::decode(cp1252::withoutByteOrderMark(bytes));
+    // The lines refer to the bytes, so they are held by this file: shared with
+    // the caller's copy, or copied when the caller's refer to memory of its own
+    // (raw data has no capacity of its own).
+    file.m_source = bytes.isEmpty() || bytes.capacity() > 0 ? bytes : QByteArray(bytes.constData(), bytes.size());
+    const QByteArrayView text = cp1252::withoutByteOrderMark(file.m_source);
 
     // About how many lines each section has, so that its lines are mostly held in
     // one allocation: a long section grown line by line would be copied many times.
-    const std::vector<size_t> lineCounts = estimatedLineCounts(cp1252::withoutByteOrderMark(bytes));
+    const std::vector<size_t> lineCounts = estimatedLineCounts(text);
     file.m_sections.reserve(lineCounts.size());
     file.m_sections.back().lines.reserve(lineCounts.front());
 
-    forEachLine(file.m_source, [&](QStringView line) {
-        QString lineText = QString::fromRawData(line.data(), line.size());
+    forEachLine(text, [&](QByteArrayView line) {
         const LineShape shape(line);
         if (const auto name = shape.headerName(line)) {
             Section section;
-            section.name = QString::fromRawData(name->data(), name->size());
-            section.headerText = std::move(lineText);
+            section.name = sourcePart(*name);
+            section.headerText = sourcePart(line);
             const size_t estimate = file.m_sections.size();
             section.lines.reserve(estimate < lineCounts.size() ? lineCounts[estimate] : 0);
             file.m_sections.push_back(std::move(section));
         } else {
-            file.m_sections.back().lines.push_back(classify(std::move(lineText), shape));
+            file.m_sections.back().lines.push_back(classify(sourcePart(line), shape));
         }
     });
     file.indexSections();
@@ -442,31 +514,41 @@ QByteArray ProfileFile::serialize() const
         for (const Line &line : section.lines)
             size += line.text.size() + 2;
     }
-    QString text;
-    text.reserve(size);
+    QByteArray out;
+    out.reserve(size);
     for (const Section &section : m_sections) {
         if (section.removed)
             continue;
         if (section.hasHeader) {
-            text += section.headerText;
-            text += QLatin1StringView("\r\n");
+            out += section.headerText;
+            out += "\r\n";
         }
         for (const Line &line : section.lines) {
             if (line.removed)
                 continue;
-            text += line.text;
-            text += QLatin1StringView("\r\n");
+            out += line.text;
+            out += "\r\n";
         }
     }
-    return cp1252::encode(text);
+    return out;
 }
 
 ProfileFile::Section *ProfileFile::findSection(QStringView trimmedName)
 {
+    // A load or save asks for one section many times over; one that is no
+    // duplicate is the only live section of its name.
+    if (m_lastSection < m_sections.size()) {
+        Section &last = m_sections[m_lastSection];
+        if (last.hasHeader && !last.removed && !last.duplicate && sameName(last.name, trimmedName))
+            return &last;
+    }
     const std::optional<size_t> at = m_sectionIndex.first(trimmedName, nameHash(trimmedName), [this](size_t i) {
-        return QStringView(m_sections[i].name);
+        return QByteArrayView(m_sections[i].name);
     });
-    return at ? &m_sections[*at] : nullptr;
+    if (!at)
+        return nullptr;
+    m_lastSection = *at;
+    return &m_sections[*at];
 }
 
 const ProfileFile::Section *ProfileFile::findSection(QStringView trimmedName) const
@@ -494,7 +576,7 @@ std::optional<size_t> ProfileFile::findKey(const Section &section, QStringView t
         }
     }
     const std::optional<size_t> found =
-        section.keys.first(trimmedKey, hash, [&section](size_t i) { return section.lines[i].key(); });
+        section.keys.first(trimmedKey, hash, [&lines](size_t i) { return lines[i].key(); });
     if (found)
         section.lastFound = *found;
     return found;
@@ -509,7 +591,7 @@ std::optional<QString> ProfileFile::value(QStringView section, QStringView key) 
     if (!i)
         return std::nullopt;
     const Line &line = s->lines[*i];
-    return QStringView(line.text).sliced(line.equals + 1).trimmed().toString();
+    return cp1252::decode(trimmedBytes(QByteArrayView(line.text).sliced(line.equals + 1)));
 }
 
 // Removed lines and sections are dropped once they make up half of what is
@@ -557,6 +639,7 @@ bool ProfileFile::setValue(QStringView section, QStringView key, QStringView val
     const QStringView valueText = hasLineBreak(value) ? QStringView(valueStorage = oneLine(value)) : value;
     if (keyName.isEmpty())
         return false; // "=value" would be no key line: nothing could read it back
+    const QByteArray valueBytes = cp1252::encode(valueText);
 
     Section *s = findSection(sectionName);
     if (!s) {
@@ -566,8 +649,8 @@ bool ProfileFile::setValue(QStringView section, QStringView key, QStringView val
         if (!fileIsEmpty && (last.lines.empty() || !isBlank(last.lines.back().text)))
             last.lines.push_back(Line());
         Section added;
-        added.name = sectionName.toString();
-        added.headerText = u'[' + added.name + u']';
+        added.name = cp1252::encode(sectionName);
+        added.headerText = '[' + added.name + ']';
         m_sections.push_back(std::move(added));
         indexSection(m_sections.size() - 1);
         s = &m_sections.back();
@@ -576,11 +659,10 @@ bool ProfileFile::setValue(QStringView section, QStringView key, QStringView val
     if (const std::optional<size_t> i = findKey(*s, keyName)) {
         // Keep the key as the file spells it; only the value changes.
         Line &line = s->lines[*i];
-        const qsizetype valueStart = line.equals + 1;
-        if (line.keyStart == 0 && line.equals == line.keyLength &&
-            QStringView(line.text).sliced(valueStart) == valueText)
+        if (line.keyStart == 0 && line.equals == line.keyLength && cp1252::canEncode(valueText) &&
+            QByteArrayView(line.text).sliced(line.equals + 1) == valueBytes)
             return false;
-        line.text = keyLine(line.key(), valueText);
+        line.text = keyLine(line.key(), valueBytes);
         line.keyStart = 0;
         line.equals = line.keyLength;
         m_modified = true;
@@ -600,11 +682,12 @@ bool ProfileFile::setValue(QStringView section, QStringView key, QStringView val
     s->removedLines -= size_t(lines.end() - kept);
     lines.erase(kept, lines.end());
 
+    const QByteArray keyBytes = cp1252::encode(keyName);
     Line line;
-    line.text = keyLine(keyName, valueText);
-    line.keyLength = int32_t(keyName.size());
-    line.equals = int32_t(keyName.size());
-    line.hash = uint32_t(nameHash(keyName));
+    line.text = keyLine(keyBytes, valueBytes);
+    line.keyLength = int32_t(keyBytes.size());
+    line.equals = int32_t(keyBytes.size());
+    line.hash = uint32_t(nameHash(QByteArrayView(keyBytes)));
     const size_t hash = line.hash;
     lines.insert(tail, std::move(line));
     s->keys.add(hash, insertAt);
@@ -618,13 +701,12 @@ bool ProfileFile::removeKey(QStringView section, QStringView key)
     if (!s)
         return false;
     const QStringView keyName = key.trimmed();
-    const std::vector<size_t> removed =
-        s->keys.take(keyName, nameHash(keyName), [s](size_t i) { return s->lines[i].key(); });
-    if (removed.empty())
+    const size_t removed = s->keys.take(
+        keyName, nameHash(keyName), [s](size_t i) { return s->lines[i].key(); },
+        [s](size_t i) { s->lines[i].removed = true; });
+    if (removed == 0)
         return false;
-    for (const size_t i : removed)
-        s->lines[i].removed = true;
-    s->removedLines += removed.size();
+    s->removedLines += removed;
     compact(*s);
     m_modified = true;
     return true;
@@ -633,13 +715,12 @@ bool ProfileFile::removeKey(QStringView section, QStringView key)
 bool ProfileFile::removeSection(QStringView section)
 {
     const QStringView name = section.trimmed();
-    const std::vector<size_t> removed =
-        m_sectionIndex.take(name, nameHash(name), [this](size_t i) { return QStringView(m_sections[i].name); });
-    if (removed.empty())
+    const size_t removed = m_sectionIndex.take(
+        name, nameHash(name), [this](size_t i) { return QByteArrayView(m_sections[i].name); },
+        [this](size_t i) { m_sections[i].removed = true; });
+    if (removed == 0)
         return false;
-    for (const size_t i : removed)
-        m_sections[i].removed = true;
-    m_removedSections += removed.size();
+    m_removedSections += removed;
     compactSections();
     m_modified = true;
     return true;
@@ -656,11 +737,10 @@ QStringList ProfileFile::keys(QStringView section) const
     const Section *s = findSection(section.trimmed());
     if (!s)
         return out;
-    // A line is listed where it is the first of its key.
-    for (size_t i = 0; i < s->lines.size(); ++i) {
-        const Line &line = s->lines[i];
-        if (line.equals >= 0 && !line.removed && findKey(*s, line.key()) == i)
-            out.append(line.key().toString());
+    // The first line of each key is the one that is no duplicate.
+    for (const Line &line : s->lines) {
+        if (line.equals >= 0 && !line.removed && !line.duplicate)
+            out.append(cp1252::decode(line.key()));
     }
     return out;
 }
@@ -670,7 +750,7 @@ QStringList ProfileFile::sectionNames() const
     QStringList out;
     for (const Section &s : m_sections) {
         if (s.hasHeader && !s.removed)
-            out.append(QStringView(s.name).toString()); // a copy: the name may refer to m_source
+            out.append(cp1252::decode(s.name));
     }
     return out;
 }

@@ -18,7 +18,10 @@
 //   a blank line);
 // - comment (";"), blank and unparsable lines are kept as they are;
 // - a UTF-8 byte-order mark at the very start (an editor's save) is skipped.
-// Text is Windows-1252 with CR LF line ends on disk (LF alone is read too).
+// Text is Windows-1252 with CR LF line ends on disk (LF alone is read too). The
+// file is held as those bytes: a character written that Windows-1252 has no place
+// for is held as "?" at once, as it would be on disk (the profile store refuses
+// such writes before they come here).
 class ProfileFile
 {
 public:
@@ -58,21 +61,20 @@ private:
     class NameIndex
     {
     public:
-        struct Entry {
-            size_t hash;
-            size_t position;
-        };
         void reserve(size_t count);
         void add(size_t hash, size_t position);
-        // Many at once, as a whole file is indexed: the table's memory is fetched
-        // ahead of each insertion, so a large index is not built one cache miss at a
-        // time. duplicate(position) is called for each entry whose name was added before.
-        template <class NameAt, class Duplicate>
-        void addAll(const std::vector<Entry> &entries, const NameAt &nameAt, const Duplicate &duplicate);
+        // Every name at the positions for which hashAt(position) gives a hash, at
+        // once, as a whole file is indexed: the table's memory is fetched ahead of
+        // each insertion, so a large index is not built one cache miss at a time.
+        // duplicate(position) is called for each one whose name was added before.
+        template <class HashAt, class NameAt, class Duplicate>
+        void addAll(size_t count, const HashAt &hashAt, const NameAt &nameAt, const Duplicate &duplicate);
         template <class NameAt>
         std::optional<size_t> first(QStringView name, size_t hash, const NameAt &nameAt) const;
-        // Every position of the name; the name leaves the index.
-        template <class NameAt> std::vector<size_t> take(QStringView name, size_t hash, const NameAt &nameAt);
+        // Calls taken(position) for every position of the name, which leaves the
+        // index; returns how many there were.
+        template <class NameAt, class Taken>
+        size_t take(QStringView name, size_t hash, const NameAt &nameAt, const Taken &taken);
         void clear();
 
     private:
@@ -85,8 +87,8 @@ private:
             uint32_t hash = 0;
             uint32_t position = kEmpty;
         };
-        void insert(Slot slot);
         void rebuild(size_t capacity);
+        void insert(Slot slot);
 
         std::vector<Slot> m_slots; // a power of two long, or empty
         size_t m_filled = 0;       // slots that are not empty, taken ones included
@@ -94,20 +96,21 @@ private:
     };
 
     struct Line {
-        QString text;            // the line as it stands in the file
+        QByteArray text;         // the line as it stands in the file
         int32_t keyStart = 0;    // for a key line: where its trimmed key stands in text
         int32_t keyLength = 0;
         int32_t equals = -1;     // for a key line: the position of its "="; else -1
         uint32_t hash = 0;       // for a key line: the lower half of its key's nameHash()
         bool removed = false;    // deleted, left out when written; dropped at the next compaction
         bool duplicate = false;  // a key line whose key an earlier line of the section has
-        QStringView key() const { return QStringView(text).sliced(keyStart, keyLength); }
+        QByteArrayView key() const { return QByteArrayView(text).sliced(keyStart, keyLength); }
     };
     struct Section {
-        QString headerText;    // the header line as it stands ("[Name]")
-        QString name;          // trimmed, as spelt
+        QByteArray headerText; // the header line as it stands ("[Name]")
+        QByteArray name;       // trimmed, as spelt
         bool hasHeader = true; // false for the lines before the first header
         bool removed = false;
+        bool duplicate = false; // a later section of a name an earlier one has
         std::vector<Line> lines;
         NameIndex keys;        // the key lines that are not removed
         size_t removedLines = 0;
@@ -115,9 +118,11 @@ private:
     };
 
     struct LineShape; // where a line's parts stand
-    static Line classify(QString text, const LineShape &shape);
+    static Line classify(QByteArray text, const LineShape &shape);
     static size_t nameHash(QStringView name);
-    static bool sameName(QStringView a, QStringView b);
+    static size_t nameHash(QByteArrayView name);
+    static bool sameName(QByteArrayView held, QStringView asked);
+    static bool sameName(QByteArrayView a, QByteArrayView b);
     Section *findSection(QStringView trimmedName);
     const Section *findSection(QStringView trimmedName) const;
     static std::optional<size_t> findKey(const Section &section, QStringView trimmedKey);
@@ -129,13 +134,14 @@ private:
     // The last section still in the file, with removed lines at its end dropped.
     Section &lastSection();
 
-    // The decoded text of the parsed file. Lines and names read from it refer to
-    // it without a copy (QString::fromRawData); it is never changed, and copies of
-    // the file share it, so it outlives every line that refers to it. What leaves
-    // the class is always copied out.
-    QString m_source;
+    // The bytes of the parsed file. Lines and names read from it refer to them
+    // without a copy (QByteArray::fromRawData); they are never changed, and copies
+    // of the file share them, so they outlive every line that refers to them.
+    // What leaves the class is always decoded into a string of its own.
+    QByteArray m_source;
     std::vector<Section> m_sections; // [0]: the lines before the first header
     NameIndex m_sectionIndex;        // the sections with a header that are not removed
+    size_t m_lastSection = 0;        // the section found last, tried first next time
     size_t m_removedSections = 0;
     bool m_modified = false;
 };

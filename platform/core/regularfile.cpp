@@ -85,9 +85,11 @@ Opened openRegular(const QString &path)
 }
 
 // Up to count bytes, fewer at the end of the file; nullopt on a read error.
-std::optional<QByteArray> readAtMost(int fd, qint64 count)
+// expected, the size the file had when opened, is taken in one allocation.
+std::optional<QByteArray> readAtMost(int fd, qint64 count, qint64 expected)
 {
     QByteArray bytes;
+    bytes.reserve(qsizetype(std::clamp<qint64>(expected + 1, 0, count)));
     while (bytes.size() < count) {
         const qsizetype start = bytes.size();
         const qint64 want = std::min(kChunk, count - start);
@@ -123,7 +125,7 @@ Contents readRegularFile(const QString &path, qint64 limit)
         return Contents{{}, Refusal::TooLarge};
     // One byte past the limit tells a file that grew while it was read, or one
     // that reports no size as some system files do.
-    std::optional<QByteArray> bytes = readAtMost(fd.get(), limit + 1);
+    std::optional<QByteArray> bytes = readAtMost(fd.get(), limit + 1, opened.size);
     if (!bytes)
         return Contents{{}, Refusal::ReadError};
     if (bytes->size() > limit)
@@ -141,7 +143,7 @@ Contents readRegularFileTail(const QString &path, qint64 keep)
     if (::lseek(fd.get(), off_t(start), SEEK_SET) < 0)
         return Contents{{}, Refusal::ReadError};
     // Lines appended while the tail is read are not wanted.
-    std::optional<QByteArray> bytes = readAtMost(fd.get(), opened.size - start);
+    std::optional<QByteArray> bytes = readAtMost(fd.get(), opened.size - start, opened.size - start);
     if (!bytes)
         return Contents{{}, Refusal::ReadError};
     return Contents{std::move(*bytes), Refusal::None};

@@ -162,6 +162,19 @@ TEST(ProfileFile, ReadsInAnyOrderFindTheFirstOfDuplicateKeys)
     }
 }
 
+// The section found last is tried first; after removals have moved the
+// sections, the one there may be a later section of the name asked for.
+TEST(ProfileFile, ASectionRememberedAfterRemovalsIsNeverALaterDuplicate)
+{
+    ProfileFile file = ProfileFile::parse("[A]\r\nk=first\r\n[X1]\r\n[X2]\r\n[X3]\r\n[X4]\r\n[X5]\r\n"
+                                          "[Y]\r\n[a]\r\nk=dup\r\n");
+    EXPECT_FALSE(file.value(u"X2", u"k").has_value());
+    for (const char16_t *name : {u"X1", u"X2", u"X3", u"X4", u"X5"})
+        ASSERT_TRUE(file.removeSection(QStringView(name)));
+    EXPECT_EQ(file.value(u"A", u"k"), QStringLiteral("first"));
+    EXPECT_EQ(file.sectionNames(), QStringList({QStringLiteral("A"), QStringLiteral("Y"), QStringLiteral("a")}));
+}
+
 TEST(ProfileFile, KeysAndSectionsInFileOrder)
 {
     const ProfileFile file = ProfileFile::parse(golden(QStringLiteral("read.ini")));
