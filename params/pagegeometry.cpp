@@ -45,7 +45,12 @@ void fitToContents(QWidget &window, QWidget *parent)
         layout->invalidate();
     if (QLayout *top = window.layout())
         top->activate();
-    window.resize(window.sizeHint().expandedTo(window.minimumSizeHint()));
+    QSize size = window.sizeHint().expandedTo(window.minimumSizeHint()).expandedTo(window.minimumSize());
+    // A window is not sized by the height its wrapped labels need at its width:
+    // a label on two lines would be cut to one.
+    if (QLayout *top = window.layout(); top && top->hasHeightForWidth())
+        size.setHeight(std::max(size.height(), top->totalHeightForWidth(size.width())));
+    window.resize(size);
     if (parent)
         CenterForm(parent, &window);
 }

@@ -61,6 +61,7 @@ QString NumericField::tag() const
 
 void NumericField::attachSpinner(SpinButton *spinner)
 {
+    spinner->standBeside(this);
     connect(spinner, &SpinButton::spinUp, this, &NumericField::spinUp);
     connect(spinner, &SpinButton::spinDown, this, &NumericField::spinDown);
 }

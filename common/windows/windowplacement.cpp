@@ -53,6 +53,14 @@ QSize dialogSize(QWidget *dialog)
     return dialog->frameGeometry().size();
 }
 
+// The title bar and borders the window manager gives window: a dialog not yet
+// shown has none yet, and gets what its parent has.
+QSize decorationOf(const QWidget *window)
+{
+    const QWidget *top = window->window();
+    return top->frameGeometry().size() - top->geometry().size();
+}
+
 } // namespace
 
 std::optional<WindowPosition> WindowPosition::parse(const QString &text)
@@ -115,7 +123,9 @@ void CenterForm(QWidget *parent, QWidget *dialog)
             return;
         }
         const QRect outer = parent->frameGeometry();
-        const QSize size = dialogSize(dialog);
+        QSize size = dialogSize(dialog);
+        if (!dialog->isVisible() && dialog->frameGeometry().size() == dialog->size())
+            size += decorationOf(parent);
         int left = outer.x() + (outer.width() - size.width()) / 2;
         int top = outer.y() + (outer.height() - size.height()) / 2;
         const QRect screen = screenOf(parent);

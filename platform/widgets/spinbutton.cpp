@@ -1,7 +1,11 @@
 #include "platform/widgets/spinbutton.h"
 
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -11,8 +15,9 @@ QToolButton *arrowButton(Qt::ArrowType arrow, QWidget *parent)
     button->setArrowType(arrow);
     button->setAutoRepeat(true);
     button->setFocusPolicy(Qt::NoFocus); // the field keeps the focus while spinning
-    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
     button->setFixedWidth(16);
+    button->setMinimumHeight(6);
     return button;
 }
 
@@ -21,6 +26,7 @@ QToolButton *arrowButton(Qt::ArrowType arrow, QWidget *parent)
 SpinButton::SpinButton(QWidget *parent)
     : QWidget(parent), m_up(arrowButton(Qt::UpArrow, this)), m_down(arrowButton(Qt::DownArrow, this))
 {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -28,4 +34,28 @@ SpinButton::SpinButton(QWidget *parent)
     layout->addWidget(m_down);
     connect(m_up, &QToolButton::clicked, this, &SpinButton::spinUp);
     connect(m_down, &QToolButton::clicked, this, &SpinButton::spinDown);
+}
+
+void SpinButton::standBeside(QWidget *field)
+{
+    m_field = field;
+    updateGeometry();
+}
+
+QSize SpinButton::sizeHint() const
+{
+    if (m_field)
+        return {16, std::max(12, m_field->sizeHint().height())};
+    // The height the style gives a one-line field in this font.
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, this);
+    const QSize text(fontMetrics().averageCharWidth() * 4, fontMetrics().height() + 2);
+    const int height = style()->sizeFromContents(QStyle::CT_LineEdit, &frame, text, this).height();
+    return {16, std::max(12, height)};
+}
+
+QSize SpinButton::minimumSizeHint() const
+{
+    return {16, 12};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QToolButton;
@@ -12,6 +13,13 @@ class SpinButton : public QWidget
 public:
     explicit SpinButton(QWidget *parent = nullptr);
 
+    // As tall as the one-line field it stands beside, the two arrows sharing
+    // that height: a column of fields must fit a small screen.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    // The field it stands beside, whose height it takes.
+    void standBeside(QWidget *field);
+
     QToolButton *upButton() const { return m_up; }
     QToolButton *downButton() const { return m_down; }
 
@@ -22,4 +30,5 @@ Q_SIGNALS:
 private:
     QToolButton *m_up;
     QToolButton *m_down;
+    QPointer<QWidget> m_field;
 };

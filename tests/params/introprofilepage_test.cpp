@@ -174,6 +174,24 @@ TEST_F(IntroPageTest, OpensWithItsCaptionAndTheProposals)
     EXPECT_FALSE(dialogOK);
 }
 
+// On an 800 x 600 screen the page, with a title bar, fits; every label shows
+// all its lines, and the spinners are no taller than their fields.
+TEST_F(IntroPageTest, FitsASmallScreenWithEveryLabelWhole)
+{
+    runPage([](IntroProfilePage &page) {
+        constexpr int kTitleBar = 30;
+        EXPECT_LE(page.height() + kTitleBar, 600);
+        EXPECT_LE(page.width(), 800);
+        for (QLabel *label : page.findChildren<QLabel *>()) {
+            if (label->wordWrap() && label->isVisible()) {
+                EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
+            }
+        }
+        for (NumericField *field : {page.servers(), page.downtime(), page.supportStaff()})
+            EXPECT_LE(page.spinnerOf(field)->height(), field->height() + 2);
+    });
+}
+
 TEST_F(IntroPageTest, TypingClientsReproposesAtEveryKeystroke)
 {
     runPage([](IntroProfilePage &page) {
