@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QLayout>
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -14,6 +15,8 @@
 namespace {
 // The grid's frame, scroll bar and margins, in pixels.
 constexpr int kGridChrome = 48;
+// The page around a grid: its margins, the tab's frame and the window's borders.
+constexpr int kPageChrome = 56;
 } // namespace
 
 void sizeGridToLayout(UnboundGrid &grid, const TableLayout &layout, int rows, double mostChars)
@@ -22,7 +25,10 @@ void sizeGridToLayout(UnboundGrid &grid, const TableLayout &layout, int rows, do
     int columns = 0;
     for (int c = 1; c <= int(layout.columns.size()) && c <= grid.columns(); ++c)
         columns += grid.columnWidth(c - 1);
-    const int most = int(std::ceil(mostChars * grid.characterWidth()));
+    int most = int(std::ceil(mostChars * grid.characterWidth()));
+    // Nor wider than a small screen leaves room for, with the page around it.
+    if (const QScreen *screen = grid.screen())
+        most = std::min(most, screen->availableGeometry().width() - kPageChrome - kGridChrome);
     grid.setMinimumWidth(std::min(columns, most) + kGridChrome);
     grid.setMinimumHeight(grid.verticalHeader()->defaultSectionSize() * (rows + 2) + 8);
 }

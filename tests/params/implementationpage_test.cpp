@@ -209,6 +209,16 @@ protected:
     DialogScripts dialogs;
 };
 
+TEST_F(ImplementationPageTest, FitsASmallScreen)
+{
+    onPage([](ImplementationPage &p) {
+        constexpr int kTitleBar = 30;
+        EXPECT_LE(p.height() + kTitleBar, 600);
+        EXPECT_LE(p.width(), 800);
+    });
+    runPage();
+}
+
 TEST_F(ImplementationPageTest, PageShowsItsTabsTextsAndNotes)
 {
     onPage([](ImplementationPage &p) {

@@ -265,6 +265,23 @@ TEST_P(SimplePageTest, IsTheRegisteredPageWithItsTexts)
     });
 }
 
+// On an 800 x 600 screen the page, with a title bar, fits, and every label
+// shows all its lines.
+TEST_P(SimplePageTest, FitsASmallScreenWithEveryLabelWhole)
+{
+    runPage(GetParam().page, [&](RecordPage &page) {
+        constexpr int kTitleBar = 30;
+        EXPECT_LE(page.height() + kTitleBar, 600);
+        EXPECT_LE(page.width(), 800);
+        for (const QLabel *label : page.findChildren<QLabel *>()) {
+            if (label->wordWrap() && label->isVisible()) {
+                EXPECT_GE(label->height(), label->heightForWidth(label->width())) << qPrintable(label->objectName());
+            }
+        }
+        page.cmdCancel_Click();
+    });
+}
+
 TEST_P(SimplePageTest, LoadsEveryFieldAndOkWritesEveryFieldBack)
 {
     const PageCase &c = GetParam();

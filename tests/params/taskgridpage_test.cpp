@@ -267,6 +267,20 @@ TEST_F(TaskPageTest, PageShowsItsTextsAndStartsWithEditDisabledOnTheBlankRow)
     }
 }
 
+TEST_F(TaskPageTest, FitsASmallScreen)
+{
+    for (const int16_t page : {int16_t(2), int16_t(3), int16_t(8)}) {
+        SCOPED_TRACE(page);
+        onPage([](TaskGridPage &p) {
+            constexpr int kTitleBar = 30;
+            EXPECT_LE(p.height() + kTitleBar, 600);
+            EXPECT_LE(p.width(), 800);
+            p.cmdCancel_Click();
+        });
+        runPage(page);
+    }
+}
+
 TEST_F(TaskPageTest, TheGridIsTheSameForEveryAnalysisPeriod)
 {
     for (const int16_t period : {int16_t(4), int16_t(5), int16_t(6)}) {
