@@ -28,10 +28,9 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300 $(CTEST_FLAGS)
 
-# The unit and widget tests again, built with AddressSanitizer and
-# UndefinedBehaviorSanitizer in a build tree of their own. The end-to-end cases
-# (label e2e) run with the plain build only: the instrumented program does not
-# yet end every start-and-exit case with exit code 0.
+# Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer
+# in a build tree of their own; the end-to-end cases start the instrumented
+# program, whose leak check runs at its exit.
 SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -39,7 +38,7 @@ test-sanitize: deps
 	cmake -S . -B $(BUILD)-sanitize -G Ninja -DTOLLMERE_SANITIZE=ON -DTOLLMERE_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
 	cd $(BUILD)-sanitize && $(SANITIZE_ENV) QT_QPA_PLATFORM=offscreen \
-	  ctest --output-on-failure -j $(JOBS) --timeout 600 -LE e2e $(CTEST_FLAGS)
+	  ctest --output-on-failure -j $(JOBS) --timeout 600 $(CTEST_FLAGS)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done

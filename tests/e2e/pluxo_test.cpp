@@ -100,7 +100,7 @@ protected:
 TEST_F(PluxoTest, StartsInDeveloperModeWithTheFrameAndTheLauncher)
 {
     const ProgramRun run = runProgram({QStringLiteral("/d")}, QStringLiteral("yes"));
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, 0) << run.lines.join(QStringLiteral("\n")).toStdString();
     // The frame's caption, with its maximised child's as multiple-document frames show it.
     EXPECT_EQ(run.lines.filter(QStringLiteral("EVENT ready")),
               QStringList{QStringLiteral("EVENT ready title=Tollmere - [Main] launcher=visible")});
