@@ -141,7 +141,7 @@ private:
     QByteArray m_source;
     std::vector<Section> m_sections; // [0]: the lines before the first header
     NameIndex m_sectionIndex;        // the sections with a header that are not removed
-    size_t m_lastSection = 0;        // the section found last, tried first next time
+    mutable size_t m_lastSection = 0; // the section found last, tried first next time
     size_t m_removedSections = 0;
     bool m_modified = false;
 };
