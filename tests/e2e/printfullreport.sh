@@ -18,41 +18,9 @@ export QT_QPA_PLATFORM=xcb TOLLMERE_TEST_CONSOLE=1 TOLLMERE_TEST_ANSWERS=no
 pid=$!
 trap 'kill $pid 2>/dev/null' EXIT
 
-fail() {
-    echo "print: $*" >&2
-    exit 1
-}
-
-wait_for_event() {
-    for _ in $(seq 1 100); do
-        grep -q -- "$1" "$log" && return 0
-        sleep 0.1
-    done
-    fail "no \"$1\" on the console"
-}
-
-focus_window() {
-    local w=""
-    for _ in $(seq 1 100); do
-        w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -1)
-        [ -n "$w" ] && break
-        sleep 0.1
-    done
-    [ -n "$w" ] || fail "no window \"$1\""
-    xdotool windowfocus --sync "$w" 2>/dev/null || xdotool windowfocus "$w"
-    sleep 0.3
-}
-
-keys() {
-    for k in "$@"; do
-        xdotool key "$k"
-        sleep 0.25
-    done
-}
-
-last_field() {
-    grep -- "$1" "$log" | tail -1 | sed -n "s/.* $2=\([-0-9]*\).*/\1/p"
-}
+out=$(dirname "$log") # where a failure's screenshot goes
+# shellcheck source=xsteps.sh
+source "$(dirname "${BASH_SOURCE[0]}")/xsteps.sh"
 
 frame='^Tollmere - \['
 focus_window "$frame"
@@ -61,11 +29,7 @@ keys Return
 wait_for_event "EVENT ready"
 wait_for_event "EVENT launcher-button"
 sleep 0.5
-x=$(last_field "EVENT launcher-button" x)
-y=$(last_field "EVENT launcher-button" y)
-[ -n "$x" ] && [ -n "$y" ] || fail "no position for the launcher's button"
-xdotool mousemove --sync "$x" "$y" click 1
-sleep 0.3
+click_reported "EVENT launcher-button"
 focus_window '^Tollmere$'
 keys Return
 focus_window '^Introduction Profile$'

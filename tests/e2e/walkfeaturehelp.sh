@@ -19,16 +19,16 @@ focus_window '^Tollmere$'         # the new-or-open dialog
 keys Return                       # a new analysis
 focus_window '^Feature Benefit Analysis$'
 keys Return                       # the compared product as the dialog proposes it
-wait_for_event_after 0 "EVENT feature-view view=1\$"
+wait_for_event "EVENT feature-view view=1\$"
 
 # Another view and back: the rows are reported where the maximised window has them.
 focus_window '^Tollmere - \['
 from=$(console_lines)
 keys alt+v r
-wait_for_event_after "$from" "EVENT feature-view view=4\$"
+wait_for_event_after "EVENT feature-view view=4\$" "$from"
 from=$(console_lines)
 keys alt+v i
-wait_for_event_after "$from" "EVENT feature-row view=1 row=3 "
+wait_for_event_after "EVENT feature-row view=1 row=3 " "$from"
 shot features
 
 click_reported "EVENT feature-row view=1 row=3 "

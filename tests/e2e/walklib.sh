@@ -1,70 +1,9 @@
-# Shared steps of the keyboard-and-mouse walks: sourced with $log (the program's
-# console) and $out (where the pictures go) set.
+# The start of the walks that give the frame the whole screen; their steps are
+# in xsteps.sh. Sourced with $log (the program's console) and $out (where the
+# pictures go) set.
 
-fail() {
-    echo "walk: $*" >&2
-    import -window root "$out/failure.png" 2>/dev/null
-    exit 1
-}
-
-# Waits up to ten seconds for a line of the console.
-wait_for_event() {
-    wait_for_event_after 0 "$1"
-}
-
-# Waits up to ten seconds for a line of the console after line $1.
-wait_for_event_after() {
-    for _ in $(seq 1 100); do
-        tail -n "+$(($1 + 1))" "$log" | grep -q -- "$2" && return 0
-        sleep 0.1
-    done
-    fail "no \"$2\" on the console"
-}
-
-console_lines() {
-    wc -l <"$log"
-}
-
-# Waits for a window whose title matches and gives it the keyboard.
-focus_window() {
-    local w=""
-    for _ in $(seq 1 100); do
-        w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -1)
-        [ -n "$w" ] && break
-        sleep 0.1
-    done
-    [ -n "$w" ] || fail "no window \"$1\""
-    xdotool windowactivate --sync "$w" 2>/dev/null || xdotool windowfocus --sync "$w" 2>/dev/null ||
-        xdotool windowfocus "$w"
-    sleep 0.3
-}
-
-keys() {
-    for k in "$@"; do
-        xdotool key "$k"
-        sleep 0.25
-    done
-}
-
-# The last value of key=... on the console lines that match a pattern.
-last_field() {
-    grep -- "$1" "$log" | tail -1 | sed -n "s/.* $2=\([-0-9]*\).*/\1/p"
-}
-
-# Clicks the centre the program last reported for a pattern ("x=.. y=..").
-click_reported() {
-    local x y
-    x=$(last_field "$1" x)
-    y=$(last_field "$1" y)
-    [ -n "$x" ] && [ -n "$y" ] || fail "no position for \"$1\" on the console"
-    xdotool mousemove --sync "$x" "$y" click 1
-    sleep 0.3
-}
-
-shot() {
-    sleep 0.8
-    import -window root "$out/$1.png"
-}
+# shellcheck source=xsteps.sh
+source "$(dirname "${BASH_SOURCE[0]}")/xsteps.sh"
 
 # Starts the program in $1 with the console seam; the frame fills the screen and
 # the introduction of a first run is closed.
