@@ -5,6 +5,8 @@
 // under xvfb-run, and the executive summary the program reported, checked
 // against roi-dump.
 
+#include "tests/e2e/desktop.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -82,33 +84,15 @@ struct Walk {
     QString console;   // the program's console, OUTPUT_DIR/console.log
 };
 
-// Runs a walk script (bash SCRIPT PROGRAM_DIR OUTPUT_DIR) on a virtual display.
+// Runs a walk script (bash SCRIPT PROGRAM_DIR OUTPUT_DIR) on a virtual
+// display, under openbox when the case runs under it.
 inline Walk runWalk(const QString &script, const QString &programDir, const QString &outputDir)
 {
+    const e2e::Walk walk = e2e::runWalk(script, programDir, outputDir);
     Walk result;
-    QProcess walk;
-    walk.setProcessChannelMode(QProcess::MergedChannels);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    // xvfb-run answers with codes of its own when its clean-up stumbles.
-    const QString exitFile = outputDir + QStringLiteral("/walk-exit");
-    env.insert(QStringLiteral("TOLLMERE_EXIT_FILE"), exitFile);
-    walk.setProcessEnvironment(env);
-    walk.start(QStringLiteral("xvfb-run"),
-               {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x900x24"),
-                QStringLiteral("sh"), QStringLiteral("-c"),
-                QStringLiteral("bash \"$0\" \"$@\"; echo $? > \"$TOLLMERE_EXIT_FILE\""), script, programDir,
-                outputDir});
-    if (!walk.waitForFinished(180000)) {
-        result.output = QStringLiteral("the walk did not end");
-        return result;
-    }
-    result.output = QString::fromLocal8Bit(walk.readAll());
-    result.exitCode = walk.exitCode();
-    if (QFile exitCode(exitFile); exitCode.open(QIODevice::ReadOnly))
-        result.exitCode = exitCode.readAll().trimmed().toInt();
-    if (QFile console(outputDir + QStringLiteral("/console.log")); console.open(QIODevice::ReadOnly))
-        result.console = QString::fromLocal8Bit(console.readAll());
+    result.exitCode = walk.ended ? walk.exitCode : -1;
+    result.output = walk.ended ? walk.output : QStringLiteral("the walk did not end");
+    result.console = walk.console;
     return result;
 }
 
