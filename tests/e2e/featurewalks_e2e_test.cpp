@@ -20,7 +20,7 @@ protected:
     {
         if (const QString tool = missingWalkTool(); !tool.isEmpty())
             GTEST_SKIP() << tool.toStdString() << " is not installed";
-        ASSERT_TRUE(copyTree(kBinDir, programDir()));
+        ASSERT_TRUE(e2e::copyProgram(programDir()));
     }
     QString programDir() const { return scratch.filePath(QStringLiteral("program")); }
     static QString shots(const char *name)

@@ -18,7 +18,7 @@ TEST(FieldEntryEndToEnd, PasteAndEnterKeepToTheFieldsRules)
         GTEST_SKIP() << tool.toStdString() << " is not installed";
     QTemporaryDir scratch;
     const QString programDir = scratch.filePath(QStringLiteral("program"));
-    ASSERT_TRUE(copyTree(kBinDir, programDir));
+    ASSERT_TRUE(e2e::copyProgram(programDir));
     const QString shots = freshShotsDir("e2e-field-entry");
 
     // 40 servers from the second paste; the call length at its bound of 480.

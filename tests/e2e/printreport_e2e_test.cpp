@@ -3,6 +3,8 @@
 // a new analysis through the print dialog of the real program. Every word must
 // stand on the paper and above the footer, and every part be printed.
 
+#include "tests/e2e/desktop.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -25,20 +27,6 @@ constexpr double kEdge = 18;
 // The footer's rule: 8 twips above the bottom margin of half an inch, the
 // paper's 15840 twips scaled onto the drawing area's 756 points.
 constexpr double kFooterRule = kEdge + (15840 - 720 - 8) * 756.0 / 15840;
-
-bool copyTree(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = to + u'/' + QDir(from).relativeFilePath(source);
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        if (!QFile::copy(source, target))
-            return false;
-        QFile(target).setPermissions(QFileInfo(source).permissions() | QFile::WriteOwner);
-    }
-    return true;
-}
 
 QString run(const QString &program, const QStringList &arguments, int *exitCode = nullptr,
             int timeoutMs = 120000)
@@ -160,7 +148,7 @@ protected:
             if (!have(tool))
                 GTEST_SKIP() << tool << " is not installed (poppler-utils)";
         }
-        ASSERT_TRUE(copyTree(kBinDir, program.path()));
+        ASSERT_TRUE(e2e::copyProgram(program.path()));
     }
     int pages(const QString &pdf)
     {

@@ -37,20 +37,6 @@ inline QString missingTool(const QStringList &extra = {})
     return QString();
 }
 
-inline bool copyTree(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = to + u'/' + QDir(from).relativeFilePath(source);
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        if (!QFile::copy(source, target))
-            return false;
-        QFile(target).setPermissions(QFileInfo(source).permissions() | QFile::WriteOwner);
-    }
-    return true;
-}
-
 // A fresh folder in the build tree (tests/NAME) where a walk leaves its
 // screenshots for review.
 inline QString freshShotsDir(const char *name)

@@ -14,20 +14,6 @@
 #include <QString>
 #include <QStringList>
 
-inline bool copyTree(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = to + u'/' + QDir(from).relativeFilePath(source);
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        if (!QFile::copy(source, target))
-            return false;
-        QFile(target).setPermissions(QFileInfo(source).permissions() | QFile::WriteOwner);
-    }
-    return true;
-}
-
 // The tools a walk needs; the first one missing, or an empty text.
 inline QString missingWalkTool()
 {
