@@ -1,10 +1,15 @@
 #include "shell/filedialogs.h"
 
+#include "common/program.h"
+
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QStringList>
+#include <QUrl>
 
 namespace {
 
@@ -17,30 +22,43 @@ QString bothCases(const QString &pattern)
     return lower == upper ? pattern : lower + u' ' + upper;
 }
 
-struct Start {
-    QString directory;
-    QString name;
+// A save dialog whose typed name gets the extension before the dialog checks
+// it, so that the overwrite question is asked about the file really written.
+class SaveFileDialog : public QFileDialog
+{
+public:
+    SaveFileDialog(QWidget *parent, QString ext) : QFileDialog(parent), m_ext(std::move(ext)) {}
+
+    void accept() override
+    {
+        QLineEdit *edit = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        const QStringList files = selectedFiles();
+        // A typed folder is opened, not saved as.
+        if (edit && !edit->text().isEmpty() && !m_ext.isEmpty() && !files.isEmpty() &&
+            !QFileInfo(files.constFirst()).isDir())
+            edit->setText(withExtension(edit->text(), m_ext));
+        QFileDialog::accept();
+    }
+
+private:
+    QString m_ext;
 };
 
-// The dialog's start: a real path opens in its directory with its name, a
-// pattern such as "*.QJL" opens in the current directory.
-Start startOf(const QString &initialFile)
-{
-    if (initialFile.isEmpty() || initialFile.contains(u'*'))
-        return {QString(), QString()};
-    const QFileInfo info(initialFile);
-    return {info.absolutePath(), info.fileName()};
-}
-
-void prepare(QFileDialog &dialog, const FileDialogs::Request &request)
+void prepare(QFileDialog &dialog, const FileDialogs::Request &request, const DialogFolders &folders)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilter(qtNameFilter(request.filter));
-    const Start start = startOf(request.initialFile);
-    if (!start.directory.isEmpty())
-        dialog.setDirectory(start.directory);
+    const DialogFolders::Start start = folders.startOf(request.initialFile);
+    dialog.setDirectory(start.directory);
     if (!start.name.isEmpty())
         dialog.selectFile(start.name);
+    // The shipped example analyses, one click away wherever the dialog starts.
+    const QUrl examples = QUrl::fromLocalFile(program::directory() + QStringLiteral("/examples"));
+    QList<QUrl> places = dialog.sidebarUrls();
+    if (QFileInfo(examples.toLocalFile()).isDir() && !places.contains(examples)) {
+        places.append(examples);
+        dialog.setSidebarUrls(places);
+    }
 }
 
 } // namespace
@@ -59,8 +77,36 @@ QString qtNameFilter(const QString &pairs)
     return filters.join(QStringLiteral(";;"));
 }
 
-QtFileDialogs::QtFileDialogs(QWidget *parent, ModalRunner runModal)
-    : m_parent(parent), m_runModal(std::move(runModal))
+QString withExtension(const QString &name, const QString &ext)
+{
+    const QString suffix = u'.' + ext;
+    return name.endsWith(suffix, Qt::CaseInsensitive) ? name : name + suffix;
+}
+
+DialogFolders::DialogFolders(ShownAnalysis shownAnalysis) : m_shownAnalysis(std::move(shownAnalysis)) {}
+
+DialogFolders::Start DialogFolders::startOf(const QString &initialFile) const
+{
+    // A pattern such as "*.QJL" proposes no file.
+    if (!initialFile.isEmpty() && !initialFile.contains(u'*')) {
+        const QFileInfo info(initialFile);
+        return {info.absolutePath(), info.fileName()};
+    }
+    const QString shown = m_shownAnalysis ? m_shownAnalysis() : QString();
+    if (!shown.isEmpty())
+        return {QFileInfo(shown).absolutePath(), QString()};
+    if (!m_lastUsed.isEmpty() && QFileInfo(m_lastUsed).isDir())
+        return {m_lastUsed, QString()};
+    return {QDir::homePath(), QString()};
+}
+
+void DialogFolders::remember(const QString &chosenFile)
+{
+    m_lastUsed = QFileInfo(chosenFile).absolutePath();
+}
+
+QtFileDialogs::QtFileDialogs(QWidget *parent, ModalRunner runModal, DialogFolders::ShownAnalysis shownAnalysis)
+    : m_parent(parent), m_runModal(std::move(runModal)), m_folders(std::move(shownAnalysis))
 {
 }
 
@@ -69,24 +115,29 @@ QtFileDialogs::~QtFileDialogs() = default;
 std::optional<QString> QtFileDialogs::openFile(const Request &request)
 {
     QFileDialog dialog(m_parent);
-    prepare(dialog, request);
+    prepare(dialog, request, m_folders);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return chosenFile(dialog);
 }
 
 std::optional<QString> QtFileDialogs::saveFile(const Request &request)
 {
-    QFileDialog dialog(m_parent);
-    prepare(dialog, request);
+    SaveFileDialog dialog(m_parent, request.defaultExt);
+    prepare(dialog, request, m_folders);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(request.defaultExt);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return chosenFile(dialog);
+}
+
+std::optional<QString> QtFileDialogs::chosenFile(QFileDialog &dialog)
+{
+    m_runModal(dialog);
+    if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    m_folders.remember(chosen);
+    return chosen;
 }
 
 bool QtFileDialogs::printSetup()

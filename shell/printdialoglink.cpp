@@ -76,8 +76,14 @@ QString PrintDialogLink::pdfStartFile(const QString &commonFile, bool untitled)
 {
     if (commonFile.isEmpty() || untitled)
         return QStringLiteral("*.pdf");
-    const QFileInfo common(commonFile);
-    return common.absolutePath() + u'/' + common.completeBaseName() + QStringLiteral(".pdf");
+    // The analysis's whole name, versions such as "Harbor.v1" included, without
+    // the extension of an analysis file.
+    QString stem = commonFile;
+    for (const QLatin1StringView ext : {QLatin1StringView(".QJL"), QLatin1StringView(".QVB")}) {
+        if (stem.endsWith(ext, Qt::CaseInsensitive))
+            stem.chop(ext.size());
+    }
+    return QFileInfo(stem).absoluteFilePath() + QStringLiteral(".pdf");
 }
 
 PrintReportContext PrintDialogLink::reportContext(AnalysisWindows &windows) const

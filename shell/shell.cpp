@@ -239,8 +239,11 @@ void Shell::splashClosed()
 void Shell::createFrame()
 {
     m_frame = std::make_unique<FrameWindow>(m_session, m_steps, m_windows, *m_dialogs, m_options.timers);
-    m_fileDialogs = m_options.fileDialogs ? m_options.fileDialogs(m_frame.get())
-                                          : std::make_unique<QtFileDialogs>(m_frame.get());
+    m_fileDialogs = m_options.fileDialogs
+                        ? m_options.fileDialogs(m_frame.get())
+                        : std::make_unique<QtFileDialogs>(m_frame.get(), execModal(), [this] {
+                              return m_session.file.untitled ? QString() : m_session.file.commonFile;
+                          });
     m_dialogs->setFrame(m_frame.get(), m_frame.get());
     if (m_help) {
         m_help->setWindowIcon(m_frame->windowIcon());
