@@ -2,7 +2,7 @@
 
 #include "common/ini.h"
 #include "common/program.h"
-#include "common/runflags.h"
+#include "common/textmark.h"
 #include "common/trace.h"
 #include "platform/core/cp1252.h"
 #include "platform/core/regularfile.h"
@@ -209,7 +209,7 @@ QString GetTextFromFile(const QString &section, const QString &key, const QStrin
                 if (i + 1 >= lines.size())
                     return QString();
                 const QString &text = lines.at(i + 1);
-                return runFlags().markStrings ? u'*' + text + u'*' : text;
+                return markLookedUpText(text);
             }
             return QString();
         },

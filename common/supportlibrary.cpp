@@ -2,7 +2,7 @@
 
 #include "common/messages.h"
 #include "common/program.h"
-#include "common/runflags.h"
+#include "common/textmark.h"
 #include "common/trace.h"
 #include "platform/core/cp1252.h"
 #include "support/roundhalfaway.h"
@@ -20,11 +20,6 @@ namespace {
 
 // The library's buffer size for one text; its longest text has 232 characters.
 constexpr int16_t kTextBufferSize = 512;
-
-QString marked(const QString &text)
-{
-    return runFlags().markStrings ? u'*' + text + u'*' : text;
-}
 
 } // namespace
 
@@ -126,7 +121,7 @@ QString DllLoadString(int32_t id)
                              "DllLoadString", "MDI", true);
                 return QString();
             }
-            return marked(text);
+            return markLookedUpText(text);
         },
         QString());
 }
@@ -134,5 +129,5 @@ QString DllLoadString(int32_t id)
 QString DllLoadStringOr(int32_t id, const QString &fallback)
 {
     const QString text = SupportLibrary::instance().text(id);
-    return text.isEmpty() ? fallback : marked(text);
+    return text.isEmpty() ? fallback : markLookedUpText(text);
 }

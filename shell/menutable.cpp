@@ -1,6 +1,7 @@
 #include "shell/menutable.h"
 
 #include "common/supportlibrary.h"
+#include "common/textmark.h"
 #include "common/windows/helpbutton.h"
 #include "platform/widgets/controltag.h"
 #include "shell/commandnumbers.h"
@@ -25,7 +26,7 @@ void addItems(QMenu *menu, const QString &name, const std::vector<MenuItemDefini
             bindMenuHelpKey(sub);
             addItems(sub, name, item.submenu, handler);
             action = sub->menuAction();
-        } else if (caption == u"-") {
+        } else if (unmarkedText(caption) == u"-") {
             action = menu->addSeparator();
         } else {
             action = menu->addAction(caption);

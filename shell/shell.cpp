@@ -9,6 +9,7 @@
 #include "common/runtimeerror.h"
 #include "common/strings.h"
 #include "common/supportlibrary.h"
+#include "common/textmark.h"
 #include "common/trace.h"
 #include "common/windows/helpbutton.h"
 #include "common/windows/windowplacement.h"
@@ -162,10 +163,7 @@ Shell::Outcome Shell::runMain(const QStringList &arguments)
     TraceInit(p.iniFile);
     ParseCmdLine(commandLineText(arguments), runFlags());
 
-    QString language = DllLoadString(Language);
-    if (runFlags().markStrings && language.size() >= 2)
-        language = language.mid(1, language.size() - 2);
-    p.language = static_cast<int16_t>(language.toInt());
+    p.language = static_cast<int16_t>(unmarkedText(DllLoadString(Language)).toInt());
 
     TraceOpen(p.version);
     IntlInit(m_session.intl);

@@ -3,7 +3,7 @@
 #include "common/files.h"
 #include "common/ini.h"
 #include "common/program.h"
-#include "common/runflags.h"
+#include "common/textmark.h"
 #include "common/runtimeerror.h"
 #include "common/supportlibrary.h"
 #include "common/trace.h"
@@ -104,7 +104,7 @@ QString TextFileIndex::templateFor(const QString &section) const
                 // One byte a character; room for the line end, which may be cut off too.
                 const QByteArray line = chopLineEnd(file.readLine(TEXT_TEMPLATE_MAX_CHARS + 3));
                 const QString text = cp1252::decode(line.left(TEXT_TEMPLATE_MAX_CHARS));
-                return runFlags().markStrings ? u'*' + text + u'*' : text;
+                return markLookedUpText(text);
             }
             return QString();
         },
