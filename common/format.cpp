@@ -26,14 +26,6 @@ QString groupThousands(const QString &integerPart, const QString &separator)
     return out;
 }
 
-bool allZeros(QStringView digits)
-{
-    for (QChar c : digits)
-        if (c != u'0')
-            return false;
-    return true;
-}
-
 } // namespace
 
 QString NumberFormat::Fmt(double value, int16_t decimals, bool group) const
@@ -52,8 +44,7 @@ QString NumberFormat::Fmt(double value, int16_t decimals, bool group) const
             // unit first would round a 15-digit whole number a second time, in its last digit.
             const double denoised = Round(value, kMaxDecimals);
             QString text = shortestNumberText(roundAsFormatted(denoised, places));
-            const bool negative = text.startsWith(u'-');
-            if (negative)
+            if (text.startsWith(u'-'))
                 text.remove(0, 1);
 
             const qsizetype point = text.indexOf(u'.');
@@ -68,8 +59,9 @@ QString NumberFormat::Fmt(double value, int16_t decimals, bool group) const
             else
                 fraction += QString(places - fraction.size(), u'0');
 
-            // A value that rounds to zero shows no sign ("0.00", never "-0.00").
-            const bool showSign = negative && !(allZeros(integerPart) && allZeros(fraction));
+            // A value below zero keeps its sign even where it rounds to zero (-0.001 shows
+            // as "-0.00"); zero itself, -0 included, has none.
+            const bool showSign = value < 0;
 
             QString out = showSign ? QStringLiteral("-") : QString();
             out += group ? groupThousands(integerPart, m_intl.sThousand) : integerPart;

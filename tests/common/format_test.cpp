@@ -63,12 +63,13 @@ const FmtCase kFmtRounding[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Rounding, FmtTest, ::testing::ValuesIn(kFmtRounding));
 
-// A value that rounds to zero has no sign.
+// A value below zero keeps its sign where it rounds to zero; zero itself, -0 too, has none.
 const FmtCase kFmtNegativeZero[] = {
-    FmtCase{-0.001, 2, true, "0.00"},  FmtCase{-0.004999, 2, true, "0.00"},
-    FmtCase{-0.4, 0, true, "0"},       FmtCase{-0.0, 2, true, "0.00"},
-    FmtCase{-0.0, 0, true, "0"},       FmtCase{-1e-12, 10, false, "0.0000000000"},
+    FmtCase{-0.001, 2, true, "-0.00"}, FmtCase{-0.004999, 2, true, "-0.00"},
+    FmtCase{-0.4, 0, true, "-0"},      FmtCase{-0.0, 2, true, "0.00"},
+    FmtCase{-0.0, 0, true, "0"},       FmtCase{-1e-12, 10, false, "-0.0000000000"},
     FmtCase{-0.005, 2, true, "-0.01"}, FmtCase{-0.05, 1, true, "-0.1"},
+    FmtCase{0.004, 2, true, "0.00"},
 };
 INSTANTIATE_TEST_SUITE_P(NegativeZero, FmtTest, ::testing::ValuesIn(kFmtNegativeZero));
 
@@ -174,6 +175,7 @@ const ExactCase kExactFigures[] = {
     {123.456789012345678, 10, "123.4567890123"},
     {0.000123456789012345678, 10, "0.0001234568"},
     {5e-324, 10, "0.0000000000"},
+    {-5e-324, 10, "-0.0000000000"},
     {-7.25e-11, 10, "-0.0000000001"},
 };
 
@@ -182,9 +184,7 @@ TEST(FmtExactDigits, ShowsTheFifteenSignificantDigitsOfTheDoubleThenZeros)
     const IntlSettings intl = IntlSettings::defaults();
     for (const ExactCase &c : kExactFigures) {
         const std::string magnitude = ExactDecimal(std::fabs(c.value)).figure(c.decimals);
-        const std::string exact = (c.value < 0 && magnitude.find_first_not_of("0.,") != std::string::npos)
-                                      ? '-' + magnitude
-                                      : magnitude;
+        const std::string exact = c.value < 0 ? '-' + magnitude : magnitude;
         EXPECT_EQ(exact, c.shown) << "the table's own figure for " << c.value;
         EXPECT_EQ(NumberFormat(intl).Fmt(c.value, c.decimals, true).toStdString(), exact)
             << "Fmt(" << c.value << ", " << c.decimals << ")";
@@ -207,7 +207,7 @@ TEST(FmtSeparators, UsesTheGivenSeparators)
     const NumberFormat fmt(intl);
     EXPECT_EQ(fmt.Fmt(1234.5, 2, true), u"1.234,50");
     EXPECT_EQ(fmt.Fmt(1234567.891, 2, false), u"1234567,89");
-    EXPECT_EQ(fmt.Fmt(-0.001, 2, true), u"0,00");
+    EXPECT_EQ(fmt.Fmt(-0.001, 2, true), u"-0,00");
 }
 
 TEST(FmtSeparators, EmptyThousandsSeparatorGroupsNothing)
@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(Placements, FmtCurrencyTest, ::testing::ValuesIn(kFmtCu
 const CurrencyCase kFmtCurrencyModes[] = {
     CurrencyCase{1234.567, 1, 0, "$1,234.57"},
     CurrencyCase{-1234.5, 1, 0, "-$1,234.50"},
-    CurrencyCase{-0.001, 1, 0, "$0.00"},
+    CurrencyCase{-0.001, 1, 0, "-$0.00"},
     CurrencyCase{1234.5, 2, 0, "$1,235"},
     CurrencyCase{-1234.5, 2, 0, "-$1,234"}, // halves round toward positive
     CurrencyCase{-0.5, 2, 0, "$0"},
