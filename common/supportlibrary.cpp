@@ -7,14 +7,11 @@
 #include "platform/core/cp1252.h"
 #include "support/roundhalfaway.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <array>
 #include <cmath>
-#include <utility>
 
-#include <dlfcn.h>
 
 namespace {
 
@@ -34,22 +31,20 @@ bool SupportLibrary::load(const QString &path)
     unload();
     // Always by its full path: a bare name would let the loader search elsewhere.
     const QString fullPath = QFileInfo(path).absoluteFilePath();
-    dlerror();
-    void *handle = dlopen(QFile::encodeName(fullPath).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        const char *why = dlerror();
-        m_error = why ? QString::fromLocal8Bit(why) : fullPath;
+    m_library.setFileName(fullPath);
+    m_library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+    if (!m_library.load()) {
+        m_error = m_library.errorString();
         return false;
     }
-    auto roundDbl = reinterpret_cast<RoundDblFn>(dlsym(handle, "RoundDbl"));
-    auto loadString = reinterpret_cast<LoadStringLongFn>(dlsym(handle, "LoadStringLong"));
+    auto roundDbl = reinterpret_cast<RoundDblFn>(m_library.resolve("RoundDbl"));
+    auto loadString = reinterpret_cast<LoadStringLongFn>(m_library.resolve("LoadStringLong"));
     if (!roundDbl || !loadString) {
         m_error = fullPath + QStringLiteral(" lacks ") +
                   QLatin1StringView(!roundDbl ? "RoundDbl" : "LoadStringLong");
-        dlclose(handle);
+        m_library.unload();
         return false;
     }
-    m_handle = handle;
     m_roundDbl = roundDbl;
     m_loadStringLong = loadString;
     m_error.clear();
@@ -58,9 +53,8 @@ bool SupportLibrary::load(const QString &path)
 
 void SupportLibrary::unload()
 {
-    if (m_handle)
-        dlclose(m_handle);
-    m_handle = nullptr;
+    if (m_library.isLoaded())
+        m_library.unload();
     m_roundDbl = nullptr;
     m_loadStringLong = nullptr;
 }
@@ -77,7 +71,7 @@ int16_t SupportLibrary::loadStringLong(int32_t id, char *buffer, int16_t size) c
             buffer[0] = '\0';
         return 0;
     }
-    return m_loadStringLong(m_handle, id, buffer, size);
+    return m_loadStringLong(module(), id, buffer, size);
 }
 
 QString SupportLibrary::text(int32_t id) const
@@ -87,11 +81,6 @@ QString SupportLibrary::text(int32_t id) const
         return QString();
     // Up to the first zero character, as the library may leave more behind it.
     return cp1252::decode(QByteArrayView(buffer.data(), qstrnlen(buffer.data(), buffer.size())));
-}
-
-SupportLibrary::LoadStringLongFn SupportLibrary::replaceLoadStringLong(LoadStringLongFn lookup)
-{
-    return std::exchange(m_loadStringLong, lookup);
 }
 
 QString SupportLibrary::defaultPath()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLibrary>
 #include <QString>
 
 #include <cstdint>
@@ -19,25 +20,24 @@ public:
     // or lacks one of its routines.
     bool load(const QString &path);
     void unload();
-    bool isLoaded() const { return m_handle != nullptr; }
+    bool isLoaded() const { return m_loadStringLong != nullptr; }
     QString errorText() const { return m_error; }
 
-    void *handle() const { return m_handle; }
+    // The value handed to the library as its module handle: the loaded library itself.
+    void *module() const { return isLoaded() ? const_cast<QLibrary *>(&m_library) : nullptr; }
     double roundDbl(double value, int16_t decimals) const;
     int16_t loadStringLong(int32_t id, char *buffer, int16_t size) const;
     // The text of a string id, decoded, up to its first zero character; empty when
     // the library is not loaded or holds no text under the id. Reports nothing.
     QString text(int32_t id) const;
 
-    // For tests: replaces the string lookup (to simulate missing texts) and returns
-    // the one it replaced; unload() drops it.
-    LoadStringLongFn replaceLoadStringLong(LoadStringLongFn lookup);
-
     // <program directory>/libpluxol.so
     static QString defaultPath();
 
 private:
-    void *m_handle = nullptr;
+    friend class SupportLibrarySeam; // the tests' way to stand in for a lookup
+
+    QLibrary m_library;
     RoundDblFn m_roundDbl = nullptr;
     LoadStringLongFn m_loadStringLong = nullptr;
     QString m_error;

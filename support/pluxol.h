@@ -11,7 +11,7 @@ extern "C" {
 
 // Copies the Windows-1252 text of id into buffer (size characters, terminating zero
 // included) and returns the characters copied; 0, and an empty buffer, when the id
-// is outside 0 to 65535 or has no text. module is the handle dlopen gave for this
-// library; the table is built in, so it only keeps the call's shape.
+// is outside 0 to 65535 or has no text. module is the handle of the loaded library
+// that the program passes; the table is built in, so it only keeps the call's shape.
 [[gnu::visibility("default")]] int16_t LoadStringLong(void *module, int32_t id, char *buffer, int16_t size);
 }

@@ -1,6 +1,11 @@
 #include "common/supportlibrary.h"
 #include "common/trace.h"
 #include "tests/common/tracelogfixture.h"
+#include "tests/testlib/supportlibraryseam.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
 
 namespace {
 
@@ -65,12 +70,20 @@ TEST_F(TextLookupTest, MarkedStringsComeBetweenAsterisks)
     EXPECT_EQ(DllLoadStringOr(4, QStringLiteral("fallback")), QStringLiteral("fallback"));
 }
 
+// Bytes 0x80 to 0x9F are where Windows-1252 and Latin-1 part: the euro sign and
+// the curly quotes must come out as such, and the text ends at its first zero.
+int16_t lookupWithWindowsBytes(void *, int32_t, char *buffer, int16_t size)
+{
+    static const char bytes[] = "\x80 100 \x93net\x94 \xA9\0left behind";
+    const auto n = static_cast<int16_t>(std::min<std::size_t>(sizeof bytes, static_cast<std::size_t>(size)));
+    std::memcpy(buffer, bytes, n);
+    return 8;
+}
+
 TEST_F(TextLookupTest, DecodesWindows1252)
 {
-    // The about box's notice carries the copyright sign.
-    const QString text = DllLoadString(20265);
-    EXPECT_FALSE(text.contains(QChar::ReplacementCharacter));
-    EXPECT_TRUE(text.isEmpty() || !text.contains(QChar(0)));
+    SupportLibrarySeam seam(lookupWithWindowsBytes);
+    EXPECT_EQ(DllLoadString(20265), QStringLiteral(u"\u20AC 100 \u201Cnet\u201D \u00A9"));
 }
 
 TEST_F(TextLookupTest, WritesTraceLinesAtUtilitiesLevel)
@@ -127,7 +140,6 @@ TEST_F(WithoutLibraryTest, ErrorReportUsesTheProgramsOwnWording)
 
 // A library whose error-report texts are missing: the report's lookups must not
 // report again (which would recurse without end).
-int16_t lookupWithoutReportTexts(void *module, int32_t id, char *buffer, int16_t size);
 SupportLibrary::LoadStringLongFn g_realLookup = nullptr;
 
 int16_t lookupWithoutReportTexts(void *module, int32_t id, char *buffer, int16_t size)
@@ -145,13 +157,17 @@ protected:
     void SetUp() override
     {
         TraceLogFixture::SetUp();
-        g_realLookup = SupportLibrary::instance().replaceLoadStringLong(lookupWithoutReportTexts);
+        m_seam.emplace(lookupWithoutReportTexts);
+        g_realLookup = m_seam->replaced();
     }
     void TearDown() override
     {
-        SupportLibrary::instance().replaceLoadStringLong(g_realLookup);
+        m_seam.reset();
         TraceLogFixture::TearDown();
     }
+
+private:
+    std::optional<SupportLibrarySeam> m_seam;
 };
 
 TEST_F(MissingReportTextsTest, UnknownIdIsReportedOnceInTheProgramsWording)

@@ -1,6 +1,5 @@
 #include "tests/support/pluxolapi.h"
 
-#include "common/supportlibrary.h"
 #include "platform/core/cp1252.h"
 
 #include <QFile>
@@ -18,10 +17,9 @@ const PluxolApi &PluxolApi::get()
 {
     static const PluxolApi api = [] {
         PluxolApi a;
-        // The test main normally has it loaded already; dlopen then hands back the same handle.
-        a.handle = SupportLibrary::instance().handle();
-        if (!a.handle)
-            a.handle = dlopen(QFile::encodeName(libraryPath()).constData(), RTLD_NOW | RTLD_LOCAL);
+        // Bound apart from the program's own loading (dlopen hands back the same
+        // library when the test main has it loaded already).
+        a.handle = dlopen(QFile::encodeName(libraryPath()).constData(), RTLD_NOW | RTLD_LOCAL);
         if (a.handle) {
             a.roundDbl = reinterpret_cast<RoundDblFn>(dlsym(a.handle, "RoundDbl"));
             a.loadStringLong = reinterpret_cast<LoadStringLongFn>(dlsym(a.handle, "LoadStringLong"));
