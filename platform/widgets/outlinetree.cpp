@@ -107,11 +107,6 @@ QString OutlineTree::itemTextAt(int index) const
     return item ? item->text(0) : QString();
 }
 
-int OutlineTree::indentAt(int index) const
-{
-    return itemAt(index) ? m_indents[size_t(index)] : 0;
-}
-
 int OutlineTree::currentItemIndex() const
 {
     const auto it = std::find(m_items.begin(), m_items.end(), currentItem());

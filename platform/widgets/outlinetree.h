@@ -32,7 +32,6 @@ public:
     int itemCount() const { return int(m_items.size()); }
     QTreeWidgetItem *itemAt(int index) const;
     QString itemTextAt(int index) const;
-    int indentAt(int index) const;
 
     // -1 when there is none.
     int currentItemIndex() const;

@@ -8,7 +8,6 @@ void UnboundGridModel::setFetch(Fetch fetch)
 {
     m_cellFetch = nullptr;
     m_fetch = std::move(fetch);
-    m_pictureFetch = nullptr;
     m_rowStyle = nullptr;
     refreshAll();
 }
@@ -25,12 +24,6 @@ const UnboundGridModel::Cell &UnboundGridModel::cachedCell(int row, int column) 
     if (!m_cached || m_cached->row != row || m_cached->column != column)
         m_cached = CachedCell{row, column, m_cellFetch(row, column)};
     return m_cached->cell;
-}
-
-void UnboundGridModel::setPictureFetch(PictureFetch fetch)
-{
-    m_pictureFetch = std::move(fetch);
-    refreshAll();
 }
 
 void UnboundGridModel::setRowStyle(RowStyleFetch fetch)
@@ -85,9 +78,7 @@ QPixmap UnboundGridModel::cellPicture(int row, int column) const
 {
     if (row < 1 || row > m_rows || column < 1 || column > columns())
         return {};
-    if (m_cellFetch)
-        return cachedCell(row, column).picture;
-    return m_pictureFetch ? m_pictureFetch(row, column) : QPixmap();
+    return m_cellFetch ? cachedCell(row, column).picture : QPixmap();
 }
 
 UnboundGridModel::RowStyle UnboundGridModel::rowStyle(int row) const

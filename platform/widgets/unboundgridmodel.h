@@ -16,15 +16,13 @@ class UnboundGridModel : public QAbstractTableModel
     Q_OBJECT
 public:
     using Fetch = std::function<QString(int row, int column)>;
-    // A cell's picture, shown in place of its text; a null pixmap for none.
-    using PictureFetch = std::function<QPixmap(int row, int column)>;
     // How a whole row is drawn: its text colour (invalid: the grid's own) and weight.
     struct RowStyle {
         QColor foreground;
         bool bold = false;
     };
     using RowStyleFetch = std::function<RowStyle(int row)>;
-    // A cell's text and picture made together.
+    // A cell's text and picture (shown in place of the text; null for none), made together.
     struct Cell {
         QString text;
         QPixmap picture;
@@ -36,7 +34,6 @@ public:
     // A new fetch starts a new table: the pictures and row styles of the last
     // one are dropped, so a grid shared by several tables never shows stale ones.
     void setFetch(Fetch fetch);
-    void setPictureFetch(PictureFetch fetch);
     // In place of both: a table whose cells are costly to make. A cell is made
     // once for all that the view asks of it in turn (text, picture), and made
     // again after a refresh or a new shape.
@@ -77,7 +74,6 @@ private:
     CellFetch m_cellFetch;
     mutable std::optional<CachedCell> m_cached;
     Fetch m_fetch;
-    PictureFetch m_pictureFetch;
     RowStyleFetch m_rowStyle;
     int m_rows = 0;
     QList<QString> m_headings;

@@ -229,9 +229,13 @@ TEST(FmtErrors, NonFiniteValueReportsAndGivesEmptyText)
 {
     ErrorReportScope scope;
     const IntlSettings intl = IntlSettings::defaults();
+    // One report for each call: the routine that meets the value reports, its callers do not.
     EXPECT_EQ(NumberFormat(intl).Fmt(std::numeric_limits<double>::infinity(), 2, true), QString());
+    EXPECT_EQ(scope.boxes(), 1);
     EXPECT_EQ(NumberFormat(intl).FmtCurrency(std::nan(""), 2), QString());
-    EXPECT_GE(scope.boxes(), 2);
+    EXPECT_EQ(scope.boxes(), 2);
+    EXPECT_EQ(NumberFormat(intl).FmtCurrency(-std::numeric_limits<double>::infinity(), 3), QString());
+    EXPECT_EQ(scope.boxes(), 3);
 }
 
 struct CurrencyCase {

@@ -1,4 +1,5 @@
 #include "common/supportlibrary.h"
+#include "tests/testlib/roundcases.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +9,6 @@
 #include <cmath>
 
 namespace {
-
-struct RoundCase {
-    double value;
-    int16_t decimals;
-    double expected;
-};
 
 class RoundTest : public ::testing::TestWithParam<RoundCase>
 {
@@ -36,14 +31,11 @@ TEST_P(RoundTest, WithAndWithoutTheLibrary)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RoundTest,
-                         ::testing::Values(RoundCase{1234.5678, 2, 1234.57}, RoundCase{-1234.4, 0, -1234},
-                                           RoundCase{-1234.6, 0, -1235}, RoundCase{2.5, 0, 3},
-                                           RoundCase{-2.5, 0, -3}, RoundCase{0.125, 2, 0.13},
-                                           RoundCase{5, -1, 5}, RoundCase{1.005, 2, 1.0},
-                                           RoundCase{2.675, 2, 2.68}, RoundCase{-0.004, 2, 0},
-                                           RoundCase{-0.4, 0, 0}, RoundCase{-0.0, -1, 0},
-                                           RoundCase{-1e19, 0, -1e19}, RoundCase{1e300, 10, 1e300}));
+INSTANTIATE_TEST_SUITE_P(HalvesAwayFromZero, RoundTest, ::testing::ValuesIn(roundcases::kHalvesAwayFromZero));
+INSTANTIATE_TEST_SUITE_P(BinaryForm, RoundTest, ::testing::ValuesIn(roundcases::kBinaryForm));
+INSTANTIATE_TEST_SUITE_P(Unchanged, RoundTest, ::testing::ValuesIn(roundcases::kUnchanged));
+INSTANTIATE_TEST_SUITE_P(NoNegativeZero, RoundTest, ::testing::ValuesIn(roundcases::kNoNegativeZero));
+INSTANTIATE_TEST_SUITE_P(Large, RoundTest, ::testing::ValuesIn(roundcases::kLarge));
 
 TEST(SupportLibraryTest, LoadFailsForAMissingFileAndKeepsNothing)
 {

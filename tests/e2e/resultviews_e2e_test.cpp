@@ -4,88 +4,26 @@
 // summary's figures must be those that roi-dump computes for the same profile;
 // the screenshots stay in the build tree for review.
 
-#include "desktop.h"
+#include "tests/e2e/desktop.h"
+#include "tests/e2e/walkcheck.h"
 
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
-#include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 
-#include <cmath>
 #include <map>
 
 namespace {
 
-const QString kBinDir = QStringLiteral(TOLLMERE_BIN_DIR);
 const QString kScript = QStringLiteral(TOLLMERE_SOURCE_DIR "/tests/e2e/walkresultviews.sh");
 
-// The result fields roi-dump prints for a new analysis of the shipped defaults
-// with the introduction page's fields entered (field=value).
-std::map<QString, double> roiDumpNew(const QString &programDir, const QStringList &entries = {})
-{
-    QProcess dump;
-    dump.start(kBinDir + QStringLiteral("/roi-dump"),
-               QStringList{QStringLiteral("new"), programDir} + entries);
-    dump.waitForFinished(60000);
-    std::map<QString, double> fields;
-    const QStringList lines = QString::fromLocal8Bit(dump.readAllStandardOutput()).split(u'\n');
-    for (const QString &line : lines) {
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq > 0)
-            fields[line.left(eq)] = line.mid(eq + 1).toDouble();
-    }
-    return fields;
-}
-
-// The cells of every table row the program reported on these lines of its
-// console, by view and row (the last report of each).
-std::map<std::pair<int, int>, QStringList> reportedRows(const QStringList &console)
-{
-    static const QRegularExpression row(QStringLiteral("^EVENT row view=(\\d+) row=(\\d+) (.*)$"));
-    std::map<std::pair<int, int>, QStringList> rows;
-    for (const QString &line : console) {
-        const QRegularExpressionMatch m = row.match(line);
-        if (m.hasMatch())
-            rows[{m.captured(1).toInt(), m.captured(2).toInt()}] = m.captured(3).split(u'|');
-    }
-    return rows;
-}
-
-// The whole number a cell shows ("$4,929,296", "2,772%", "14 months"), negative in brackets or with "-".
-long long cellNumber(const QString &cell)
-{
-    QString digits;
-    for (QChar c : cell) {
-        if (c.isDigit())
-            digits += c;
-    }
-    const bool negative = cell.contains(u'-') || cell.contains(u'(');
-    return (negative ? -1 : 1) * digits.toLongLong();
-}
-
-// Net present value, rate of return and payback of the executive summary's
-// "Today" column (rows 24 to 26), against roi-dump's figures.
-void expectSummary(const std::map<std::pair<int, int>, QStringList> &rows,
-                   const std::map<QString, double> &expected)
-{
-    ASSERT_TRUE(rows.count({1, 24}) && rows.count({1, 25}) && rows.count({1, 26}));
-    const double npv = expected.at(QStringLiteral("gSummaryResults[1].NPV"));
-    const double irr = expected.at(QStringLiteral("gSummaryResults[1].IRR"));
-    const double payback = expected.at(QStringLiteral("gSummaryResults[1].PaybackMonth"));
-    EXPECT_EQ(cellNumber(rows.at({1, 24}).value(1)), std::llround(npv))
-        << rows.at({1, 24}).join(u'|').toStdString();
-    ASSERT_LT(irr, 10000);
-    EXPECT_EQ(cellNumber(rows.at({1, 25}).value(1)), std::llround(irr))
-        << rows.at({1, 25}).join(u'|').toStdString();
-    ASSERT_GE(payback, 1);
-    EXPECT_EQ(cellNumber(rows.at({1, 26}).value(1)), std::llround(payback))
-        << rows.at({1, 26}).join(u'|').toStdString();
-}
+using walkcheck::expectSummary;
+using walkcheck::reportedRows;
+using walkcheck::roiDumpNew;
 
 TEST(ResultViewsEndToEnd, NewAnalysisShowsTheModelsSummaryAndEveryView)
 {

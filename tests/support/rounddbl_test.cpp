@@ -1,23 +1,12 @@
 #include "tests/support/pluxolapi.h"
+#include "tests/testlib/roundcases.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-#include <ostream>
 
 namespace {
-
-struct RoundCase {
-    double value;
-    int16_t decimals;
-    double expected; // compared bit for bit, the sign of zero included
-};
-
-std::ostream &operator<<(std::ostream &os, const RoundCase &c)
-{
-    return os << "RoundDbl(" << c.value << ", " << c.decimals << ")";
-}
 
 class RoundDblTest : public ::testing::TestWithParam<RoundCase>
 {
@@ -33,37 +22,13 @@ TEST_P(RoundDblTest, GivesTheRoundedValue)
     EXPECT_EQ(std::signbit(result), std::signbit(c.expected)) << "sign of " << result;
 }
 
-constexpr double kMax = std::numeric_limits<double>::max();
+using namespace roundcases;
 
-INSTANTIATE_TEST_SUITE_P(HalvesAwayFromZero, RoundDblTest,
-                         ::testing::Values(RoundCase{1234.5678, 2, 1234.57}, RoundCase{-1234.4, 0, -1234.0},
-                                           RoundCase{-1234.6, 0, -1235.0}, RoundCase{2.5, 0, 3.0},
-                                           RoundCase{-2.5, 0, -3.0}, RoundCase{0.5, 0, 1.0},
-                                           RoundCase{-0.5, 0, -1.0}, RoundCase{0.125, 2, 0.13},
-                                           RoundCase{1234.5678, 3, 1234.568}));
-
-// No decimal correction: the binary value decides, and the half is added before scaling.
-INSTANTIATE_TEST_SUITE_P(BinaryForm, RoundDblTest,
-                         ::testing::Values(RoundCase{1.005, 2, 1.0}, RoundCase{2.675, 2, 2.68}));
-
-INSTANTIATE_TEST_SUITE_P(Unchanged, RoundDblTest,
-                         ::testing::Values(RoundCase{5.0, -1, 5.0}, RoundCase{1234.5678, -3, 1234.5678},
-                                           RoundCase{-3.0, 10, -3.0}, RoundCase{0.0, 2, 0.0}));
-
-// A negative value that rounds to zero, and -0 itself, come back as +0.
-INSTANTIATE_TEST_SUITE_P(NoNegativeZero, RoundDblTest,
-                         ::testing::Values(RoundCase{-0.004, 2, 0.0}, RoundCase{-0.4, 0, 0.0},
-                                           RoundCase{-0.0, 2, 0.0}, RoundCase{-0.0, -1, 0.0},
-                                           RoundCase{-1e-320, 2, 0.0}));
-
-// Beyond the range of a 64-bit integer the truncation still works, and a value too
-// large to scale keeps its value instead of turning infinite.
-INSTANTIATE_TEST_SUITE_P(Large, RoundDblTest,
-                         ::testing::Values(RoundCase{1e19, 2, 1e19}, RoundCase{-1e19, 0, -1e19},
-                                           RoundCase{9.3e18, 0, 9.3e18}, RoundCase{1e300, 2, 1e300},
-                                           RoundCase{-1e300, 0, -1e300}, RoundCase{1e300, 10, 1e300},
-                                           RoundCase{kMax, 0, kMax}, RoundCase{kMax, 2, kMax},
-                                           RoundCase{1.5, 300, 1.5}, RoundCase{0.0, 400, 0.0}));
+INSTANTIATE_TEST_SUITE_P(HalvesAwayFromZero, RoundDblTest, ::testing::ValuesIn(kHalvesAwayFromZero));
+INSTANTIATE_TEST_SUITE_P(BinaryForm, RoundDblTest, ::testing::ValuesIn(kBinaryForm));
+INSTANTIATE_TEST_SUITE_P(Unchanged, RoundDblTest, ::testing::ValuesIn(kUnchanged));
+INSTANTIATE_TEST_SUITE_P(NoNegativeZero, RoundDblTest, ::testing::ValuesIn(kNoNegativeZero));
+INSTANTIATE_TEST_SUITE_P(Large, RoundDblTest, ::testing::ValuesIn(kLarge));
 
 TEST(RoundDbl, LeavesNotANumberAndInfinity)
 {

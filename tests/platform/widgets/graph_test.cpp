@@ -153,9 +153,22 @@ TEST(PaintGraph, DegenerateSpecsDrawWithoutFailing)
         [] { GraphSpec s; s.type = GraphSpec::Type::Pie; s.numPoints = 3; return s; }(),
         [] { GraphSpec s = twoSetBars(); s.type = GraphSpec::Type::Line; return s; }(),
     };
-    for (const GraphSpec &spec : cases) {
-        render(spec, GraphStyle::Color, {3, 3});
-        render(spec, GraphStyle::Hatched);
+    // Each draws, however odd its figures, and only inside its rectangle: a border
+    // of the canvas stays as it was.
+    const QRectF area(20, 20, 360, 260);
+    for (const GraphStyle style : {GraphStyle::Color, GraphStyle::Hatched}) {
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            QImage image(400, 300, QImage::Format_RGB32);
+            image.fill(Qt::green);
+            QPainter painter(&image);
+            paintGraph(painter, area, cases[i], style);
+            painter.end();
+            const QImage inside = image.copy(area.toRect());
+            EXPECT_LT(countColor(inside, Qt::green), inside.width() * inside.height()) << "case " << i;
+            const int border = image.width() * image.height() - inside.width() * inside.height();
+            EXPECT_EQ(countColor(image, Qt::green) - countColor(inside, Qt::green), border) << "case " << i;
+        }
+        render(cases[0], style, {3, 3}); // too small for anything but the call
     }
 }
 
