@@ -77,6 +77,7 @@ void BM_FullReportToPdf(benchmark::State &state)
         ReportSheet sheet;
         PrintReports reports(device, context, sheet, {});
         benchmark::DoNotOptimize(reports.print(PrintMode::Views, PrintChoice::FullReport, true));
+        benchmark::DoNotOptimize(device.deliver());
     }
     if (messages.shown != 0)
         state.SkipWithError("a message box was raised");

@@ -1,9 +1,18 @@
 #include "print/pdfprintdevice.h"
 
+#include "common/runtimeerror.h"
+#include "platform/core/filereplace.h"
+
 #include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
+
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace pdfdevice {
 
@@ -11,31 +20,58 @@ namespace {
 constexpr double kEdge = 18; // points
 } // namespace
 
-WriterHolder::WriterHolder(const QString &path, const QString &title) : writer(path)
+WriterHolder::WriterHolder(const QString &title, const PrinterSettings &settings)
+    : buffer(&bytes), writer(&buffer)
 {
+    buffer.open(QIODevice::WriteOnly);
     writer.setResolution(PdfPrintDevice::kResolution);
+    const QPageSize paper = settings.pageLayout && settings.pageLayout->pageSize().isValid()
+                                ? settings.pageLayout->pageSize()
+                                : QPageSize(QPageSize::Letter);
+    const QPageLayout::Orientation orientation =
+        settings.pageLayout ? settings.pageLayout->orientation() : QPageLayout::Portrait;
     // The drawing area of a usual office printer, a quarter inch in from each edge:
     // the standard page's header stands close to the top of the drawing area.
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                     QMarginsF(kEdge, kEdge, kEdge, kEdge), QPageLayout::Point));
+    writer.setPageLayout(QPageLayout(paper, orientation, QMarginsF(kEdge, kEdge, kEdge, kEdge), QPageLayout::Point));
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("Tollmere"));
 }
 
 } // namespace pdfdevice
 
-PdfPrintDevice::PdfPrintDevice(const QString &path, const QString &title)
-    : pdfdevice::WriterHolder(path, title), PagedPrintDevice(writer)
+PdfPrintDevice::PdfPrintDevice(const QString &path, const QString &title, const PrinterSettings &settings)
+    : pdfdevice::WriterHolder(title, settings), PagedPrintDevice(writer), m_path(path)
 {
+}
+
+int PdfPrintDevice::deliver()
+{
+    if (!ended() || bytes.isEmpty())
+        return EIO;
+    return filereplace::replace(m_path, bytes).errorNumber;
 }
 
 bool PdfPrintDevice::canWrite(const QString &path, QString *problem)
 {
-    // Opened as the writer will open it: an existing file is replaced.
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        return true;
-    if (problem)
-        *problem = file.errorString();
-    return false;
+    const QFileInfo info(path);
+    int error = 0;
+    if (info.fileName().isEmpty())
+        error = EISDIR;
+    else if (info.exists() && !info.isFile())
+        error = info.isDir() ? EISDIR : EINVAL;
+    else if (filereplace::isReadOnlyFile(path))
+        error = EACCES;
+    else if (!info.absoluteDir().exists())
+        error = ENOENT;
+    // The new file is made beside the old one: the folder must take it.
+    else if (::access(QFile::encodeName(info.absolutePath()).constData(), W_OK | X_OK) != 0)
+        error = errno;
+    if (error && problem)
+        *problem = fileProblemText(error);
+    return error == 0;
+}
+
+QString fileProblemText(int errorNumber)
+{
+    return RuntimeError::messageFor(RuntimeError::numberForSystemError(errorNumber));
 }

@@ -84,6 +84,10 @@ public:
     // Finishes the job and releases it; later output is dropped.
     virtual void endDoc() = 0;
     virtual bool ended() const = 0;
+    // After a job that succeeded: a device that holds its pages back (a file)
+    // puts them in place now. 0 when done or nothing was held back, else the
+    // errno of the failure. A job that failed or was cancelled is never delivered.
+    virtual int deliver() { return 0; }
 
 protected:
     // Draws text with its top-left corner at (x, y) in the current font.

@@ -37,6 +37,8 @@ constexpr int32_t Ready = 21563;
 constexpr int32_t Aborting = 21564;
 constexpr int32_t CurrentTopic = 21586;
 constexpr int32_t FeatureCurrentView = 21587;
+constexpr int32_t FileNotWritten = 1135;
+constexpr int32_t NothingWritten = 1136;
 constexpr int32_t PrintButton = 167;
 constexpr int32_t CancelButton = 161;
 constexpr int32_t PrinterButton = 163;
@@ -230,7 +232,7 @@ void PrintDialog::setPrintingControls(bool printing)
         button->setEnabled(!printing);
 }
 
-void PrintDialog::printTo(const std::function<std::shared_ptr<PrintDevice>()> &open)
+void PrintDialog::printTo(const std::function<Job()> &open)
 {
     Routine r(TraceLevel::Print, kModule, "cmdPrint_Click");
     r.setErrorText(printerErrorText());
@@ -239,8 +241,8 @@ void PrintDialog::printTo(const std::function<std::shared_ptr<PrintDevice>()> &o
             !m_services.askForCustomerInfo())
             return;
         setPrintingControls(true);
-        const std::shared_ptr<PrintDevice> device = open ? open() : nullptr;
-        if (!device) {
+        const Job job = open();
+        if (!job.device) {
             setPrintingControls(false);
             return;
         }
@@ -248,7 +250,7 @@ void PrintDialog::printTo(const std::function<std::shared_ptr<PrintDevice>()> &o
         hooks.status = [this](const QString &text) { showStatus(text); };
         hooks.processEvents = m_services.processEvents;
         hooks.abortRequested = [this] { return m_abortRequested; };
-        PrintReports reports(*device, m_context, m_sheet, hooks);
+        PrintReports reports(*job.device, m_context, m_sheet, hooks);
         m_reports = &reports;
         struct Clear {
             PrintReports *&reports;
@@ -258,32 +260,44 @@ void PrintDialog::printTo(const std::function<std::shared_ptr<PrintDevice>()> &o
             reports.print(m_mode, choice(), m_chkParameterSummary->isChecked());
         // A job that could not start leaves the dialog for another choice.
         setPrintingControls(false);
-        if (outcome == PrintReports::Outcome::Printed)
-            accept();
+        if (outcome == PrintReports::Outcome::NotStarted)
+            return;
+        finishJob(job, outcome);
+        accept();
     });
     // After an unexpected error the dialog stays open, and Cancel closes it.
     if (!ran)
         m_printing = false;
 }
 
+void PrintDialog::finishJob(const Job &job, PrintReports::Outcome outcome)
+{
+    if (outcome == PrintReports::Outcome::Printed) {
+        if (const int error = job.device->deliver(); error && !job.file.isEmpty())
+            MsgBoxExclaim(sPrint(t(text::FileNotWritten), {job.file, fileProblemText(error)}));
+    } else if (outcome == PrintReports::Outcome::Cancelled && !job.file.isEmpty()) {
+        msg::show(sPrint(t(text::NothingWritten), {job.file}), msg::Icon::Information);
+    }
+}
+
 void PrintDialog::cmdPrint_Click()
 {
-    printTo(m_services.openPrinter);
+    printTo([this] { return Job{m_services.openPrinter ? m_services.openPrinter() : nullptr, {}}; });
 }
 
 void PrintDialog::cmdPdf_Click()
 {
     // The file is asked for after the customer question, as the printer is opened.
-    printTo([this]() -> std::shared_ptr<PrintDevice> {
+    printTo([this]() -> Job {
         const std::optional<QString> path = m_services.choosePdfFile();
         if (!path || path->isEmpty() || !m_services.openPdf)
-            return nullptr;
+            return {};
         QString problem;
         if (!PdfPrintDevice::canWrite(*path, &problem)) {
             MsgBoxExclaim(sPrint(QString::fromLatin1(kPdfUnwritable), {*path, problem}));
-            return nullptr;
+            return {};
         }
-        return m_services.openPdf(*path);
+        return Job{m_services.openPdf(*path), *path};
     });
 }
 

@@ -79,8 +79,16 @@ private:
     void cmdPdf_Click();
     void cmdCancel_Click();
     void cmdSetup_Click();
-    // The customer question, then the device opened and the report printed.
-    void printTo(const std::function<std::shared_ptr<PrintDevice>()> &open);
+    // Where a report goes: a device, and the file it writes (none for a printer).
+    struct Job {
+        std::shared_ptr<PrintDevice> device;
+        QString file;
+    };
+    // The customer question, then the device opened, the report printed and
+    // its file put in place.
+    void printTo(const std::function<Job()> &open);
+    // After the report: a file is written only for a report that ran to its end.
+    void finishJob(const Job &job, PrintReports::Outcome outcome);
     void setPrintingControls(bool printing);
     PrintChoice choice() const;
     void showStatus(const QString &text);

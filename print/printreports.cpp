@@ -109,26 +109,30 @@ PrintReports::Outcome PrintReports::print(PrintMode mode, PrintChoice choice, bo
     if (!m_layout.InitializePrinter())
         return Outcome::NotStarted;
     m_printer.SetupStandardPage();
+    bool printed = false;
     if (mode == PrintMode::Views) {
         switch (choice) {
         case PrintChoice::ExecutiveSummary:
-            PrintExecutiveSummaryOnly();
+            printed = PrintExecutiveSummaryOnly();
             break;
         case PrintChoice::CurrentView:
-            PrintViewCurrent();
+            printed = PrintViewCurrent();
             break;
         case PrintChoice::FullReport:
-            PrintViewReport(profileSummary);
+            printed = PrintViewReport(profileSummary);
             break;
         }
     } else {
         m_layout.SetMarginInInches(1, 0.6f, 1, 0.6f);
         if (choice == PrintChoice::CurrentView)
-            PrintBrowserCurrent();
+            printed = PrintBrowserCurrent();
         else
-            PrintBrowserReport();
+            printed = PrintBrowserReport();
     }
-    return Outcome::Printed;
+    // A cancelled page set ends the document and lets its report go on to a true end.
+    if (m_printer.PrintGetCancel() || m_hooks.abortRequested())
+        return Outcome::Cancelled;
+    return printed && m_device.ended() ? Outcome::Printed : Outcome::Failed;
 }
 
 void PrintReports::fillView(int16_t view, bool fromWindow)

@@ -34,6 +34,8 @@ enum class PrintChoice { ExecutiveSummary = 0, CurrentView = 1, FullReport = 2 }
 
 // What the reports read.
 struct PrintReportContext {
+    PrintReportContext(const RoiData &roiData, const IntlSettings &intlSettings) : roi(roiData), intl(intlSettings) {}
+
     const RoiData &roi;
     const IntlSettings &intl;
     const ViewTexts *texts = nullptr; // the presentation texts; none: empty texts
@@ -68,7 +70,9 @@ public:
 
     enum class Outcome {
         NotStarted, // the printer could not be initialised
-        Printed,    // the report ran (it may have failed or been cancelled on the way)
+        Printed,    // the report ran to its end (an appendix may have failed on the way)
+        Failed,     // the report stopped at an error, which it has reported
+        Cancelled,  // Cancel stopped the report
     };
 
     PrintReports(PrintDevice &device, const PrintReportContext &context, ReportSheet &sheet, Hooks hooks);

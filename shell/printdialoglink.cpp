@@ -130,8 +130,11 @@ PrintDialog::Services PrintDialogLink::dialogServices() const
             return nullptr;
         return std::make_shared<PrinterPrintDevice>(dialogs->printerSettings());
     };
+    // On the paper and in the orientation Print Setup kept, as on the printer.
     services.openPdf = [this](const QString &path) -> std::shared_ptr<PrintDevice> {
-        return std::make_shared<PdfPrintDevice>(path, m_session.program.reportTitle);
+        FileDialogs *dialogs = m_shell.fileDialogs();
+        return std::make_shared<PdfPrintDevice>(path, m_session.program.reportTitle,
+                                                dialogs ? dialogs->printerSettings() : PrinterSettings{});
     };
     return services;
 }

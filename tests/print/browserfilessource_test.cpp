@@ -27,10 +27,10 @@ protected:
     }
     void TearDown() override { ScriptedMessages::current().clear(); }
 
-    void print(PrintChoice choice)
+    void print(PrintChoice choice, PrintReports::Outcome expected = PrintReports::Outcome::Printed)
     {
         PrintReports reports(device, context, sheet, {});
-        ASSERT_EQ(reports.print(PrintMode::Browser, choice, false), PrintReports::Outcome::Printed);
+        ASSERT_EQ(reports.print(PrintMode::Browser, choice, false), expected);
     }
 
     BrowserState state;
@@ -75,7 +75,7 @@ TEST_F(BrowserFilesTest, TheCurrentTopicIsTheWindowsSelection)
 TEST_F(BrowserFilesTest, AMissingTreeFileIsTheBrowsersOwnMessage)
 {
     state.Section = QStringLiteral("NoSuchSubject");
-    print(PrintChoice::FullReport);
+    print(PrintChoice::FullReport, PrintReports::Outcome::Failed); // so no file is written
     EXPECT_TRUE(device.ops().isEmpty());
     const auto shown = ScriptedMessages::current().takeShown();
     ASSERT_EQ(shown.size(), 1);

@@ -277,8 +277,9 @@ TEST_F(StandardPageTest, TitleAndTextMoveToANewPageWhenFewerThanFiveLinesAreLeft
     device.setCurrentY(15120 - 4 * kLine10);
     ASSERT_TRUE(layout.PrintTitleAndText(QStringLiteral("Topic"), QStringLiteral("Text")));
     for (const Op &op : textOps()) {
-        if (op.text == u"Topic" || op.text == u"Text")
+        if (op.text == u"Topic" || op.text == u"Text") {
             EXPECT_EQ(op.page, 2) << op.text.toStdString();
+        }
     }
 }
 

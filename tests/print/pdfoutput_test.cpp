@@ -1,14 +1,17 @@
 // Reports written through Qt's PDF writer and drawn into page images: a valid
-// file with the expected pages, the text on the page, and an unwritable file
-// as a printer error.
+// file with the expected pages, the text on the page, and a file that cannot be
+// written leaving the old one as it was.
 
 #include "print/graphprinter.h"
 #include "print/pdfprintdevice.h"
 #include "print/qtprintdevice.h"
 
 #include "tests/print/printfixture.h"
+#include "tests/testlib/failingdisk.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QImage>
@@ -65,6 +68,8 @@ TEST_F(PdfOutputTest, TheExecutiveSummaryIsAValidPdfOfItsPages)
     {
         PdfPrintDevice device(path, QStringLiteral("Tollmere"));
         ASSERT_EQ(print(device, PrintChoice::ExecutiveSummary), PrintReports::Outcome::Printed);
+        EXPECT_FALSE(QFile::exists(path)) << "written before the job was over";
+        ASSERT_EQ(device.deliver(), 0);
         pages = device.pagesPrinted();
     }
     const QByteArray pdf = readAll(path);
@@ -83,7 +88,8 @@ TEST_F(PdfOutputTest, TheFullReportHasAPageForEachPartAndNoEmptyLastPage)
     int pages = 0;
     {
         PdfPrintDevice device(path, QStringLiteral("Tollmere"));
-        print(device, PrintChoice::FullReport, true);
+        ASSERT_EQ(print(device, PrintChoice::FullReport, true), PrintReports::Outcome::Printed);
+        ASSERT_EQ(device.deliver(), 0);
         pages = device.pagesPrinted();
     }
     // The cover sheet; the twelve views, the executive summary's text running
@@ -94,15 +100,61 @@ TEST_F(PdfOutputTest, TheFullReportHasAPageForEachPartAndNoEmptyLastPage)
     EXPECT_TRUE(ScriptedMessages::current().takeShown().isEmpty());
 }
 
-TEST_F(PdfOutputTest, AFileThatCannotBeWrittenIsAPrinterError)
+TEST_F(PdfOutputTest, AFileInAMissingFolderIsNamedAsNotWrittenAndNothingIsCreated)
 {
-    PdfPrintDevice device(out.filePath(QStringLiteral("missing/dir/report.pdf")), QStringLiteral("Tollmere"));
-    EXPECT_EQ(print(device, PrintChoice::CurrentView), PrintReports::Outcome::NotStarted);
-    const auto shown = ScriptedMessages::current().takeShown();
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].text.contains(u"Printer error"));
-    EXPECT_TRUE(shown[0].text.contains(u"Procedure: InitializePrinter"));
+    const QString path = out.filePath(QStringLiteral("missing/dir/report.pdf"));
+    QString problem;
+    EXPECT_FALSE(PdfPrintDevice::canWrite(path, &problem));
+    EXPECT_EQ(problem, u"Path not found");
+    PdfPrintDevice device(path, QStringLiteral("Tollmere"));
+    EXPECT_EQ(print(device, PrintChoice::CurrentView), PrintReports::Outcome::Printed);
+    EXPECT_EQ(device.deliver(), ENOENT);
+    EXPECT_FALSE(QFileInfo::exists(out.filePath(QStringLiteral("missing"))));
+    EXPECT_TRUE(ScriptedMessages::current().takeShown().isEmpty()); // the caller names the file
 }
+
+TEST_F(PdfOutputTest, CheckingTheTargetLeavesItAsItWas)
+{
+    const QString path = oldReportIn(out.path());
+    EXPECT_TRUE(PdfPrintDevice::canWrite(path, nullptr));
+    EXPECT_EQ(readAll(path), QByteArray(kOldReport));
+    QString problem;
+    EXPECT_FALSE(PdfPrintDevice::canWrite(QStringLiteral("/dev/full"), &problem));
+    EXPECT_FALSE(PdfPrintDevice::canWrite(out.path(), &problem));
+}
+
+class PdfOnATroubledDisk : public PdfOutputTest, public ::testing::WithParamInterface<DiskTrouble>
+{
+};
+
+TEST_P(PdfOnATroubledDisk, TheOldFileStaysAsItWasAndNoTemporaryIsLeft)
+{
+    const QString folder = out.filePath(QStringLiteral("disk"));
+    const QString path = oldReportIn(folder);
+    const QByteArray before(kOldReport);
+    FailingDisk disk(GetParam(), folder);
+    SKIP_UNLESS_READY(disk);
+    for (PrintChoice choice : {PrintChoice::ExecutiveSummary, PrintChoice::CurrentView, PrintChoice::FullReport}) {
+        SCOPED_TRACE(int(choice));
+        PdfPrintDevice device(path, QStringLiteral("Tollmere"));
+        ASSERT_EQ(print(device, choice, true), PrintReports::Outcome::Printed);
+        const int error = device.deliver();
+        EXPECT_NE(error, 0);
+        if (GetParam() == DiskTrouble::Full || GetParam() == DiskTrouble::WriteFails) {
+            EXPECT_EQ(fileProblemText(error), u"Disk full");
+        }
+        EXPECT_EQ(readAll(path), before);
+        QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        left.removeAll(QStringLiteral(".ballast"));
+        EXPECT_EQ(left, QStringList{QStringLiteral("report.pdf")});
+    }
+    EXPECT_TRUE(ScriptedMessages::current().takeShown().isEmpty()); // no template boxes
+}
+
+INSTANTIATE_TEST_SUITE_P(Troubles, PdfOnATroubledDisk,
+                         ::testing::Values(DiskTrouble::Full, DiskTrouble::WriteFails, DiskTrouble::SyncFails,
+                                           DiskTrouble::RenameFails),
+                         diskTroubleName);
 
 TEST_F(PdfOutputTest, APageImageShowsHeaderTableGraphAndFooter)
 {
@@ -151,6 +203,7 @@ TEST(QtPrintDevice, GraphLabelsPrintWholeWhereTheyFit)
         device.setCurrentY(1440);
         ASSERT_TRUE(GraphPrinter(layout, GraphStyle::Color).PrintFormsGraph(spec));
         device.endDoc();
+        ASSERT_EQ(device.deliver(), 0);
     }
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
@@ -176,6 +229,7 @@ TEST(QtPrintDevice, AnUntouchedPageBeforeTheEndIsNotPutOut)
         EXPECT_EQ(device.pagesPrinted(), 2);
         device.print(QStringLiteral("after the end"));
         EXPECT_EQ(device.pagesPrinted(), 2);
+        ASSERT_EQ(device.deliver(), 0);
     }
     EXPECT_EQ(pdfPageCount(readAll(path)), 2);
 }

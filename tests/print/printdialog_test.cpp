@@ -8,8 +8,12 @@
 #include "platform/widgets/helpviewer.h"
 
 #include "tests/print/printfixture.h"
+#include "tests/testlib/failingdisk.h"
+
+#include "print/pdfprintdevice.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -244,6 +248,94 @@ TEST_F(PrintDialogTest, CancelWhilePrintingStopsTheReportWithoutAMessage)
     EXPECT_FALSE(printer->texts().contains(QStringLiteral("Appendix A")));
     EXPECT_TRUE(ScriptedMessages::current().takeShown().isEmpty());
     EXPECT_EQ(dialog->result(), QDialog::Accepted); // the print command closes it
+}
+
+// PDF files written by the real PDF device: whatever stops the job, the file
+// that was there stays as it was, and one plain message says why.
+class PdfFileDialogTest : public PrintDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        PrintDialogTest::SetUp();
+        path = oldReportIn(out.path());
+    }
+    std::unique_ptr<PrintDialog> makePdfDialog()
+    {
+        PrintDialog::Services services;
+        services.choosePdfFile = [this] { return std::optional<QString>(path); };
+        services.openPdf = [](const QString &file) {
+            return std::make_shared<PdfPrintDevice>(file, QStringLiteral("Tollmere"));
+        };
+        services.processEvents = [this] { events(); };
+        auto dialog = std::make_unique<PrintDialog>(*ctx, services);
+        dialog->setUp(PrintWindow::ResultWindow, 24);
+        return dialog;
+    }
+    QByteArray onDisk() const
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QString path;
+    const QByteArray before = kOldReport;
+};
+
+TEST_F(PdfFileDialogTest, AFileThatCannotBeWrittenIsNamedWithItsCause)
+{
+    for (int choice : {0, 1, 2}) {
+        SCOPED_TRACE(choice);
+        FailingDisk disk(DiskTrouble::WriteFails, out.path());
+        const auto dialog = makePdfDialog();
+        dialog->option(choice)->setChecked(true);
+        dialog->pdfButton()->click();
+        const auto shown = ScriptedMessages::current().takeShown();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].text.contains(path)) << shown[0].text.toStdString();
+        EXPECT_TRUE(shown[0].text.contains(u"Disk full")) << shown[0].text.toStdString();
+        EXPECT_FALSE(shown[0].text.contains(u"Err:"));
+        EXPECT_EQ(onDisk(), before);
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    }
+}
+
+TEST_F(PdfFileDialogTest, AWrittenFileReplacesTheOldOne)
+{
+    const auto dialog = makePdfDialog();
+    dialog->pdfButton()->click();
+    EXPECT_TRUE(ScriptedMessages::current().takeShown().isEmpty());
+    EXPECT_TRUE(onDisk().startsWith("%PDF-"));
+    EXPECT_TRUE(onDisk().trimmed().endsWith("%%EOF"));
+}
+
+TEST_F(PdfFileDialogTest, ACancelledJobWritesNothingAndSaysSo)
+{
+    struct Case {
+        const char *name;
+        bool oldFile;
+    };
+    for (const Case &c : {Case{"over an old file", true}, Case{"as a new file", false}}) {
+        SCOPED_TRACE(c.name);
+        if (!c.oldFile)
+            QFile::remove(path);
+        const auto dialog = makePdfDialog();
+        dialog->option(2)->setChecked(true);
+        int checks = 0;
+        events = [&] {
+            if (++checks == 4)
+                dialog->reject();
+        };
+        dialog->pdfButton()->click();
+        const auto shown = ScriptedMessages::current().takeShown();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].text.contains(QStringLiteral("Nothing was written to ") + path)) << shown[0].text.toStdString();
+        EXPECT_EQ(QFile::exists(path), c.oldFile);
+        if (c.oldFile) {
+            EXPECT_EQ(onDisk(), before);
+        }
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    }
 }
 
 } // namespace

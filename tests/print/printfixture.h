@@ -18,6 +18,7 @@
 #include "tests/testlib/scriptedmessages.h"
 #include "tests/testlib/tempdir.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -62,6 +63,18 @@ protected:
         c.today = [] { return QStringLiteral("5/14/96"); };
         return c;
     }
+
+    // An older report that a new one is to replace, in folder (made when missing).
+    static QString oldReportIn(const QString &folder)
+    {
+        QDir().mkpath(folder);
+        const QString path = folder + QStringLiteral("/report.pdf");
+        QFile old(path);
+        if (old.open(QIODevice::WriteOnly))
+            old.write(kOldReport);
+        return path;
+    }
+    static constexpr char kOldReport[] = "%PDF-1.4 the report of last week\n%%EOF\n";
 
     // The golden text of tests/print/golden/<name>.txt; TOLLMERE_UPDATE_GOLDEN=1 rewrites it.
     static void expectGolden(const QString &name, const QString &actual)

@@ -404,7 +404,7 @@ TEST_P(PrinterErrorTest, EveryLevelReportsThePrinterError)
 {
     const PrinterErrorCase &c = GetParam();
     device.failNewPageAfter(c.failingNewPage);
-    EXPECT_EQ(print(PrintMode::Views, c.choice, true), PrintReports::Outcome::Printed);
+    EXPECT_EQ(print(PrintMode::Views, c.choice, true), PrintReports::Outcome::Failed);
     const QStringList shown = messages();
     ASSERT_GE(shown.size(), 1);
     // The report itself adds the printer error text to its own report.
@@ -425,7 +425,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PrintReportsTest, AFailedAppendixDoesNotStopTheFullReport)
 {
     roi.analysisPeriod = 9; // the parameter report's year series cannot be read
-    print(PrintMode::Views, PrintChoice::FullReport, true);
+    EXPECT_EQ(print(PrintMode::Views, PrintChoice::FullReport, true), PrintReports::Outcome::Printed);
     const QStringList shown = messages();
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const QString &m) {

@@ -97,5 +97,9 @@ int printReportCommand(const RoiData &roi, const IntlSettings &intl, const QStri
         *error = QStringLiteral("the report did not print to ") + path;
         return 1;
     }
+    if (const int written = device.deliver()) {
+        *error = QStringLiteral("cannot write %1: %2").arg(path, fileProblemText(written));
+        return 1;
+    }
     return 0;
 }
