@@ -15,18 +15,30 @@ FeatureEntry &rowOf(FeatureData &data, int view, int row)
     return rowsOf(data, view).at(size_t(row));
 }
 
+// The first row 1 to 30 of the view with an empty name; 0 when every row is in use.
+int firstUnusedRow(const FeatureData &data, int view)
+{
+    const FeatureViewRows &rows = data.features.at(size_t(view));
+    for (int r = 1; r <= MAX_FEATURE_ROWS; ++r) {
+        if (rows[size_t(r)].Name.isEmpty())
+            return r;
+    }
+    return 0;
+}
+
 } // namespace
+
+bool ViewHasRoomForFeature(const FeatureData &data, int view)
+{
+    return firstUnusedRow(data, view) != 0;
+}
 
 bool AddFeatureRow(FeatureData &data, int view, const QString &name, const QString &benefit, int16_t help)
 {
-    FeatureViewRows &rows = rowsOf(data, view);
-    int empty = 0;
-    for (int r = 1; r <= MAX_FEATURE_ROWS && empty == 0; ++r) {
-        if (rows[size_t(r)].Name.isEmpty())
-            empty = r;
-    }
+    const int empty = firstUnusedRow(data, view);
     if (empty == 0)
         return false;
+    FeatureViewRows &rows = rowsOf(data, view);
     // Normally the closing row stands just before the first empty row; a view
     // with no row at all gets its feature in row 1.
     const int featureRow = std::max(1, empty - 1);

@@ -17,6 +17,8 @@
 // with an empty name is taken as the one after the closing row. False, and
 // nothing changed, when rows 1 to 30 are all in use.
 bool AddFeatureRow(FeatureData &data, int view, const QString &name, const QString &benefit, int16_t help);
+// Whether AddFeatureRow finds room in the view: some row 1 to 30 is unused.
+bool ViewHasRoomForFeature(const FeatureData &data, int view);
 
 // One feature the delete dialog lists: its name and its row in the view.
 struct ListedFeature {

@@ -3,6 +3,8 @@
 
 #include "features/windows/featurewindow.h"
 
+#include "common/messages.h"
+#include "common/supportlibrary.h"
 #include "common/trace.h"
 #include "features/featurescores.h"
 #include "features/windows/addfeaturedialog.h"
@@ -15,7 +17,8 @@
 
 namespace {
 constexpr auto kModule = "frmFBA";
-}
+constexpr int32_t kViewFull = 1125;
+} // namespace
 
 void FeatureWindow::addFeature(int16_t help)
 {
@@ -23,14 +26,19 @@ void FeatureWindow::addFeature(int16_t help)
     r.run([&] {
         if (onSummaryView())
             return;
+        const int view = m_nav.currentView();
+        // Said before the dialog, so nothing is typed in vain.
+        if (!ViewHasRoomForFeature(m_context.data, view)) {
+            MsgBoxExclaim(DllLoadString(kViewFull));
+            return;
+        }
         AddFeatureDialog dialog(QString(), QString(), m_context.dialogOK, m_host.frameWindow());
         m_runModal(dialog);
         if (!m_context.dialogOK)
             return;
-        m_host.setDirty();
-        const int view = m_nav.currentView();
         if (!AddFeatureRow(m_context.data, view, dialog.feature(), dialog.benefit(), help))
-            return; // every row is in use: nothing added, nothing said
+            return;
+        m_host.setDirty();
         applyFeatureGridLayout(*m_grid, m_table.FeatureTableSetup(true, view));
         bindFeatureGrid(view);
         BuildSummaryViewContent(m_context.data);

@@ -267,24 +267,52 @@ TEST_F(FeatureWindowTest, EditAddPutsTheFeatureBeforeTheClosingRow)
     EXPECT_EQ(data.summaryRows.size(), 11u) << "the new feature is scored";
 }
 
-TEST_F(FeatureWindowTest, AFullViewTakesNoFeatureButTheAnalysisIsMarkedChanged)
+// A full view: 30 features, or 29 and the closing row; the add comes from the
+// Edit menu or from a double click on the closing row's name.
+struct FullViewCase {
+    const char *name;
+    bool closingRow;
+    bool byDoubleClick;
+};
+
+class FullViewTest : public FeatureWindowTest, public ::testing::WithParamInterface<FullViewCase>
 {
+};
+
+TEST_P(FullViewTest, TheAddIsRefusedWithAMessageAndNothingIsMarkedChanged)
+{
+    const FullViewCase c = GetParam();
     FeatureData full = buildFeatureList(QStringLiteral("A|S"), {});
-    for (int r = 1; r <= 29; ++r) {
-        FeatureEntry &f = full.features[1][size_t(r)];
-        f = FeatureEntry{QStringLiteral("F%1").arg(r), 2, 1, 1, QString(), 0, 1};
-    }
-    full.features[1][30] = makeClosingRow(1, 0);
+    const int features = c.closingRow ? 29 : 30;
+    for (int r = 1; r <= features; ++r)
+        full.features[1][size_t(r)] = FeatureEntry{QStringLiteral("F%1").arg(r), 2, 1, 1, QString(), 0, 1};
+    if (c.closingRow)
+        full.features[1][30] = makeClosingRow(1, 0);
     data = full;
     BuildSummaryViewContent(data);
+    const FeatureViewRows before = data.features[1];
     open();
     answer = [](QDialog &dialog) { static_cast<AddFeatureDialog &>(dialog).cmdOK_Click(); };
-    item(Menu::Edit, 11)->trigger();
-    EXPECT_TRUE(host.dirty);
-    EXPECT_TRUE(isClosingRow(row(1, 30)));
+    if (c.byDoubleClick)
+        window().gridDoubleClick(31, 1); // grid row 31 shows feature row 30
+    else
+        item(Menu::Edit, 11)->trigger();
+    EXPECT_TRUE(dialogsShown.isEmpty()) << "nothing to type in vain";
+    const QList<ScriptedMessages::Shown> shown = ScriptedMessages::current().takeShown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.at(0).text,
+              "This view holds as many features as it can. Delete a feature before adding another one.");
+    EXPECT_FALSE(host.dirty);
+    for (int r = 1; r <= 30; ++r)
+        EXPECT_EQ(data.features[1][size_t(r)].Name, before[size_t(r)].Name) << r;
     EXPECT_EQ(grid().rows(), 31);
-    EXPECT_TRUE(ScriptedMessages::current().shown().isEmpty()) << "nothing is reported";
 }
+
+INSTANTIATE_TEST_SUITE_P(Views, FullViewTest,
+                         ::testing::Values(FullViewCase{"ThirtyFeaturesByMenu", false, false},
+                                           FullViewCase{"ClosingRowByMenu", true, false},
+                                           FullViewCase{"ClosingRowByDoubleClick", true, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(FeatureWindowTest, AFullViewTakesAFeatureAgainAfterADeletion)
 {
