@@ -7,6 +7,7 @@
 #include "common/trace.h"
 #include "platform/widgets/controltag.h"
 #include "platform/widgets/graphwidget.h"
+#include "platform/widgets/tabstrip.h"
 #include "platform/widgets/toolbarcontrol.h"
 #include "platform/widgets/unboundgrid.h"
 #include "views/resultgrid.h"
@@ -119,15 +120,14 @@ void ResultWindow::buildLayout()
     elsForm->setContentsMargins(0, 0, 0, 0);
     elsForm->setSpacing(0);
 
-    m_tabs = new QTabBar(this);
+    m_strip = new TabStrip(this);
+    m_strip->setObjectName(QStringLiteral("itbViewStrip"));
+    m_tabs = m_strip->tabBar();
     m_tabs->setObjectName(QStringLiteral("itbView"));
-    m_tabs->setExpanding(false);
-    m_tabs->setUsesScrollButtons(true);
-    m_tabs->setElideMode(Qt::ElideNone);
     m_tabs->setFocusPolicy(Qt::StrongFocus);
     m_tabs->installEventFilter(this);
     connect(m_tabs, &QTabBar::currentChanged, this, &ResultWindow::itbView_Click);
-    elsForm->addWidget(m_tabs);
+    elsForm->addWidget(m_strip);
 
     m_elsView = new QFrame(this);
     m_elsView->setObjectName(QStringLiteral("elsView"));
@@ -245,6 +245,7 @@ void ResultWindow::ChangeView()
         if (const std::optional<int> tab = m_nav.changeView(); tab && *tab < m_tabs->count()) {
             const QSignalBlocker quiet(m_tabs);
             m_tabs->setCurrentIndex(*tab);
+            m_strip->scrollToTab(*tab);
         }
     });
 }
@@ -314,15 +315,14 @@ void ResultWindow::showTabsFrom(int firstTab, const QString &captions)
             for (const QString &label : labels)
                 m_tabs->addTab(label);
         }
-        m_firstVisibleTab = std::clamp(firstTab, 0, std::max(0, m_tabs->count() - 1));
-        // The earlier sets' tabs lie out of sight to the left: the set's first tab
-        // is the bar's first, however wide the window.
-        for (int i = 0; i < m_tabs->count(); ++i)
-            m_tabs->setTabVisible(i, i >= m_firstVisibleTab);
-        // The tab of the view whose tab is set, as long as the list shows it.
+        const int first = std::clamp(firstTab, 0, std::max(0, m_tabs->count() - 1));
+        // The tab of the view whose tab is set, as long as it belongs to the set shown.
         const int shownTab = m_nav.shownView() - 1;
-        m_tabs->setCurrentIndex(shownTab >= m_firstVisibleTab && shownTab < m_tabs->count() ? shownTab
-                                                                                           : m_firstVisibleTab);
+        m_tabs->setCurrentIndex(shownTab >= first && shownTab < m_tabs->count() ? shownTab : first);
+        // The earlier sets' tabs stay in the strip, out of sight to the left: the
+        // set's first tab is the first in sight, however wide the window.
+        m_strip->setFirstVisibleTab(first);
+        m_strip->scrollToTab(m_tabs->currentIndex());
     });
 }
 
@@ -417,13 +417,13 @@ void ResultWindow::activated()
     Routine r(TraceLevel::Events, kModule, "Form_Activate");
     r.run([&] {
         m_host.loadResultToolbarStrip();
-        m_tabs->hide();
+        m_strip->hide();
         setToolbarButtonsLatching(resultbutton::TableOnly, resultbutton::GraphOnly);
         m_host.viewCommand(modeItem(m_host.displayMode()));
         m_host.setCurrentActionToResults();
         setToolbarButtonsLatching(resultbutton::SetA, resultbutton::SetC);
         m_host.showView(m_nav.currentView());
-        m_tabs->show();
+        m_strip->show();
     });
 }
 

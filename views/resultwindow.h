@@ -22,6 +22,7 @@ class GraphWidget;
 class QFrame;
 class QPlainTextEdit;
 class QTabBar;
+class TabStrip;
 class QToolButton;
 class ResultWindowHost;
 class UnboundGrid;
@@ -81,6 +82,7 @@ public:
 
     // The parts, for the frame and the tests.
     QTabBar *indexTab() const { return m_tabs; }
+    const TabStrip *tabStrip() const { return m_strip; }
     UnboundGrid *grid() const { return m_grid; }
     GraphWidget *graph() const { return m_graph; }
     QPlainTextEdit *viewText() const { return m_txtView; }
@@ -125,6 +127,7 @@ private:
     ViewTabCaptions m_tabCaptions;
     ResultMenus m_menus;
 
+    TabStrip *m_strip = nullptr;
     QTabBar *m_tabs = nullptr;
     QWidget *m_elsView = nullptr;
     QPlainTextEdit *m_txtResults = nullptr;
@@ -137,7 +140,6 @@ private:
     QToolButton *m_cmdPrev = nullptr;
     QToolButton *m_cmdNext = nullptr;
 
-    int m_firstVisibleTab = 0;
     int m_displayMode = 3;
     std::optional<CloseOrigin> m_closeOrigin;
     std::function<void()> m_beep;

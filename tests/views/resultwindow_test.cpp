@@ -10,6 +10,7 @@
 #include "model/roimodel.h"
 #include "platform/widgets/controltag.h"
 #include "platform/widgets/graphwidget.h"
+#include "platform/widgets/tabstrip.h"
 #include "platform/widgets/unboundgrid.h"
 #include "views/presenttextwindow.h"
 #include "views/resultviews.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 
 #include <cmath>
 #include <functional>
@@ -113,7 +115,7 @@ protected:
         QCoreApplication::processEvents();
         const QTabBar *bar = window().indexTab();
         for (int i = 0; i < bar->count(); ++i)
-            if (bar->isTabVisible(i) && bar->tabRect(i).left() >= 0)
+            if (window().tabStrip()->isTabInSight(i))
                 return bar->tabText(i);
         return QString();
     }
@@ -238,8 +240,41 @@ TEST_F(ResultWindowTest, EachSetsFirstViewIsTheFirstVisibleTab)
         step.act();
         EXPECT_EQ(window().currentView(), step.view);
         EXPECT_EQ(firstVisibleCaption(), QString::fromLatin1(step.firstCaption));
-        const QTabBar *bar = window().indexTab();
-        EXPECT_TRUE(bar->rect().intersects(bar->tabRect(bar->currentIndex()))) << "the current tab is in sight";
+        EXPECT_TRUE(window().tabStrip()->isTabInSight(window().indexTab()->currentIndex()))
+            << "the current tab is in sight";
+    }
+}
+
+// However the user moved through the sets, every tab of the list is in the
+// strip: the arrow scrolls it into sight and a click on it shows its view.
+TEST_F(ResultWindowTest, EveryTabIsReachableFromTheStripAfterMovingThroughTheSets)
+{
+    for (const QSize size : {QSize(800, 600), QSize(1920, 1080)}) {
+        SCOPED_TRACE(size.width());
+        open().resize(size);
+        host.showView(1);
+        host.showView(4);
+        host.showView(9);
+        const TabStrip *strip = window().tabStrip();
+        ASSERT_EQ(tabLabels().size(), 12);
+        ASSERT_FALSE(strip->isTabInSight(0)) << "the earlier sets lie to the left";
+        ASSERT_TRUE(strip->leftButton()->isVisible());
+        for (int tab = 0; tab < 12; ++tab) {
+            SCOPED_TRACE(tab);
+            // Scroll as the user would: left from set C's start, then right.
+            int clicks = 0;
+            while (!strip->isTabInSight(tab) && strip->firstVisibleTab() > tab && clicks++ < 12)
+                QTest::mouseClick(strip->leftButton(), Qt::LeftButton);
+            while (!strip->isTabInSight(tab) && clicks++ < 24)
+                QTest::mouseClick(strip->rightButton(), Qt::LeftButton);
+            ASSERT_TRUE(strip->isTabInSight(tab));
+            const QTabBar *bar = window().indexTab();
+            QTest::mouseClick(const_cast<QTabBar *>(bar), Qt::LeftButton, {}, bar->tabRect(tab).center());
+            EXPECT_EQ(window().currentView(), tab + 1);
+            EXPECT_EQ(window().grid()->heading(1), sGetViewNameFromType(int16_t(tab == 0 ? VIEW_SUMMARY : tab + 1)));
+            EXPECT_TRUE(strip->isTabInSight(tab));
+        }
+        EXPECT_EQ(tabLabels().size(), 12) << "a click changes the view, not the list";
     }
 }
 
