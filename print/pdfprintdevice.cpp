@@ -3,12 +3,9 @@
 #include "common/runtimeerror.h"
 #include "platform/core/filereplace.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QMarginsF>
-#include <QPageLayout>
-#include <QPageSize>
 
 #include <unistd.h>
 
@@ -16,23 +13,13 @@
 
 namespace pdfdevice {
 
-namespace {
-constexpr double kEdge = 18; // points
-} // namespace
-
 WriterHolder::WriterHolder(const QString &title, const PrinterSettings &settings)
     : buffer(&bytes), writer(&buffer)
 {
     buffer.open(QIODevice::WriteOnly);
     writer.setResolution(PdfPrintDevice::kResolution);
-    const QPageSize paper = settings.pageLayout && settings.pageLayout->pageSize().isValid()
-                                ? settings.pageLayout->pageSize()
-                                : QPageSize(QPageSize::Letter);
-    const QPageLayout::Orientation orientation =
-        settings.pageLayout ? settings.pageLayout->orientation() : QPageLayout::Portrait;
-    // The drawing area of a usual office printer, a quarter inch in from each edge:
-    // the standard page's header stands close to the top of the drawing area.
-    writer.setPageLayout(QPageLayout(paper, orientation, QMarginsF(kEdge, kEdge, kEdge, kEdge), QPageLayout::Point));
+    // The standard page's header stands close to the top of the drawing area.
+    writer.setPageLayout(settings.officePageLayout());
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("Tollmere"));
 }

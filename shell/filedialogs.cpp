@@ -1,13 +1,13 @@
 #include "shell/filedialogs.h"
 
+#include "print/printersetupdialog.h"
+
 #include "common/program.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QPageSetupDialog>
-#include <QPrinter>
 #include <QStringList>
 #include <QUrl>
 
@@ -142,12 +142,11 @@ std::optional<QString> QtFileDialogs::chosenFile(QFileDialog &dialog)
 
 bool QtFileDialogs::printSetup()
 {
-    // Set-up only: the print dialog's own Print button would print nothing here.
-    const std::unique_ptr<QPrinter> printer = makePrinter(printerSettings());
-    QPageSetupDialog dialog(printer.get(), m_parent);
+    // The printer set-up alone: nothing is printed from it.
+    PrinterSetupDialog dialog(printerSettings(), m_parent);
     m_runModal(dialog);
     if (dialog.result() != QDialog::Accepted)
         return false;
-    setPrinterSettings(printerSettingsOf(*printer));
+    setPrinterSettings(dialog.chosen());
     return true;
 }

@@ -28,8 +28,8 @@ public:
     virtual std::optional<QString> openFile(const Request &request) = 0;
     // Asks before overwriting; the directory must exist.
     virtual std::optional<QString> saveFile(const Request &request) = 0;
-    // The printer and page set-up dialog: its OK changes printerSettings() for
-    // the next print; false when cancelled.
+    // The printer set-up dialog (printer, paper size, orientation): its OK
+    // changes printerSettings() for the next print; false when cancelled.
     virtual bool printSetup() = 0;
 
     // The printer choices as Print Setup left them: each print job builds its

@@ -1,6 +1,7 @@
 // The print road from the shell: the print dialog shown for the window that
-// asked, printing on a printer made from the choices Print Setup kept, and the
-// PDF file dialog starting beside the analysis.
+// asked, printing on a printer made from the choices Print Setup kept, the PDF
+// file on the paper Print Setup kept, and the PDF file dialog starting beside
+// the analysis.
 
 #include "shell/printdialoglink.h"
 
@@ -18,8 +19,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
@@ -140,6 +143,35 @@ TEST_F(PrintDialogLinkTest, ThePdfFileDialogStartsBesideTheAnalysis)
     ASSERT_EQ(fileDialogs->requests.size(), 1);
     EXPECT_EQ(fileDialogs->requests.first().initialFile, out.filePath(QStringLiteral("BRINDLE.pdf")));
     EXPECT_TRUE(QFile::exists(out.filePath(QStringLiteral("BRINDLE.pdf"))));
+}
+
+TEST_F(PrintDialogLinkTest, ThePaperAndOrientationOfPrintSetupReachThePdfFile)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        GTEST_SKIP() << "pdfinfo is not installed (poppler-utils)";
+    ASSERT_TRUE(fileDialogs);
+    struct Case {
+        const char *name;
+        QPageSize::PageSizeId paper;
+        QPageLayout::Orientation orientation;
+        const char *pageSize; // as pdfinfo reports it
+    };
+    for (const Case &c : {Case{"A4 landscape", QPageSize::A4, QPageLayout::Landscape, "842 x 595 pts (A4)"},
+                          Case{"legal portrait", QPageSize::Legal, QPageLayout::Portrait, "612 x 1008 pts"}}) {
+        SCOPED_TRACE(c.name);
+        fileDialogs->setPrinterSettings(PrinterSettings{}.withSetup(QString(), QPageSize(c.paper), c.orientation));
+        const QString pdf = out.filePath(QString::fromLatin1(c.name) + QStringLiteral(".pdf"));
+        fileDialogs->saveAnswers = {pdf};
+        onShown = [](PrintDialog &dialog) { dialog.pdfButton()->click(); };
+        windows.windows.showPrintDialog(PrintTarget::ResultWindow, 24);
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        ASSERT_TRUE(info.waitForFinished(30000));
+        const QString printed = QString::fromUtf8(info.readAllStandardOutput());
+        EXPECT_TRUE(printed.contains(QStringLiteral("Page size:       ") + QString::fromLatin1(c.pageSize)))
+            << printed.toStdString();
+        EXPECT_TRUE(ScriptedMessages::current().takeShown().isEmpty());
+    }
 }
 
 } // namespace

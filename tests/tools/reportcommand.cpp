@@ -7,6 +7,7 @@
 #include "views/viewcatalogue.h"
 #include "views/viewtexts.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -35,6 +36,36 @@ std::optional<Kind> kindOf(const QStringList &args)
     return std::nullopt;
 }
 
+// The paper Print Setup would have kept: --paper=KEY (Letter, A4, Legal, ...)
+// and --landscape, taken out of args; false for a paper nobody offers.
+bool takePaper(QStringList &args, PrinterSettings &settings, QString *error)
+{
+    QPageSize paper(QPageSize::Letter);
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    for (qsizetype i = args.size() - 1; i >= 0; --i) {
+        const QString arg = args.at(i);
+        if (arg == u"--landscape") {
+            orientation = QPageLayout::Landscape;
+        } else if (arg.startsWith(u"--paper=")) {
+            const QString key = arg.mid(8);
+            const QList<QPageSize> sizes = paperSizesOf(QString());
+            const auto found = std::find_if(sizes.begin(), sizes.end(), [&](const QPageSize &size) {
+                return size.key().compare(key, Qt::CaseInsensitive) == 0;
+            });
+            if (found == sizes.end()) {
+                *error = QStringLiteral("no paper called ") + key;
+                return false;
+            }
+            paper = *found;
+        } else {
+            continue;
+        }
+        args.removeAt(i);
+    }
+    settings = settings.withSetup(QString(), paper, orientation);
+    return true;
+}
+
 // The parameter report on pages of its own, as the profile summary prints it.
 bool printParameters(PrintReports &reports, PrintDevice &device, const PrintReportContext &context)
 {
@@ -55,8 +86,11 @@ bool printParameters(PrintReports &reports, PrintDevice &device, const PrintRepo
 
 } // namespace
 
-int printReportCommand(const RoiData &roi, const IntlSettings &intl, const QStringList &args, QString *error)
+int printReportCommand(const RoiData &roi, const IntlSettings &intl, QStringList args, QString *error)
 {
+    PrinterSettings printer;
+    if (!takePaper(args, printer, error))
+        return 1;
     const std::optional<Kind> kind = kindOf(args);
     if (!kind) {
         *error = QStringLiteral("KIND is summary, view N (1 to 12), full or parameters");
@@ -83,7 +117,7 @@ int printReportCommand(const RoiData &roi, const IntlSettings &intl, const QStri
                                      viewContext, viewError);
     };
 
-    PdfPrintDevice device(path, context.reportTitle);
+    PdfPrintDevice device(path, context.reportTitle, printer);
     ReportSheet sheet;
     PrintReports reports(device, context, sheet, {});
     bool printed = false;

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
-// args: OUT.pdf KIND [N], KIND one of summary, view N, full, parameters.
-// Returns the exit status; the message of a failure goes to *error.
-int printReportCommand(const RoiData &roi, const IntlSettings &intl, const QStringList &args, QString *error);
+// args: OUT.pdf KIND [N] [--paper=KEY] [--landscape], KIND one of summary,
+// view N, full, parameters; the paper (Letter, A4, Legal, ...) and orientation
+// as Print Setup keeps them. Returns the exit status; the message of a failure
+// (a file that could not be written among them) goes to *error.
+int printReportCommand(const RoiData &roi, const IntlSettings &intl, QStringList args, QString *error);

@@ -5,10 +5,11 @@
 //   roi-dump open DIR FILE.QJL        File Open of a common analysis file
 //   roi-dump new DIR [field=value...] File New with the introduction page's
 //                                     fields entered and accepted
-//   roi-dump report DIR FILE.QJL OUT.pdf KIND
+//   roi-dump report DIR FILE.QJL OUT.pdf KIND [--paper=KEY] [--landscape]
 //                                     File Open, then the report printed to a
 //                                     PDF file as the print dialog prints it;
-//                                     KIND: summary, view N, full, parameters
+//                                     KIND: summary, view N, full, parameters;
+//                                     the paper as Print Setup keeps it
 //   roi-dump parms DIR FILE.QJL       File Open, then every parameter the analysis
 //                                     holds as <record>.<field>=<value> (see
 //                                     parameterfields.h)
@@ -78,7 +79,7 @@ int usage()
 {
     return fail(
         QStringLiteral("usage: roi-dump defaults DIR | open DIR FILE.QJL | new DIR [field=value ...] | "
-                       "report DIR FILE.QJL OUT.pdf KIND | "
+                       "report DIR FILE.QJL OUT.pdf KIND [--paper=KEY] [--landscape] | "
                        "parms DIR FILE.QJL | save DIR FILE.QJL [record.field=value ...] | "
                        "saveas DIR FILE.QJL TARGET [record.field=value ...]"));
 }
