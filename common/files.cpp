@@ -47,19 +47,15 @@ QString findEntryNoCase(const QString &directory, const QString &name, EntryKind
     return {};
 }
 
-// Lines of a text file: Windows-1252, CR LF or LF alone.
+// Lines of a text file: Windows-1252, CR LF, LF or CR alone.
 QStringList readTextLines(const QString &path)
 {
     const regularfile::Contents read = regularfile::readRegularFile(path);
     if (!read.ok())
         return {};
-    QStringList lines = cp1252::decode(read.bytes).split(u'\n');
+    QStringList lines = cp1252::withLfLineEnds(cp1252::decode(read.bytes)).split(u'\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast(); // the end of the last line, not a line of its own
-    for (QString &line : lines) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-    }
     return lines;
 }
 

@@ -219,7 +219,7 @@ QStringList IniGetSectionNames(const QString &file)
         }
         // Read as text: only a whole trimmed line "[...]" counts, so "[A] ; note"
         // names no section here though the profile reader takes it as one.
-        const QString text = cp1252::decode(cp1252::withoutByteOrderMark(*bytes));
+        const QString text = cp1252::withLfLineEnds(cp1252::decode(cp1252::withoutByteOrderMark(*bytes)));
         for (QStringView line : QStringView(text).tokenize(u'\n')) {
             const QStringView trimmed = line.trimmed();
             if (trimmed.size() >= 3 && trimmed.startsWith(u'[') && trimmed.endsWith(u']'))

@@ -22,4 +22,11 @@ bool canEncode(QStringView text);
 // may begin with one; it is no part of the text), else all of them.
 QByteArrayView withoutByteOrderMark(QByteArrayView bytes);
 
+// True when bytes start with a UTF-16 byte-order mark (either byte order): a
+// file saved as "Unicode" by an editor, whose text is not Windows-1252 at all.
+bool isUtf16(QByteArrayView bytes);
+
+// The text with every line end (CR LF, LF or CR alone) made LF.
+QString withLfLineEnds(QString text);
+
 } // namespace cp1252

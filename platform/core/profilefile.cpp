@@ -72,17 +72,27 @@ QByteArray sourcePart(QByteArrayView part)
     return QByteArray::fromRawData(part.data(), part.size());
 }
 
-// Calls take(line) for each line of text, without its line end (CR LF or LF).
+// Calls take(line) for each line of text, without its line end: CR LF, LF or
+// CR alone (an old Macintosh editor's file, or a file pieced together from
+// several). The next LF is remembered, so a file of CR alone is read in one pass.
 template <class Take> void forEachLine(QByteArrayView text, Take &&take)
 {
     const char *at = text.data();
     const char *const end = at + text.size();
+    const char *newline = nullptr;
     while (at < end) {
-        const void *found = std::memchr(at, '\n', size_t(end - at));
-        const char *newline = found ? static_cast<const char *>(found) : end;
-        const char *lineEnd = newline > at && newline[-1] == '\r' ? newline - 1 : newline;
-        take(QByteArrayView(at, lineEnd - at));
-        at = newline + 1;
+        if (!newline || newline < at) {
+            const void *found = std::memchr(at, '\n', size_t(end - at));
+            newline = found ? static_cast<const char *>(found) : end;
+        }
+        const auto *cr = static_cast<const char *>(std::memchr(at, '\r', size_t(newline - at)));
+        if (cr && cr + 1 < newline) { // CR alone
+            take(QByteArrayView(at, cr - at));
+            at = cr + 1;
+            continue;
+        }
+        take(QByteArrayView(at, (cr ? cr : newline) - at));
+        at = newline == end ? end : newline + 1;
     }
 }
 

@@ -18,7 +18,7 @@
 //   a blank line);
 // - comment (";"), blank and unparsable lines are kept as they are;
 // - a UTF-8 byte-order mark at the very start (an editor's save) is skipped.
-// Text is Windows-1252 with CR LF line ends on disk (LF alone is read too). The
+// Text is Windows-1252 with CR LF line ends on disk (LF and CR alone are read too). The
 // file is held as those bytes: a character written that Windows-1252 has no place
 // for is held as "?" at once, as it would be on disk (the profile store refuses
 // such writes before they come here).

@@ -27,9 +27,9 @@ LoadedFile load(const QString &path)
     const regularfile::Contents read = regularfile::readRegularFile(path);
     if (read.refusal == regularfile::Refusal::Missing)
         return out;
-    // Anything else that cannot be read (a FIFO, a device, a huge file) is never
-    // replaced by a save either.
-    if (!read.ok()) {
+    // Anything else that cannot be read (a FIFO, a device, a huge file, a file in
+    // UTF-16, which would read as nothing) is never replaced by a save either.
+    if (!read.ok() || cp1252::isUtf16(read.bytes)) {
         out.state = FileState::Unreadable;
         return out;
     }
@@ -166,7 +166,7 @@ std::optional<QByteArray> contents(const QString &path)
         return std::nullopt;
     }
     regularfile::Contents read = regularfile::readRegularFile(path);
-    if (!read.ok())
+    if (!read.ok() || cp1252::isUtf16(read.bytes))
         return std::nullopt;
     return std::move(read.bytes);
 }

@@ -400,4 +400,44 @@ TEST(ProfileFile, AFileWithAByteOrderMarkIsWrittenBackWithoutOne)
     EXPECT_EQ(file.serialize(), QByteArray("[General]\r\nAppName=PLUXO\r\nAppVersion=1.4\r\n"));
 }
 
+// ---- line ends --------------------------------------------------------------
+
+struct LineEndCase {
+    const char *name;
+    QByteArray bytes;
+};
+
+void PrintTo(const LineEndCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ProfileLineEnds : public ::testing::TestWithParam<LineEndCase>
+{
+};
+
+// Whatever ends the lines, the file reads as its CR LF form and is written back so.
+TEST_P(ProfileLineEnds, ReadAsCrLfAndWrittenCrLf)
+{
+    ProfileFile file = ProfileFile::parse(GetParam().bytes);
+    EXPECT_EQ(file.sectionNames(), QStringList({QStringLiteral("General"), QStringLiteral("PLUXO")}));
+    EXPECT_EQ(file.value(u"General", u"AppName"), QStringLiteral("Quorle Common File"));
+    EXPECT_EQ(file.value(u"PLUXO", u"File"), QStringLiteral("ACME.QVR"));
+    EXPECT_EQ(file.value(u"PLUXO", u"AppVersion"), QStringLiteral("1.4"));
+    EXPECT_FALSE(file.value(u"General", u"File").has_value());
+    EXPECT_TRUE(file.setValue(u"PLUXO", u"File", u"ACME_2.QVR"));
+    EXPECT_EQ(file.serialize(), QByteArray("[General]\r\nAppName=Quorle Common File\r\n\r\n[PLUXO]\r\n"
+                                           "File=ACME_2.QVR\r\nAppVersion=1.4\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ProfileLineEnds,
+    ::testing::Values(
+        LineEndCase{"CrLf", "[General]\r\nAppName=Quorle Common File\r\n\r\n[PLUXO]\r\nFile=ACME.QVR\r\nAppVersion=1.4\r\n"},
+        LineEndCase{"LfAlone", "[General]\nAppName=Quorle Common File\n\n[PLUXO]\nFile=ACME.QVR\nAppVersion=1.4\n"},
+        LineEndCase{"CrAlone", "[General]\rAppName=Quorle Common File\r\r[PLUXO]\rFile=ACME.QVR\rAppVersion=1.4\r"},
+        LineEndCase{"CrAloneWithoutALastOne", "[General]\rAppName=Quorle Common File\r\r[PLUXO]\rFile=ACME.QVR\rAppVersion=1.4"},
+        LineEndCase{"Mixed", "[General]\r\nAppName=Quorle Common File\r\r\n[PLUXO]\nFile=ACME.QVR\rAppVersion=1.4\r\n"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace

@@ -46,6 +46,27 @@ TEST_F(ProfileStore, OutsideABatchEveryWriteIsOnDiskAtOnce)
     EXPECT_EQ(profilestore::savedFileCount() - before, 2u);
 }
 
+// A file in UTF-16 would read as nothing and a write would bury it under
+// Windows-1252 lines: it is not read, and never replaced.
+TEST_F(ProfileStore, AFileInUtf16IsNeitherReadNorReplaced)
+{
+    for (const QByteArray &mark : {QByteArray("\xFF\xFE"), QByteArray("\xFE\xFF")}) {
+        const QString file = path("utf16.ini");
+        const QByteArray text = mark + QByteArray("[\0S\0]\0\r\0\n\0k\0=\0001\0\r\0\n\0", 20);
+        put(file, text);
+        EXPECT_FALSE(profilestore::read(file, u"S", u"k").has_value());
+        EXPECT_FALSE(profilestore::contents(file).has_value());
+        EXPECT_FALSE(profilestore::write(file, u"S", u"k", u"2"));
+        {
+            ProfileBatch batch;
+            EXPECT_FALSE(profilestore::contents(file).has_value());
+            profilestore::write(file, u"S", u"k", u"2");
+            EXPECT_FALSE(batch.commit());
+        }
+        EXPECT_EQ(bytes(file), text);
+    }
+}
+
 TEST_F(ProfileStore, ChangesThatChangeNothingWriteNothing)
 {
     const QString missing = path("missing.ini");
