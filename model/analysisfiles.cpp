@@ -4,6 +4,7 @@
 #include "model/conversion.h"
 #include "model/datafilenames.h"
 #include "model/defaultsfile.h"
+#include "model/programfiles.h"
 #include "model/seeding.h"
 
 #include "common/files.h"
@@ -16,8 +17,15 @@
 #include "platform/core/profilestore.h"
 #include "platform/core/regularfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
+
+#include <unistd.h>
+
+#include <climits>
 
 namespace {
 
@@ -32,6 +40,11 @@ constexpr int32_t kTextNotRoiFile = 1066;
 constexpr int32_t kTextUntitled = 1080;
 constexpr int32_t kTextDataFileName = 1081;
 constexpr int32_t kTextNameNotRecordable = 1082;
+constexpr int32_t kTextDataFileMissing = 1085;
+constexpr int32_t kTextNotOurDataFile = 1086;
+constexpr int32_t kTextUtf16 = 1087;
+constexpr int32_t kTextProgramFile = 1088;
+constexpr int32_t kTextNameTooLong = 1089;
 
 QString latin(const char *text)
 {
@@ -50,7 +63,39 @@ QString fileNameOf(const QString &path)
 
 QString dataFileFor(const QString &commonFile)
 {
-    return GetFilenameWOExt(commonFile) + u'.' + latin(DATA_FILE_EXT);
+    return CreateFileName(ExtractPath(commonFile), SavedDataFileName(commonFile));
+}
+
+// Where a common file really is: a link is followed to its file, so that the
+// data files are looked for, read and written beside that file. A link to
+// anything but a regular file stays as it is (it is refused as unreadable,
+// under the name the user chose).
+QString realFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isSymLink() && info.isFile() ? info.canonicalFilePath() : path;
+}
+
+// A file saved as "Unicode" by an editor: its text reads as nothing.
+bool isUtf16File(const QString &path)
+{
+    const regularfile::Contents read = regularfile::readRegularFile(path);
+    return read.ok() && cp1252::isUtf16(read.bytes);
+}
+
+// True when the names a save of commonFile writes fit the file system: the
+// common file and the longest of its data files' names, the interim one.
+bool namesFit(const QString &commonFile)
+{
+    const QString dir = ExtractPath(commonFile);
+    long limit = ::pathconf(QFile::encodeName(dir).constData(), _PC_NAME_MAX);
+    if (limit <= 0)
+        limit = NAME_MAX;
+    for (const QString &name : {fileNameOf(commonFile), InterimDataFileName(commonFile, QString())}) {
+        if (QFile::encodeName(name).size() > limit)
+            return false;
+    }
+    return true;
 }
 
 // A file of the analysis that is there but cannot be read (a FIFO, a device, a
@@ -81,6 +126,72 @@ bool copyFile(const QString &from, const QString &to)
     const regularfile::Contents read = regularfile::readRegularFile(from);
     return read.ok() && profilestore::saveFileAtomically(to, read.bytes);
 }
+
+SaveOutcome copyFileOutcome(const QString &from, const QString &to)
+{
+    return copyFile(from, to) ? SaveOutcome() : SaveOutcome::failure(to);
+}
+
+// The files a Save As to target may write, as they were before it: the target
+// itself and, for a common file, every file named after its data-file stem (its
+// data files, the siblings' copies, interim and temporary files). restore()
+// puts back what changed and removes what is new, so that a Save As that fails
+// leaves nothing under the new name. A file that cannot be read is never one
+// the save writes, and is left alone.
+class SavedAsFiles
+{
+public:
+    SavedAsFiles(const QString &target, bool featureFile)
+        : m_dir(QFileInfo(target).absolutePath()), m_target(QFileInfo(target).fileName()),
+          m_stem(featureFile ? m_target : DataFileStem(target))
+    {
+        for (const QString &name : matching()) {
+            const regularfile::Contents read = regularfile::readRegularFile(path(name));
+            if (read.ok())
+                m_before.insert(name, read.bytes);
+            else
+                m_unreadable.insert(name);
+        }
+    }
+
+    void restore() const
+    {
+        for (const QString &name : matching()) {
+            if (m_unreadable.contains(name))
+                continue;
+            const auto old = m_before.constFind(name);
+            if (old == m_before.constEnd()) {
+                QFile::remove(path(name));
+                continue;
+            }
+            const regularfile::Contents now = regularfile::readRegularFile(path(name));
+            if (!now.ok() || now.bytes != *old)
+                profilestore::saveFileAtomically(path(name), *old);
+        }
+    }
+
+private:
+    QString path(const QString &name) const { return m_dir + u'/' + name; }
+
+    QStringList matching() const
+    {
+        QStringList names;
+        for (const QFileInfo &info : QDir(m_dir).entryInfoList(QDir::Files | QDir::Hidden)) {
+            const QString name = info.fileName();
+            const bool ours = name == m_target || name.startsWith(m_stem + u'.', Qt::CaseInsensitive) ||
+                              name.startsWith(m_stem + u'_', Qt::CaseInsensitive);
+            if (ours && info.isFile() && !info.isSymLink())
+                names.append(name);
+        }
+        return names;
+    }
+
+    QString m_dir;
+    QString m_target;
+    QString m_stem;
+    QHash<QString, QByteArray> m_before;
+    QSet<QString> m_unreadable;
+};
 
 // The defaults are stored in US dollars; an analysis in another currency needs
 // them converted.
@@ -126,6 +237,9 @@ bool isDataFileTarget(const AnalysisSession &session, const QString &path)
         if (!f.isEmpty() && sameFile(f, path))
             return true;
     }
+    // A data file that a common file of the target's directory names.
+    if (!session.featureWindowOpen && OtherAnalyses(path).names(fileNameOf(path)))
+        return true;
     // An existing file of another kind, whatever its name.
     if (session.featureWindowOpen || !QFileInfo(path).isFile())
         return false;
@@ -171,7 +285,7 @@ SaveOutcome saveRoiFiles(AnalysisSession &session, const QString &seedFrom)
     if (!SaveCommonUserParameters(roi, intl, dataName, common))
         return SaveOutcome::failure(common);
     state.roiDataFile = dataFile;
-    RemoveStaleInterimFiles(common);
+    RemoveLeftoverFiles(common);
     return SaveOutcome();
 }
 
@@ -195,12 +309,12 @@ SaveOutcome saveFiles(AnalysisSession &session, const QString &seedFrom)
     return outcome;
 }
 
-// A common file without data of this tool: the defaults in the file's
-// currency, the file's common values, the rest seeded.
+// A common file without data of this tool (no File key in its section): the
+// defaults in the file's currency, the file's common values, the rest seeded.
+// The file stays as it is until the analysis is saved.
 void openWithoutDataFile(AnalysisSession &session, const QString &commonFile)
 {
     AnalysisRecords &records = session.records;
-    IniDeleteSection(latin(TOOL_SECTION), commonFile);
     session.state.roiDataFile = dataFileFor(commonFile);
     if (!LoadDefaultParameters(records))
         exclaim(kTextNoDefaults);
@@ -268,50 +382,50 @@ NewOutcome FileNewAnalysis(AnalysisSession &session, AnalysisKind kind, const Ne
     return outcome;
 }
 
-OpenOutcome FileOpenAnalysis(AnalysisSession &session, AnalysisKind kind, const QString &path)
+OpenOutcome FileOpenAnalysis(AnalysisSession &session, AnalysisKind kind, const QString &chosen)
 {
     Routine r(TraceLevel::None, kModule, "FileOpenAnalysis");
     AnalysisFileState &state = session.state;
     AnalysisRecords &records = session.records;
     OpenOutcome outcome = OpenOutcome::Loaded;
-    // Each step that fails is passed over and the next one runs.
+    const QString path = realFile(chosen);
+    // Each step that fails is passed over and the next one runs. A file that is
+    // refused is left as it is on disk, with every link it holds.
     r.run([&] {
         ProfileBatch batch; // every file of the analysis parsed once
         session.changed.ClearDirty();
         state.commonFile = path;
-        auto refuseUnreadable = [&](const QString &file) {
-            exclaim(kTextCouldNotLoad, file);
+        auto refuseWith = [&](int32_t text, const QString &file, OpenOutcome why) {
+            exclaim(text, file);
             refuse(state);
-            outcome = OpenOutcome::NotLoaded;
+            outcome = why;
         };
         if (thereButUnreadable(path))
-            return refuseUnreadable(path);
+            return refuseWith(kTextCouldNotLoad, path, OpenOutcome::NotLoaded);
+        if (isUtf16File(path))
+            return refuseWith(kTextUtf16, path, OpenOutcome::NotLoaded);
 
         if (kind == AnalysisKind::ReturnOnInvestment) {
-            if (!ValidUserFile(path, latin(COMMON_FILE_APP_NAME))) {
-                exclaim(kTextNotOurFile);
-                refuse(state);
-                outcome = OpenOutcome::NotCommonFile;
-                return;
-            }
-            RemoveStaleInterimFiles(path); // left by a save that was cut short
+            if (!ValidUserFile(path, latin(COMMON_FILE_APP_NAME)))
+                return refuseWith(kTextNotOurFile, QString(), OpenOutcome::NotCommonFile);
+            const QString key =
+                IniGetString(latin(TOOL_SECTION), QStringLiteral("File"), QString(), path).trimmed();
             const QString dataName = ToolDataFileName(path, latin(TOOL_SECTION));
             const QString dataFile = FindFileBeside(path, dataName);
-            const QString dataPath =
-                dataFile.isEmpty() && !dataName.isEmpty() ? ExtractPath(path) + dataName : dataFile;
-            if (!dataPath.isEmpty() && thereButUnreadable(dataPath))
-                return refuseUnreadable(dataPath);
-            if (dataFile.isEmpty()) {
+            const QString dataPath = dataFile.isEmpty() ? ExtractPath(path) + key : dataFile;
+            if (key.isEmpty()) {
                 openWithoutDataFile(session, path);
+            } else if (thereButUnreadable(dataPath)) {
+                return refuseWith(kTextCouldNotLoad, dataPath, OpenOutcome::NotLoaded);
+            } else if (dataFile.isEmpty()) {
+                // Opened from the defaults, a save would write them over the link.
+                return refuseWith(kTextDataFileMissing, dataPath, OpenOutcome::DataFileMissing);
+            } else if (isUtf16File(dataFile)) {
+                return refuseWith(kTextUtf16, dataFile, OpenOutcome::NotLoaded);
+            } else if (!ValidUserFile(dataFile, latin(DATA_FILE_APP_NAME))) {
+                return refuseWith(kTextNotOurDataFile, dataFile, OpenOutcome::ForeignDataFile);
             } else {
                 state.roiDataFile = dataFile;
-                if (!ValidUserFile(dataFile, latin(DATA_FILE_APP_NAME))) {
-                    IniDeleteSection(latin(TOOL_SECTION), path);
-                    exclaim(kTextNotOurFile);
-                    refuse(state);
-                    outcome = OpenOutcome::ForeignDataFile;
-                    return;
-                }
                 if (!LoadUserParameters(records, dataFile, path))
                     exclaim(kTextCouldNotLoad, dataFile);
                 // The catalogue always comes from the defaults files, in US dollars.
@@ -324,21 +438,15 @@ OpenOutcome FileOpenAnalysis(AnalysisSession &session, AnalysisKind kind, const 
             exclaim(kTextCouldNotLoad, path);
         }
 
-        if (kind == AnalysisKind::FeatureBenefit && !records.kinds.isFba) {
-            exclaim(kTextNotFeatureFile);
-            refuse(state);
-            outcome = OpenOutcome::WrongKind;
-            return;
-        }
-        if (kind == AnalysisKind::ReturnOnInvestment && !records.kinds.isRoi) {
-            exclaim(kTextNotRoiFile);
-            refuse(state);
-            outcome = OpenOutcome::WrongKind;
-            return;
-        }
+        if (kind == AnalysisKind::FeatureBenefit && !records.kinds.isFba)
+            return refuseWith(kTextNotFeatureFile, QString(), OpenOutcome::WrongKind);
+        if (kind == AnalysisKind::ReturnOnInvestment && !records.kinds.isRoi)
+            return refuseWith(kTextNotRoiFile, QString(), OpenOutcome::WrongKind);
         state.displayName = fileNameOf(path);
         state.untitled = false;
     });
+    if (outcome == OpenOutcome::Loaded && kind == AnalysisKind::ReturnOnInvestment)
+        RemoveLeftoverFiles(path); // left by a save that was cut short
     return outcome;
 }
 
@@ -352,15 +460,19 @@ SaveOutcome FileSaveAnalysis(AnalysisSession &session)
     return outcome;
 }
 
-SaveOutcome FileSaveAnalysisAs(AnalysisSession &session, const QString &path)
+SaveOutcome FileSaveAnalysisAs(AnalysisSession &session, const QString &chosen)
 {
     Routine r(TraceLevel::None, kModule, "FileSaveAnalysisAs");
     AnalysisFileState &state = session.state;
+    // A link is saved where it leads, with the data files beside that file.
+    const QString path = realFile(chosen);
     if (path == state.commonFile && !state.untitled)
         return FileSaveAnalysis(session);
     SaveOutcome outcome = SaveOutcome::failure(path);
     r.run([&] {
-        if (path.isEmpty() || IsReadOnlyDirectory(ExtractPath(path))) {
+        const QFileInfo target(path);
+        if (path.isEmpty() || IsReadOnlyDirectory(ExtractPath(path)) ||
+            (target.isSymLink() && !target.exists())) {
             exclaim(kTextCouldNotSave, path);
             return;
         }
@@ -368,33 +480,62 @@ SaveOutcome FileSaveAnalysisAs(AnalysisSession &session, const QString &path)
             exclaim(kTextDataFileName, path);
             return;
         }
-        // The data file's name comes from this one and is recorded in the common file.
-        if (!session.featureWindowOpen && !cp1252::canEncode(fileNameOf(path))) {
-            exclaim(kTextNameNotRecordable, path);
+        if (IsProgramFile(path)) {
+            exclaim(kTextProgramFile, path);
             return;
         }
+        if (!session.featureWindowOpen) {
+            // The data file's name comes from this one and is recorded in the common file.
+            if (!cp1252::canEncode(fileNameOf(path))) {
+                exclaim(kTextNameNotRecordable, path);
+                return;
+            }
+            if (!namesFit(path)) {
+                exclaim(kTextNameTooLong, path);
+                return;
+            }
+        }
+        // A Save As that fails leaves the new name as it found it.
+        const SavedAsFiles before(path, session.featureWindowOpen);
         const QString seedFrom = state.untitled ? QString() : state.roiDataFile;
         if (!state.untitled && !state.commonFile.isEmpty()) {
-            if (session.featureWindowOpen)
-                copyFile(state.commonFile, path);
-            else
-                RenameROIFiles(state, path);
+            const SaveOutcome copied = session.featureWindowOpen ? copyFileOutcome(state.commonFile, path)
+                                                                 : RenameROIFiles(state, path);
+            if (!copied) {
+                before.restore();
+                exclaim(kTextCouldNotSave, copied.failedFile);
+                outcome = copied;
+                return;
+            }
         }
+        const AnalysisFileState old = state;
         state.commonFile = path;
         state.displayName = fileNameOf(path);
         state.roiDataFile = dataFileFor(path);
         outcome = saveFiles(session, seedFrom);
+        if (!outcome) {
+            before.restore();
+            state = old; // the analysis still belongs to its old files
+            return;
+        }
         state.untitled = false;
     });
     return outcome;
 }
 
-bool RenameROIFiles(const AnalysisFileState &state, const QString &newCommonFile)
+SaveOutcome RenameROIFiles(const AnalysisFileState &state, const QString &newCommonFile)
 {
     Routine r(TraceLevel::Events, kModule, "RenameROIFiles");
-    bool ok = false;
+    SaveOutcome outcome = SaveOutcome::failure(newCommonFile);
     r.run([&] {
-        ok = copyFile(state.commonFile, newCommonFile);
+        if (!copyFile(state.commonFile, newCommonFile))
+            return;
+        const OtherAnalyses others(newCommonFile);
+        const QString dir = ExtractPath(newCommonFile);
+        // This tool's copy goes where a save of the new file writes; the siblings'
+        // copies take names of their own beside it.
+        const QString roiName = SavedDataFileName(newCommonFile);
+        QSet<QString> taken = {roiName};
         ProfileBatch batch; // the new common file is written once
         for (const char *tool : TOOL_SECTIONS) {
             const QString section = latin(tool);
@@ -403,19 +544,31 @@ bool RenameROIFiles(const AnalysisFileState &state, const QString &newCommonFile
             const QString name = ToolDataFileName(newCommonFile, section);
             const QString oldDataFile = FindFileBeside(state.commonFile, name);
             if (oldDataFile.isEmpty()) {
-                ok &= IniDeleteSection(section, newCommonFile);
+                if (!IniDeleteSection(section, newCommonFile))
+                    return;
                 continue;
             }
-            // This tool's copy goes where a save of the new file writes, never onto
-            // a data file that another common file names.
-            const QString copy =
-                section == latin(TOOL_SECTION)
-                    ? CreateFileName(ExtractPath(newCommonFile), SavedDataFileName(newCommonFile))
-                    : GetFilenameWOExt(newCommonFile) + u'.' + GetFileExt(name);
-            ok &= copyFile(oldDataFile, copy);
-            ok &= IniWriteString(section, QStringLiteral("File"), fileNameOf(copy), newCommonFile);
+            QString copyName = roiName;
+            if (section != latin(TOOL_SECTION)) {
+                // Never onto a data file that another common file names, nor onto
+                // one of the program's own files.
+                copyName = others.freeDataFileName(GetFileExt(name), taken);
+                while (IsProgramFile(CreateFileName(dir, copyName))) {
+                    taken.insert(copyName);
+                    copyName = others.freeDataFileName(GetFileExt(name), taken);
+                }
+                taken.insert(copyName);
+            }
+            const QString copy = CreateFileName(dir, copyName);
+            if (!copyFile(oldDataFile, copy)) {
+                outcome = SaveOutcome::failure(copy);
+                return;
+            }
+            if (!IniWriteString(section, QStringLiteral("File"), copyName, newCommonFile))
+                return;
         }
-        ok &= batch.commit();
+        if (batch.commit())
+            outcome = SaveOutcome();
     });
-    return ok && !r.failed();
+    return r.failed() ? SaveOutcome::failure(newCommonFile) : outcome;
 }

@@ -66,16 +66,21 @@ NewOutcome FileNewAnalysis(AnalysisSession &session, AnalysisKind kind, const Ne
 enum class OpenOutcome {
     Loaded,          // the analysis of the file is in memory, named after it
     NotCommonFile,   // not a common analysis file (text 1013)
-    ForeignDataFile, // its [PLUXO] data file is not this tool's (text 1013)
+    ForeignDataFile, // its [PLUXO] data file is not this tool's (text 1086)
     WrongKind,       // not a file of the analysis kind (text 1065 or 1066)
-    NotLoaded,       // the file or its data file is there but cannot be read (text 1014)
+    NotLoaded,       // the file or its data file is there but cannot be read (text 1014, or 1087 for UTF-16)
+    DataFileMissing, // the data file its key File names is not beside it (text 1085)
 };
 
 // Open once the user chose path: loads a common file with its ROI data file,
-// or a common file of a sibling tool from the defaults, or a feature benefit
-// file. A refused file leaves the analysis untitled, so a later Save never
-// writes into it. The changed-data flag is cleared first; an opened common
-// file without this tool's data comes back marked changed.
+// or a common file of a sibling tool (no File key of this tool) from the
+// defaults, or a feature benefit file. A link is followed first: the analysis
+// is the file it leads to, and its data file lies beside that file. A refused
+// file shows one message naming the file and what is wrong, leaves every file
+// as it is on disk and the analysis untitled (nothing of the file is shown and
+// a later Save never writes into it). The changed-data flag is cleared first;
+// an opened common file without this tool's data comes back marked changed.
+// Once loaded, what a save cut short left beside it is removed.
 OpenOutcome FileOpenAnalysis(AnalysisSession &session, AnalysisKind kind, const QString &path);
 
 // Save of a named analysis: the ROI data file, then the common file (or, with
@@ -89,17 +94,24 @@ OpenOutcome FileOpenAnalysis(AnalysisSession &session, AnalysisKind kind, const 
 // is not saved here (the shell runs Save As): failure without a file name.
 SaveOutcome FileSaveAnalysis(AnalysisSession &session);
 
-// Save As once the user chose path: the current path is a plain Save. Refused,
-// with a message and nothing written: a directory that cannot be written (text
-// 1015 with path), a data file as the target (text 1081), for a common file a
-// name that Windows-1252 cannot hold (text 1082: the data file's name, which the
-// common file records, comes from it). Otherwise the analysis's files are
-// copied to the new name and then saved there.
+// Save As once the user chose path (a link: the file it leads to); the current
+// path is a plain Save. Refused, with one message and nothing written: a
+// directory that cannot be written (text 1015 with path), one of the program's
+// own files (text 1088, see IsProgramFile), a data file as the target (text
+// 1081: by its extension, its contents, or because a common file beside it
+// names it), for a common file a name that Windows-1252 cannot hold (text 1082:
+// the data file's name, which the common file records, comes from it) or that
+// is too long for the file system with the data files' endings (text 1089).
+// Otherwise the analysis's files are copied to the new name and then saved
+// there. A Save As that fails puts back every file under the new name as it was
+// and removes those it made; the analysis keeps its old files.
 SaveOutcome FileSaveAnalysisAs(AnalysisSession &session, const QString &path);
 
 // Copies the current common file to newCommonFile and each tool's existing
-// data file beside it under the new stem (this tool's under the name a save of
-// the new file writes); a tool whose data file is missing (or whose File key is
-// not a plain file name) loses its section in the copy.
-// The old files stay as they are. False when a copy could not be written.
-bool RenameROIFiles(const AnalysisFileState &state, const QString &newCommonFile);
+// data file beside it: this tool's under the name a save of the new file
+// writes, a sibling's as "<stem>.<its extension>" (see DataFileStem) or the
+// first free numbered name, never onto a data file that another common file
+// there names nor onto a program file. A tool whose data file is missing (or
+// whose File key is not a plain file name) loses its section in the copy. The
+// old files stay as they are. On failure, the file that could not be written.
+SaveOutcome RenameROIFiles(const AnalysisFileState &state, const QString &newCommonFile);

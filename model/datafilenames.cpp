@@ -3,10 +3,17 @@
 #include "model/commonfile.h"
 
 #include "common/files.h"
+#include "platform/core/cp1252.h"
+#include "platform/core/filereplace.h"
+#include "platform/core/profilefile.h"
+#include "platform/core/regularfile.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -15,82 +22,161 @@ QString latin(const char *text)
     return QString::fromLatin1(text);
 }
 
-QString stemOf(const QString &commonFile)
-{
-    return QFileInfo(commonFile).completeBaseName();
-}
-
 bool sameName(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// The regular files of the common file's directory; anything else (a pipe, a
-// device) is never opened here.
+// The regular files of the common file's directory. A link is passed over: the
+// file it leads to lies in another directory or is listed itself. Anything else
+// (a pipe, a device) is never opened here.
 QFileInfoList regularFilesBeside(const QString &commonFile)
 {
     QFileInfoList files;
-    for (const QFileInfo &info : QDir(QFileInfo(commonFile).absolutePath()).entryInfoList(QDir::Files)) {
-        if (info.isFile())
+    for (const QFileInfo &info :
+         QDir(QFileInfo(commonFile).absolutePath()).entryInfoList(QDir::Files | QDir::Hidden)) {
+        if (info.isFile() && !info.isSymLink())
             files.append(info);
     }
     return files;
 }
 
+// The plain file names that the tool sections of a profile file name.
+QStringList toolDataFileNames(const ProfileFile &profile)
+{
+    QStringList names;
+    for (const char *tool : TOOL_SECTIONS) {
+        const QString name = profile.value(latin(tool), u"File").value_or(QString());
+        if (IsPlainFileName(name))
+            names.append(name);
+    }
+    return names;
+}
+
+// The tool sections' data file names of file when it holds a common file. The
+// file is read as it is on disk, once.
+std::optional<QStringList> commonFileDataNames(const QString &file)
+{
+    const QFileInfo info(file);
+    if (!info.isFile() || info.isSymLink())
+        return std::nullopt;
+    const regularfile::Contents read = regularfile::readRegularFile(file);
+    // A common file names its sections in plain text; a file without a "[" holds none.
+    if (!read.ok() || cp1252::isUtf16(read.bytes) || !read.bytes.contains('['))
+        return std::nullopt;
+    const QStringList names = toolDataFileNames(ProfileFile::parse(read.bytes));
+    if (names.isEmpty())
+        return std::nullopt;
+    return names;
+}
+
+QString interimName(const QString &commonFile, int n)
+{
+    return DataFileStem(commonFile) + QStringLiteral(".~") + QString::number(n) + u'.' + latin(DATA_FILE_EXT);
+}
+
 bool isInterimName(const QString &commonFile, const QString &name)
 {
-    const QRegularExpression pattern(u'^' + QRegularExpression::escape(stemOf(commonFile)) +
+    const QRegularExpression pattern(u'^' + QRegularExpression::escape(DataFileStem(commonFile)) +
                                          QStringLiteral("\\.~\\d+\\.") + latin(DATA_FILE_EXT) + u'$',
                                      QRegularExpression::CaseInsensitiveOption);
     return pattern.match(name).hasMatch();
 }
 
-QString interimName(const QString &commonFile, int n)
-{
-    return stemOf(commonFile) + QStringLiteral(".~") + QString::number(n) + u'.' + latin(DATA_FILE_EXT);
-}
-
 } // namespace
 
-bool NamedByAnotherCommonFile(const QString &commonFile, const QString &name)
+QString DataFileStem(const QString &commonFile)
 {
-    const QString self = QFileInfo(commonFile).absoluteFilePath();
+    const QString name = QFileInfo(commonFile).fileName();
+    const QString ext = u'.' + latin(COMMON_FILE_EXT);
+    if (name.size() > ext.size() && name.endsWith(ext, Qt::CaseInsensitive))
+        return name.chopped(ext.size());
+    return name;
+}
+
+bool HoldsCommonFile(const QString &file)
+{
+    return commonFileDataNames(file).has_value();
+}
+
+OtherAnalyses::OtherAnalyses(const QString &commonFile) : m_commonFile(commonFile)
+{
+    const QFileInfo self(commonFile);
+    const QString selfPath = self.exists() ? self.canonicalFilePath() : self.absoluteFilePath();
     for (const QFileInfo &info : regularFilesBeside(commonFile)) {
-        if (!sameName(info.suffix(), latin(COMMON_FILE_EXT)) || info.absoluteFilePath() == self)
+        if (info.canonicalFilePath() == selfPath)
             continue;
-        if (sameName(ToolDataFileName(info.absoluteFilePath(), latin(TOOL_SECTION)), name))
-            return true;
+        if (const auto names = commonFileDataNames(info.absoluteFilePath())) {
+            for (const QString &name : *names)
+                m_named.insert(name.toLower());
+        }
     }
-    return false;
+}
+
+bool OtherAnalyses::names(const QString &name) const
+{
+    return m_named.contains(name.toLower());
+}
+
+QString OtherAnalyses::freeDataFileName(const QString &ext, const QSet<QString> &taken) const
+{
+    const QString stem = DataFileStem(m_commonFile);
+    const QString dotExt = u'.' + ext;
+    auto isTaken = [&](const QString &name) {
+        if (names(name))
+            return true;
+        return std::any_of(taken.begin(), taken.end(), [&](const QString &t) { return sameName(t, name); });
+    };
+    QString name = stem + dotExt;
+    for (int n = 2; isTaken(name); ++n)
+        name = stem + u'_' + QString::number(n) + dotExt;
+    return name;
 }
 
 QString SavedDataFileName(const QString &commonFile)
 {
-    const QString stem = stemOf(commonFile);
-    const QString ext = u'.' + latin(DATA_FILE_EXT);
-    QString name = stem + ext;
-    for (int n = 2; NamedByAnotherCommonFile(commonFile, name); ++n)
-        name = stem + u'_' + QString::number(n) + ext;
-    return name;
+    return OtherAnalyses(commonFile).freeDataFileName(latin(DATA_FILE_EXT));
+}
+
+bool NamedByAnotherCommonFile(const QString &commonFile, const QString &name)
+{
+    return OtherAnalyses(commonFile).names(name);
 }
 
 QString InterimDataFileName(const QString &commonFile, const QString &currentDataFile)
 {
     const QString current = QFileInfo(currentDataFile).fileName();
+    const OtherAnalyses others(commonFile);
     int n = 1;
-    while (sameName(interimName(commonFile, n), current) ||
-           NamedByAnotherCommonFile(commonFile, interimName(commonFile, n)))
+    while (sameName(interimName(commonFile, n), current) || others.names(interimName(commonFile, n)))
         ++n;
     return interimName(commonFile, n);
 }
 
-void RemoveStaleInterimFiles(const QString &commonFile)
+void RemoveLeftoverFiles(const QString &commonFile)
 {
-    const QString named = ToolDataFileName(commonFile, latin(TOOL_SECTION));
+    const OtherAnalyses others(commonFile);
+    const QStringList named = commonFileDataNames(commonFile).value_or(QStringList());
+    auto isNamedHere = [&](const QString &name) {
+        return std::any_of(named.begin(), named.end(), [&](const QString &n) { return sameName(n, name); });
+    };
+    auto isStaleInterim = [&](const QString &name) {
+        return isInterimName(commonFile, name) && !isNamedHere(name) && !others.names(name);
+    };
+    // The files whose temporaries are this analysis's own.
+    const QString saved = others.freeDataFileName(latin(DATA_FILE_EXT));
+    auto isOwnTarget = [&](const QString &name) {
+        return isNamedHere(name) || isInterimName(commonFile, name) ||
+               name == QFileInfo(commonFile).fileName() || sameName(name, saved);
+    };
     for (const QFileInfo &info : regularFilesBeside(commonFile)) {
         const QString name = info.fileName();
-        if (isInterimName(commonFile, name) && !sameName(name, named) &&
-            !NamedByAnotherCommonFile(commonFile, name))
+        // "<target>.<random>.tmp": the target is the name before the last two dots.
+        const qsizetype randomDot = name.endsWith(QStringLiteral(".tmp")) ? name.lastIndexOf(u'.', -5) : -1;
+        const QString target = randomDot > 0 ? name.left(randomDot) : QString();
+        const bool temporary = !target.isEmpty() && filereplace::isTemporaryName(target, name) &&
+                               isOwnTarget(target) && !others.names(target);
+        if (temporary || isStaleInterim(name))
             QFile::remove(info.absoluteFilePath());
     }
 }

@@ -220,6 +220,7 @@ void FileCommands::fileOpen()
     case OpenOutcome::NotCommonFile:
     case OpenOutcome::ForeignDataFile:
     case OpenOutcome::NotLoaded:
+    case OpenOutcome::DataFileMissing:
         refuseOpenedFile(true, changesStillMarked);
         return;
     case OpenOutcome::WrongKind:

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -173,6 +174,19 @@ Result replaceVia(const QString &path, const QByteArray &bytes, const QString &t
 Result create(const QString &path, const QByteArray &bytes)
 {
     return replaceWith(path, bytes, nullptr, Mode::CreateNew);
+}
+
+bool isTemporaryName(const QString &targetName, const QString &name)
+{
+    // The random part is a 32-bit number in base 36: one to seven of 0-9 and a-z.
+    const qsizetype head = targetName.size() + 1;
+    const qsizetype length = name.size() - head - 4;
+    if (targetName.isEmpty() || length < 1 || length > 7 || !name.startsWith(targetName) ||
+        name[head - 1] != u'.' || !name.endsWith(QStringLiteral(".tmp")))
+        return false;
+    const QStringView random = QStringView(name).sliced(head, length);
+    return std::all_of(random.begin(), random.end(),
+                       [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z'); });
 }
 
 bool isReadOnlyFile(const QString &path)

@@ -30,6 +30,11 @@ Result replaceVia(const QString &path, const QByteArray &bytes, const QString &t
 // are safely written.
 Result create(const QString &path, const QByteArray &bytes);
 
+// True when name (a file name without directory) is a temporary file that
+// replace() makes for a target called targetName: "<targetName>.<random>.tmp".
+// A run killed while it wrote leaves one behind.
+bool isTemporaryName(const QString &targetName, const QString &name);
+
 // An existing file that is not to be written: no write permission for this user,
 // or no write bit at all (root may write anything, yet a file without any write
 // bit is read-only as the old platform's read-only attribute was).

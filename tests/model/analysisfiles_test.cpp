@@ -13,6 +13,8 @@ namespace {
 
 const QString kNotOurFile = QStringLiteral("This file is not a data file for this application.");
 const QString kCouldNotSave = QStringLiteral("Could not save file: ");
+const QString kNotOurDataFile =
+    QStringLiteral("The data file of this analysis is not a data file for this application: %1");
 
 class AnalysisFiles : public AnalysisFixture
 {
@@ -67,17 +69,17 @@ TEST_F(AnalysisFiles, TheCommonFileOverridesTheDataFile)
 
 TEST_F(AnalysisFiles, ACommonFileWithoutThisToolsDataStartsFromTheDefaults)
 {
-    dir.write(QStringLiteral("SIB.QJL"),
-              crlf({"[General]", "AppName=Quorle Common File", "[PELSK]", "File=SIB.PEL", "[PLUXO]",
-                    "File=MISSING.QVR", "[Common Parameters]", "NumServersYr1=30", "NumServersYr2=31",
-                    "NumServersYr3=32", "NumServersYr4=33", "NumServersYr5=34", "NumServersYr6=35",
-                    "CostOfFunds=8"}));
+    const QByteArray sibling =
+        crlf({"[General]", "AppName=Quorle Common File", "[PELSK]", "File=SIB.PEL", "[PLUXO]", "AppVersion=1.2",
+              "[Common Parameters]", "NumServersYr1=30", "NumServersYr2=31", "NumServersYr3=32",
+              "NumServersYr4=33", "NumServersYr5=34", "NumServersYr6=35", "CostOfFunds=8"});
+    dir.write(QStringLiteral("SIB.QJL"), sibling);
     ASSERT_EQ(open(QStringLiteral("SIB.QJL")), OpenOutcome::Loaded);
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_TRUE(changed.IsDirty());
     EXPECT_FALSE(state.untitled);
     EXPECT_EQ(state.roiDataFile, file(QStringLiteral("SIB.QVR")));
-    EXPECT_EQ(ini("PLUXO", "File", file(QStringLiteral("SIB.QJL"))), u"<missing>");
+    EXPECT_EQ(contents(file(QStringLiteral("SIB.QJL"))), sibling); // nothing changes until a save
     EXPECT_EQ(roi.parms.isStaffParms.NumServersYr[6], 35);
     EXPECT_EQ(roi.parms.summaryParms.CostOfFunds, 8);
     EXPECT_EQ(roi.parms.isStaffParms.LANMgr.HeadCountYr[1], 7.1); // seeded: 500 clients / 70
@@ -133,16 +135,21 @@ TEST_F(AnalysisFiles, TheCatalogueOfAnOpenedAnalysisIsInItsCurrency)
     EXPECT_EQ(roi.parms.isStaffParms.LANMgr.Salary, 62000);
 }
 
-TEST_F(AnalysisFiles, AFileKeyLeadingOutOfTheDirectoryCountsAsMissing)
+// The key leads out of the directory: that is no data file beside the common
+// file, and the analysis is not opened from the defaults in its place.
+TEST_F(AnalysisFiles, AFileKeyLeadingOutOfTheDirectoryIsNoDataFileBesideIt)
 {
     dir.write(QStringLiteral("OUT.QVR"),
               crlf({"[General]", "AppName=PLUXO", "ROIFile=true", "[Summary]", "CostOfFunds=3"}));
-    dir.write(QStringLiteral("inner/A.QJL"),
-              crlf({"[General]", "AppName=Quorle Common File", "[PLUXO]", "File=../OUT.QVR"}));
-    ASSERT_EQ(open(QStringLiteral("inner/A.QJL")), OpenOutcome::Loaded);
-    EXPECT_EQ(roi.parms.summaryParms.CostOfFunds, 12); // the defaults, not ../OUT.QVR
-    EXPECT_EQ(state.roiDataFile, file(QStringLiteral("inner/A.QVR")));
-    EXPECT_TRUE(changed.IsDirty());
+    const QByteArray common = crlf({"[General]", "AppName=Quorle Common File", "[PLUXO]", "File=../OUT.QVR"});
+    dir.write(QStringLiteral("inner/A.QJL"), common);
+    roi.parms.summaryParms.CostOfFunds = 5;
+    ASSERT_EQ(open(QStringLiteral("inner/A.QJL")), OpenOutcome::DataFileMissing);
+    EXPECT_EQ(messages(), QStringList({QStringLiteral("The data file of this analysis is not beside it: ") +
+                                       file(QStringLiteral("inner/../OUT.QVR"))}));
+    EXPECT_EQ(roi.parms.summaryParms.CostOfFunds, 5); // neither the defaults nor ../OUT.QVR
+    EXPECT_TRUE(state.untitled);
+    EXPECT_EQ(contents(file(QStringLiteral("inner/A.QJL"))), common);
 }
 
 // A refused file is not taken as the current file.
@@ -171,16 +178,16 @@ TEST_P(AnalysisFilesRefusal, LeavesTheAnalysisUntitled)
         dir.write(QStringLiteral("BAD.QVR"), c.dataFile);
     beNamed();
     EXPECT_EQ(open(QStringLiteral("BAD.QJL")), c.outcome);
-    EXPECT_EQ(messages(), QStringList({c.message}));
+    const QString message =
+        c.message.contains(u"%1") ? c.message.arg(file(QStringLiteral("BAD.QVR"))) : c.message;
+    EXPECT_EQ(messages(), QStringList({message}));
     EXPECT_TRUE(state.untitled);
     EXPECT_TRUE(state.commonFile.isEmpty());
     EXPECT_TRUE(state.roiDataFile.isEmpty());
     EXPECT_EQ(state.displayName, u"New analysis");
     // A Save now saves nothing: the shell turns it into Save As.
     EXPECT_FALSE(FileSaveAnalysis(session).ok);
-    if (c.outcome == OpenOutcome::ForeignDataFile) {
-        EXPECT_EQ(ini("PLUXO", "File", file(QStringLiteral("BAD.QJL"))), u"<missing>");
-    }
+    EXPECT_EQ(contents(file(QStringLiteral("BAD.QJL"))), c.commonFile); // the link stays
 }
 
 const QByteArray kGoodCommon = crlf({"[General]", "AppName=Quorle Common File", "[PLUXO]", "File=BAD.QVR"});
@@ -192,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Files, AnalysisFilesRefusal,
                                                    {},
                                                    crlf({"[General]", "AppName=Something Else"})},
                                            Refusal{"DataFileOfAnotherTool", OpenOutcome::ForeignDataFile,
-                                                   kNotOurFile, crlf({"[General]", "AppName=PELSK"}),
+                                                   kNotOurDataFile, crlf({"[General]", "AppName=PELSK"}),
                                                    kGoodCommon},
                                            Refusal{"DataFileNotAnRoiFile", OpenOutcome::WrongKind,
                                                    QStringLiteral("File is not a ROI file."),
@@ -528,8 +535,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TroubledSave{"SaveOnAFullDisk", SaveCommand::Save, DiskTrouble::Full, "BRINDLE.QVR"},
                       TroubledSave{"SaveWriteFails", SaveCommand::Save, DiskTrouble::WriteFails, "BRINDLE.QVR"},
                       TroubledSave{"SaveSyncFails", SaveCommand::Save, DiskTrouble::SyncFails, "BRINDLE.QVR"},
-                      TroubledSave{"SaveAsOnAFullDisk", SaveCommand::SaveAs, DiskTrouble::Full, "COPY.QVR"},
-                      TroubledSave{"SaveAsWriteFails", SaveCommand::SaveAs, DiskTrouble::WriteFails, "COPY.QVR"},
+                      // Save As copies the common file first.
+                      TroubledSave{"SaveAsOnAFullDisk", SaveCommand::SaveAs, DiskTrouble::Full, "COPY.QJL"},
+                      TroubledSave{"SaveAsWriteFails", SaveCommand::SaveAs, DiskTrouble::WriteFails, "COPY.QJL"},
                       TroubledSave{"FeaturesOnAFullDisk", SaveCommand::SaveFeatures, DiskTrouble::Full,
                                    "BRINDLE.QVB"},
                       TroubledSave{"FeaturesWriteFails", SaveCommand::SaveFeatures, DiskTrouble::WriteFails,
