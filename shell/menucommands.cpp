@@ -8,6 +8,7 @@
 #include "platform/widgets/toolbarcontrol.h"
 #include "shell/analysiswindows.h"
 #include "shell/commandnumbers.h"
+#include "shell/displaymodebuttons.h"
 #include "shell/session.h"
 #include "shell/shellframe.h"
 
@@ -21,8 +22,6 @@ constexpr auto kModule = "MDI";
 constexpr int kExecutiveSummaryButton = 6;
 constexpr int kBeforeButton = 7;
 constexpr int kAfterButton = 8;
-constexpr int kTableOnlyButton = 9;
-constexpr int kGraphOnlyButton = 10;
 // Of the feature-benefit window.
 constexpr int kFeatureTableButton = 6;
 constexpr int kFeatureGraphButton = 7;
@@ -140,19 +139,20 @@ void MenuCommands::roiView(int16_t index)
         m_windows.showPresentationText();
         break;
     case cmd::view::TableOnly:
-        putButtonDown(m_frame, kTableOnlyButton);
+        showDisplayModeOnToolbar(m_frame.toolbar(), kResultModeButtons, index);
         m_session.prefs.displayTableGraph = 1;
         if (window && resultActive)
             window->setDisplayMode(1);
         break;
     case cmd::view::GraphOnly:
-        putButtonDown(m_frame, kGraphOnlyButton);
+        showDisplayModeOnToolbar(m_frame.toolbar(), kResultModeButtons, index);
         m_session.prefs.displayTableGraph = 2;
         if (window)
             window->setDisplayMode(2);
         break;
     case cmd::view::TableAndGraph:
-        m_session.prefs.displayTableGraph = 3; // no toolbar button changes
+        showDisplayModeOnToolbar(m_frame.toolbar(), kResultModeButtons, index);
+        m_session.prefs.displayTableGraph = 3;
         if (window)
             window->setDisplayMode(3);
         break;

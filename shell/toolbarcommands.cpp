@@ -6,6 +6,7 @@
 #include "platform/widgets/toolbarcontrol.h"
 #include "shell/analysiswindows.h"
 #include "shell/commandnumbers.h"
+#include "shell/displaymodebuttons.h"
 #include "shell/filecommands.h"
 #include "shell/menucommands.h"
 #include "shell/shellframe.h"
@@ -74,11 +75,28 @@ void ToolbarCommands::tbrMDI_ButtonClick(int button, int state)
     Routine r(TraceLevel::Events, "frmMDI", "tbrMDI_ButtonClick");
     r.run([&] {
         ToolbarControl *toolbar = m_frame.toolbar();
-        // A click that released a group button runs nothing.
-        if (toolbar && toolbar->buttonStyle(button) == ToolbarControl::ButtonStyle::Group && state == 0)
+        if (toolbar && toolbar->buttonStyle(button) == ToolbarControl::ButtonStyle::Group && state == 0) {
+            buttonReleased(*toolbar, button);
             return;
+        }
         MDIToolbarHandler(button);
     });
+}
+
+void ToolbarCommands::buttonReleased(ToolbarControl &toolbar, int button)
+{
+    const ShellFrame::ActiveWindow active = m_frame.activeWindow();
+    const DisplayModeButtons *pair = active == ShellFrame::ActiveWindow::ResultWindow    ? &kResultModeButtons
+                                     : active == ShellFrame::ActiveWindow::FeatureWindow ? &kFeatureModeButtons
+                                                                                         : nullptr;
+    if (pair) {
+        if (const std::optional<int16_t> command = displayModeCommand(*pair, button, false)) {
+            m_menus.mnuViewItemHandler(*command);
+            return;
+        }
+    }
+    // Any other latched button stays down: what it chose is still shown.
+    toolbar.setButtonDown(button, true);
 }
 
 void ToolbarCommands::MDIToolbarHandler(int button)

@@ -36,6 +36,8 @@ public:
     void MDIToolbarHandler(int button);
 
 private:
+    // A click released a latched button.
+    void buttonReleased(ToolbarControl &toolbar, int button);
     void resultWindowButton(int button);
     void featureWindowButton(int button);
 

@@ -97,9 +97,6 @@ ResultWindow::ResultWindow(ResultWindowHost &host, const ViewContext &context, c
         QAction *implementation = m_menus.item(ResultMenus::Menu::Edit, kEditImplementation);
         implementation->setVisible(false);
         implementation->setEnabled(false);
-        QAction *both = m_menus.item(ResultMenus::Menu::View, kTableAndGraph);
-        both->setVisible(false);
-        both->setEnabled(false);
 
         m_host.loadResultToolbarStrip();
 

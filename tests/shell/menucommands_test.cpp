@@ -117,7 +117,8 @@ TEST_F(MenuCommandsTest, TableAndGraphModesSetTheButtonsAndThePreference)
     EXPECT_FALSE(frame.bar.isButtonDown(9));
     menus.mnuViewItemHandler(cmd::view::TableAndGraph);
     EXPECT_EQ(session.prefs.displayTableGraph, 3);
-    EXPECT_TRUE(frame.bar.isButtonDown(10)); // no toolbar button changes
+    EXPECT_FALSE(frame.bar.isButtonDown(9)) << "table and graph has no button: both are up";
+    EXPECT_FALSE(frame.bar.isButtonDown(10));
     EXPECT_EQ(result.log,
               (QStringList{QStringLiteral("mode 1"), QStringLiteral("mode 2"), QStringLiteral("mode 3")}));
 }

@@ -10,6 +10,7 @@
 #include "common/windows/numericfield.h"
 #include "model/roimodel.h"
 #include "params/recordpage.h"
+#include "platform/widgets/toolbarcontrol.h"
 #include "platform/widgets/unboundgrid.h"
 #include "shell/analysissteps.h"
 #include "shell/commandnumbers.h"
@@ -17,6 +18,7 @@
 #include "shell/framewindow.h"
 #include "shell/menucommands.h"
 #include "shell/parameterdialogslink.h"
+#include "shell/preferences.h"
 #include "shell/shell.h"
 #include "tests/shell/manualtimer.h"
 #include "tests/shell/shellfakes.h"
@@ -33,6 +35,7 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 
 namespace {
@@ -218,6 +221,76 @@ TEST_F(ResultWindowLinkTest, AnAcceptedProfilePageRecalculatesTheOpenWindow)
         EXPECT_EQ(pages.size(), 1);
         EXPECT_EQ(window()->currentView(), 2);
         EXPECT_EQ(serversToday(), c.servers ? QString::fromLatin1(c.servers) : before);
+    }
+}
+
+// Table only and graph only each lead back to table and graph, by the latched
+// button pressed again and by the View menu, and a choice kept over a restart
+// can be left the same way.
+TEST_F(ResultWindowLinkTest, TheOneSidedModesLeadBackToTableAndGraph)
+{
+    openNewAnalysis();
+    ToolbarControl *bar = shell->frame()->toolbar();
+    ASSERT_TRUE(bar);
+    const auto menu = [&](int16_t item) {
+        return [this, item] { window()->menus().item(ResultMenus::Menu::View, item)->trigger(); };
+    };
+    const auto button = [&](int number) { return [bar, number] { bar->clickButton(number); }; };
+    struct Step {
+        const char *how;
+        std::function<void()> act;
+        int16_t mode;
+    };
+    const auto check = [&](int16_t mode) {
+        EXPECT_EQ(session.prefs.displayTableGraph, mode);
+        EXPECT_EQ(window()->displayMode(), mode);
+        EXPECT_EQ(window()->galleryPanel()->isVisibleTo(window()), mode != 2);
+        EXPECT_EQ(window()->textPanel()->isVisibleTo(window()), mode != 1);
+        EXPECT_EQ(bar->isButtonDown(resultbutton::TableOnly), mode == 1);
+        EXPECT_EQ(bar->isButtonDown(resultbutton::GraphOnly), mode == 2);
+        QMenu *view = window()->menus().menu(ResultMenus::Menu::View);
+        Q_EMIT view->aboutToShow();
+        for (int16_t item : {int16_t(31), int16_t(32), int16_t(33)}) {
+            QAction *action = window()->menus().item(ResultMenus::Menu::View, item);
+            EXPECT_TRUE(action->isVisible() && action->isEnabled()) << item;
+            EXPECT_EQ(action->isChecked(), item == 30 + mode) << item;
+        }
+    };
+    const Step steps[] = {
+        {"table button", button(resultbutton::TableOnly), 1},
+        {"table button again", button(resultbutton::TableOnly), 3},
+        {"graph button", button(resultbutton::GraphOnly), 2},
+        {"graph button again", button(resultbutton::GraphOnly), 3},
+        {"menu table only", menu(31), 1},
+        {"menu table and graph", menu(33), 3},
+        {"menu graph only", menu(32), 2},
+        {"table button from graph only", button(resultbutton::TableOnly), 1},
+        {"graph button from table only", button(resultbutton::GraphOnly), 2},
+        {"menu table and graph from graph only", menu(33), 3},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.how);
+        step.act();
+        check(step.mode);
+    }
+
+    // A restart with a one-sided mode saved opens that way, and leaves it again.
+    for (const Step &saved : {Step{"graph only", button(resultbutton::GraphOnly), 2},
+                              Step{"table only", menu(31), 1}}) {
+        SCOPED_TRACE(saved.how);
+        saved.act();
+        ASSERT_TRUE(session.prefs.writeAtExit(session.program.iniFile));
+        Preferences restarted;
+        restarted.readOthers(session.program.iniFile);
+        ASSERT_EQ(restarted.displayTableGraph, saved.mode);
+        session.changed.ClearDirty();
+        file(cmd::file::Close);
+        ASSERT_FALSE(window());
+        session.prefs = restarted;
+        openNewAnalysis();
+        check(saved.mode);
+        button(saved.mode == 1 ? resultbutton::TableOnly : resultbutton::GraphOnly)();
+        check(3);
     }
 }
 

@@ -376,7 +376,9 @@ TEST_F(ResultWindowTest, MenuStatusTextsNameTheViews)
               QStringLiteral("Change to the After Kellwander views"));
     // Hidden until asked for.
     EXPECT_FALSE(window().menus().item(ResultMenus::Menu::Edit, 3)->isVisible());
-    EXPECT_FALSE(window().menus().item(ResultMenus::Menu::View, 33)->isVisible());
+    // The way back to table and graph is always offered.
+    EXPECT_TRUE(window().menus().item(ResultMenus::Menu::View, 33)->isVisible());
+    EXPECT_TRUE(window().menus().item(ResultMenus::Menu::View, 33)->isEnabled());
     EXPECT_EQ(window().menus().item(ResultMenus::Menu::File, 98)->isVisible(), runFlags().traceOn);
 }
 
