@@ -41,6 +41,10 @@ QFileInfoList regularFilesBeside(const QString &commonFile)
     return files;
 }
 
+// A common file holds a few kilobytes. A larger file is none, so that a folder
+// of large files is not read whole at every save into it.
+constexpr qint64 kCommonFileLimit = 1024 * 1024;
+
 // The plain file names that the tool sections of a profile file name.
 QStringList toolDataFileNames(const ProfileFile &profile)
 {
@@ -60,7 +64,7 @@ std::optional<QStringList> commonFileDataNames(const QString &file)
     const QFileInfo info(file);
     if (!info.isFile() || info.isSymLink())
         return std::nullopt;
-    const regularfile::Contents read = regularfile::readRegularFile(file);
+    const regularfile::Contents read = regularfile::readRegularFile(file, kCommonFileLimit);
     // A common file names its sections in plain text; a file without a "[" holds none.
     if (!read.ok() || cp1252::isUtf16(read.bytes) || !read.bytes.contains('['))
         return std::nullopt;

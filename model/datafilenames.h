@@ -18,8 +18,8 @@
 QString DataFileStem(const QString &commonFile);
 
 // True when file holds a common file: a regular file (not a link: a link's data
-// files lie beside the file it leads to) with a tool section whose key File
-// names a plain file name. Whatever the file is called.
+// files lie beside the file it leads to) of at most a megabyte with a tool
+// section whose key File names a plain file name. Whatever the file is called.
 bool HoldsCommonFile(const QString &file);
 
 // The data files that the other common files of a directory name: every tool

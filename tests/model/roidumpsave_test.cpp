@@ -105,6 +105,17 @@ const FileSetup kBrindle = {"BRINDLE.QJL", "BRINDLE.QJL", {}};
 const FileSetup kBrindleData = {"BRINDLE.QVR", "BRINDLE.QVR", {}};
 const char *const kDataFileName = "This name belongs to a data file and cannot hold the analysis: ";
 const char *const kNotRecordable = "This name holds characters that the analysis files cannot record: ";
+const char *const kProgramFile = "This file belongs to the program and cannot hold an analysis: ";
+const char *const kTooLong = "This name is too long for the files of the analysis: ";
+// An older pair, whose data file was named after the name without its last extension.
+const FileSetup kAcme10 = {"BRINDLE.QJL", "Acme 1.0", {{"PLUXO", "File", "Acme 1.QVR"}}};
+const FileSetup kAcme1Data = {"BRINDLE.QVR", "Acme 1.QVR", {{"Summary", "CostOfFunds", "2"}}};
+const FileSetup kOtherJob = {
+    "BRINDLE.QJL", "OTHER.JOB", {{"PLUXO", "File", "OTHER.QVR"}, {"PELSK", "File", "LATER.PEL"}}};
+const FileSetup kOtherData = {"BRINDLE.QVR", "OTHER.QVR", {}};
+const FileSetup kOthersSibling = {"BRINDLE.QVR", "LATER.PEL", {{"General", "AppName", "PELSK"}}};
+const FileSetup kBrindleWithSibling = {"BRINDLE.QJL", "BRINDLE.QJL", {{"PELSK", "File", "BRINDLE.PEL"}}};
+const FileSetup kBrindleSibling = {"BRINDLE.QVR", "BRINDLE.PEL", {{"General", "AppName", "PELSK"}}};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RoiDumpVerb,
@@ -147,6 +158,71 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"LATER.QJL", "PLUXO", "File", "LATER.QVR"}, {"LATER.QVR", "Summary", "CostOfFunds", "6"}},
                  {"BRINDLE.QJL", "BRINDLE.QVR"},
                  {"BRINDLE.QJL", "BRINDLE.QVR", "LATER.QJL", "LATER.QVR"}},
+        // Whatever the names, each analysis keeps its own data files.
+        VerbCase{
+            "SaveAsANameWithDotsBesideAnOlderPair",
+            {kBrindle, kBrindleData, kAcme10, kAcme1Data},
+            {"saveas", "{A}/BRINDLE.QJL", "{A}/Acme 1.1", "Summary.CostOfFunds=6"},
+            0,
+            "",
+            {{"Acme 1.1", "PLUXO", "File", "Acme 1.1.QVR"}, {"Acme 1.1.QVR", "Summary", "CostOfFunds", "6"}},
+            {"Acme 1.0", "Acme 1.QVR", "BRINDLE.QJL", "BRINDLE.QVR"},
+            {"Acme 1.0", "Acme 1.1", "Acme 1.1.QVR", "Acme 1.QVR", "BRINDLE.QJL", "BRINDLE.QVR"}},
+        VerbCase{"SaveAsBesideACommonFileOfAnotherExtension",
+                 {kBrindleWithSibling, kBrindleData, kBrindleSibling, kOtherJob, kOtherData, kOthersSibling},
+                 {"saveas", "{A}/BRINDLE.QJL", "{A}/OTHER.QJL", "Summary.CostOfFunds=6"},
+                 0,
+                 "",
+                 {{"OTHER.QJL", "PLUXO", "File", "OTHER_2.QVR"},
+                  {"OTHER.QJL", "PELSK", "File", "OTHER.PEL"},
+                  {"OTHER_2.QVR", "Summary", "CostOfFunds", "6"}},
+                 {"OTHER.JOB", "OTHER.QVR", "LATER.PEL", "BRINDLE.PEL"},
+                 {"BRINDLE.PEL", "BRINDLE.QJL", "BRINDLE.QVR", "LATER.PEL", "OTHER.JOB", "OTHER.PEL",
+                  "OTHER.QJL", "OTHER.QVR", "OTHER_2.QVR"}},
+        VerbCase{
+            "SaveAsBesideASiblingsDataFileOfAnotherAnalysis",
+            {kBrindleWithSibling, kBrindleData, kBrindleSibling, kOtherJob, kOtherData, kOthersSibling},
+            {"saveas", "{A}/BRINDLE.QJL", "{A}/LATER.QJL"},
+            0,
+            "",
+            {{"LATER.QJL", "PELSK", "File", "LATER_2.PEL"}, {"LATER_2.PEL", "General", "AppName", "PELSK"}},
+            {"OTHER.JOB", "OTHER.QVR", "LATER.PEL"},
+            {"BRINDLE.PEL", "BRINDLE.QJL", "BRINDLE.QVR", "LATER.PEL", "LATER.QJL", "LATER.QVR",
+             "LATER_2.PEL", "OTHER.JOB", "OTHER.QVR"}},
+        VerbCase{"SaveAsOntoTheSettingsFileIsRefused",
+                 {kBrindle, kBrindleData},
+                 {"saveas", "{A}/BRINDLE.QJL", "{DIR}/PLUXO.INI"},
+                 1,
+                 kProgramFile,
+                 {},
+                 {"BRINDLE.QJL", "BRINDLE.QVR"},
+                 {"BRINDLE.QJL", "BRINDLE.QVR"}},
+        VerbCase{
+            "SaveAsANameThatBeginsLikeAnotherAnalysisDataFile",
+            {kBrindle, kBrindleData, kOtherJob, kOtherData},
+            {"saveas", "{A}/BRINDLE.QJL", "{A}/OTHER.QVR.OLD"},
+            0,
+            "",
+            {},
+            {"OTHER.JOB", "OTHER.QVR"},
+            {"BRINDLE.QJL", "BRINDLE.QVR", "OTHER.JOB", "OTHER.QVR", "OTHER.QVR.OLD", "OTHER.QVR.OLD.QVR"}},
+        VerbCase{"SaveAsOntoASiblingsDataFileOfAnotherAnalysisIsRefused",
+                 {kBrindle, kBrindleData, kOtherJob, kOtherData},
+                 {"saveas", "{A}/BRINDLE.QJL", "{A}/LATER.PEL"},
+                 1,
+                 kDataFileName,
+                 {},
+                 {"OTHER.JOB", "OTHER.QVR"},
+                 {"BRINDLE.QJL", "BRINDLE.QVR", "OTHER.JOB", "OTHER.QVR"}},
+        VerbCase{"SaveAsOfANameTooLongWritesNothing",
+                 {kBrindle, kBrindleData},
+                 {"saveas", "{A}/BRINDLE.QJL",
+                  QStringLiteral("{A}/") + QString(250, u'n') + QStringLiteral(".QJL")},
+                 1,
+                 kTooLong,
+                 {},
+                 {"BRINDLE.QJL", "BRINDLE.QVR"},
+                 {"BRINDLE.QJL", "BRINDLE.QVR"}},
         VerbCase{"SaveAsOntoADataFileNameIsRefused",
                  {kBrindle, kBrindleData},
                  {"saveas", "{A}/BRINDLE.QJL", "{A}/OTHER.QVR"},
