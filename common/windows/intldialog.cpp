@@ -306,13 +306,18 @@ void IntlDialog::cboCountry_Click()
     r.run([&] {
         if (m_country->currentIndex() < 0)
             return;
-        if (m_context.analysisFile.isEmpty()) {
-            IntlRead(int16_t(m_country->currentData().toInt()), m_working);
-        } else {
+        const int16_t code = int16_t(m_country->currentData().toInt());
+        if (!m_context.analysisFile.isEmpty()) {
             // An open analysis keeps the settings it was made in.
             if (!m_context.dirty)
                 IntlReadFromDataFile(m_context.analysisFile, m_context.intl);
             m_working = m_context.intl;
+        } else if (analysisShown() && code == m_context.intl.iCountry) {
+            // An untitled analysis shows the settings it is in, which may differ
+            // from the file's since the user changed them.
+            m_working = m_context.intl;
+        } else {
+            IntlRead(code, m_working);
         }
         // The home country's rate is 1 by definition: neither typed nor stepped.
         const bool rateEditable = m_working.iCountry != 1;
@@ -327,6 +332,7 @@ void IntlDialog::IntlLoadControls()
     Routine r(TraceLevel::Utilities, kModule, "IntlLoadControls");
     r.run([&] {
         m_rate->setValue(m_working.Rate);
+        m_shownRate = m_rate->value();
         m_currency->setText(m_working.sCurrency);
         m_placement->clear();
         m_placement->addItems(placementSamples());
@@ -431,9 +437,12 @@ void IntlDialog::SaveParmsFromCtls()
     r.run([&] {
         if (!m_intlFileExists)
             return;
-        const bool fresh = m_context.untitled && !m_context.dirty;
-        if (const auto change =
-                rateChangeOnAccept(m_working.iCountry, m_rate->value(), m_context.intl.Rate, fresh)) {
+        // The figures of a shown analysis are in the rate in force, never in dollars.
+        const bool fresh = m_context.untitled && !m_context.dirty && !analysisShown();
+        // The field shows the rate with two decimals: a rate the user left as shown
+        // stays exactly as it was, so that nothing is converted by the rounding.
+        const double rate = m_rate->value() == m_shownRate ? m_working.Rate : m_rate->value();
+        if (const auto change = rateChangeOnAccept(m_working.iCountry, rate, m_context.intl.Rate, fresh)) {
             if (m_context.convertMoney)
                 m_context.convertMoney(change->fromRate, change->toRate);
             m_working.PrevRate = change->fromRate;

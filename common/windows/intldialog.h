@@ -83,6 +83,7 @@ public:
 
 private:
     void LocalizeForm();
+    bool analysisShown() const { return m_context.resultWindowOpen || m_context.featureWindowOpen; }
     void cboCountry_Click();
     void IntlLoadControls();
     void SaveParmsFromCtls();
@@ -101,6 +102,7 @@ private:
     IntlSettings m_working;
     bool m_intlFileExists = false;
     int m_currentTab = 0;
+    double m_shownRate = 1.0; // the rate field's value as the settings were shown
     std::array<QString, 2> m_dateCaptions; // kept aside while a country is shown
 
     QTabWidget *m_tabs;

@@ -24,6 +24,7 @@
 #include <QTest>
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -105,12 +106,15 @@ protected:
         d.countryList()->setCurrentIndex(d.countryList()->findText(QString::fromLatin1(country)));
     }
 
+public:
     static void type(QLineEdit *box, const QString &text)
     {
         box->setFocus();
         box->selectAll();
         QTest::keyClicks(box, text);
     }
+
+protected:
 
     QString intlIni() { return QString::fromLatin1(dir.read(QStringLiteral("INTL.INI"))); }
     QString iniValue(const char *section, const char *key)
@@ -260,6 +264,104 @@ TEST_F(IntlDialogTest, UnchangedOpenAnalysisRereadsItsOwnSettings)
     EXPECT_EQ(intl.sCurrency, QStringLiteral("OL"));
     EXPECT_TRUE(conversions.isEmpty()) << "the rate is the one the analysis holds";
 }
+
+// An untitled analysis is shown in settings that differ from INTL.INI's: the
+// dialog shows those in force, and OK after one change changes that alone.
+struct SingleChange {
+    const char *name;
+    std::function<void(IntlDialog &)> change;
+    std::function<void(IntlSettings &)> expected; // applied to the settings before
+};
+
+struct ShownAnalysis {
+    const char *name;
+    bool resultWindow;
+    bool dirty;
+};
+
+class IntlDialogSingleChangeTest : public IntlDialogTest,
+                                   public ::testing::WithParamInterface<std::tuple<ShownAnalysis, SingleChange>>
+{
+};
+
+TEST_P(IntlDialogSingleChangeTest, OkChangesOnlyWhatTheUserChanged)
+{
+    const auto &[shown, c] = GetParam();
+    IntlRead(49, intl);
+    // Changed since the analysis was made: a rate the field cannot show whole.
+    intl.Rate = 1.8725;
+    intl.PrevRate = 1.5;
+    intl.sThousand = QStringLiteral("'");
+    intl.Thou = QStringLiteral("k");
+    const IntlSettings before = intl;
+    resultWindowOpen = shown.resultWindow;
+    featureWindowOpen = !shown.resultWindow;
+    dirty = shown.dirty;
+    const QString file = intlIni();
+    EXPECT_TRUE(run([&](IntlDialog &d) {
+        EXPECT_EQ(d.countryList()->currentText(), QStringLiteral("Veldmark"));
+        EXPECT_EQ(d.rateField()->text(), QStringLiteral("1,87"));
+        EXPECT_EQ(d.thousandsBox()->text(), QStringLiteral("'"));
+        EXPECT_EQ(d.abbreviationBox(0)->text(), QStringLiteral("k"));
+        EXPECT_EQ(d.decimalBox()->text(), QStringLiteral(","));
+        EXPECT_EQ(d.currencyBox()->text(), QStringLiteral("VM"));
+        EXPECT_EQ(d.placementList()->currentIndex(), 3);
+        EXPECT_TRUE(d.dateOption(1)->isChecked());
+        c.change(d);
+        d.cmdOK_Click();
+    }));
+    IntlSettings expected = before;
+    c.expected(expected);
+    EXPECT_EQ(intl, expected);
+    const bool rateChanged = expected.Rate != before.Rate;
+    if (rateChanged) {
+        ASSERT_EQ(conversions.size(), 1);
+        EXPECT_DOUBLE_EQ(conversions[0].from, before.Rate);
+        EXPECT_DOUBLE_EQ(conversions[0].to, expected.Rate);
+    } else {
+        EXPECT_TRUE(conversions.isEmpty()) << "the figures stay as they were";
+    }
+    EXPECT_EQ(runs, rateChanged ? 1 : 0);
+    EXPECT_EQ(intlIni(), file) << "the settings travel with the analysis";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, IntlDialogSingleChangeTest,
+    ::testing::Combine(
+        ::testing::Values(ShownAnalysis{"ResultWindowChanged", true, true},
+                          ShownAnalysis{"FeatureWindowUnchanged", false, false}),
+        ::testing::Values(
+            SingleChange{"Nothing", [](IntlDialog &) {}, [](IntlSettings &) {}},
+            SingleChange{"DecimalSeparator",
+                         [](IntlDialog &d) { IntlDialogTest::type(d.decimalBox(), QStringLiteral(";")); },
+                         [](IntlSettings &s) { s.sDecimal = QStringLiteral(";"); }},
+            SingleChange{"ThousandsSeparator",
+                         [](IntlDialog &d) { IntlDialogTest::type(d.thousandsBox(), QStringLiteral("_")); },
+                         [](IntlSettings &s) { s.sThousand = QStringLiteral("_"); }},
+            SingleChange{"CurrencySymbol",
+                         [](IntlDialog &d) { IntlDialogTest::type(d.currencyBox(), QStringLiteral("Vm")); },
+                         [](IntlSettings &s) { s.sCurrency = QStringLiteral("Vm"); }},
+            SingleChange{"Placement", [](IntlDialog &d) { d.placementList()->setCurrentIndex(1); },
+                         [](IntlSettings &s) { s.iCurrency = 1; }},
+            SingleChange{"Thousand",
+                         [](IntlDialog &d) { IntlDialogTest::type(d.abbreviationBox(0), QStringLiteral("Tsd")); },
+                         [](IntlSettings &s) { s.Thou = QStringLiteral("Tsd"); }},
+            SingleChange{"Million",
+                         [](IntlDialog &d) { IntlDialogTest::type(d.abbreviationBox(1), QStringLiteral("Mn")); },
+                         [](IntlSettings &s) { s.Mil = QStringLiteral("Mn"); }},
+            SingleChange{"Billion",
+                         [](IntlDialog &d) { IntlDialogTest::type(d.abbreviationBox(2), QStringLiteral("Bn")); },
+                         [](IntlSettings &s) { s.Bil = QStringLiteral("Bn"); }},
+            SingleChange{"DateFormat", [](IntlDialog &d) { d.dateOption(0)->setChecked(true); },
+                         [](IntlSettings &s) { s.Date = QStringLiteral("Short Date"); }},
+            SingleChange{"Rate", [](IntlDialog &d) { IntlDialogTest::type(d.rateField(), QStringLiteral("2,00")); },
+                         [](IntlSettings &s) {
+                             s.PrevRate = s.Rate;
+                             s.Rate = 2.0;
+                         }})),
+    [](const auto &info) {
+        return std::string(std::get<0>(info.param).name) + std::string(std::get<1>(info.param).name);
+    });
 
 TEST_F(IntlDialogTest, NoEntryForTheCurrentCountryKeepsTheInitialTexts)
 {
