@@ -83,7 +83,9 @@ QString withExtension(const QString &name, const QString &ext)
     return name.endsWith(suffix, Qt::CaseInsensitive) ? name : name + suffix;
 }
 
-DialogFolders::DialogFolders(ShownAnalysis shownAnalysis) : m_shownAnalysis(std::move(shownAnalysis)) {}
+DialogFolders::DialogFolders(ShownAnalysis shownAnalysis) : m_shownAnalysis(std::move(shownAnalysis))
+{
+}
 
 DialogFolders::Start DialogFolders::startOf(const QString &initialFile) const
 {
@@ -105,7 +107,8 @@ void DialogFolders::remember(const QString &chosenFile)
     m_lastUsed = QFileInfo(chosenFile).absolutePath();
 }
 
-QtFileDialogs::QtFileDialogs(QWidget *parent, ModalRunner runModal, DialogFolders::ShownAnalysis shownAnalysis)
+QtFileDialogs::QtFileDialogs(QWidget *parent, ModalRunner runModal,
+                             DialogFolders::ShownAnalysis shownAnalysis)
     : m_parent(parent), m_runModal(std::move(runModal)), m_folders(std::move(shownAnalysis))
 {
 }

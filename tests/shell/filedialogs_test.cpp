@@ -68,13 +68,14 @@ class AnsweredDialogs
 {
 public:
     explicit AnsweredDialogs(DialogFolders::ShownAnalysis shown = {})
-        : dialogs(nullptr, [this](QDialog &dialog) { answer(dialog); }, std::move(shown))
+        : dialogs(
+              nullptr, [this](QDialog &dialog) { answer(dialog); }, std::move(shown))
     {
     }
 
     QString typeName;
-    QString startedIn;     // the folder the last dialog opened in
-    QList<QUrl> sidebar;   // its places
+    QString startedIn;   // the folder the last dialog opened in
+    QList<QUrl> sidebar; // its places
     QtFileDialogs dialogs;
 
 private:
@@ -125,7 +126,8 @@ TEST(SaveAsName, ATypedFolderIsOpenedNotSavedAs)
         QMetaObject::invokeMethod(
             &dialog,
             [&files] {
-                files.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("customers"));
+                files.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+                    ->setText(QStringLiteral("customers"));
                 pressAccept(files);
                 EXPECT_TRUE(files.isVisible());
                 EXPECT_EQ(files.directory().dirName(), QStringLiteral("customers"));
@@ -134,8 +136,8 @@ TEST(SaveAsName, ATypedFolderIsOpenedNotSavedAs)
             Qt::QueuedConnection);
         dialog.exec();
     });
-    EXPECT_FALSE(dialogs.saveFile({dir.filePath(QStringLiteral("a.QJL")), QStringLiteral("ROI Files|*.QJL"),
-                                   QStringLiteral("QJL")}));
+    EXPECT_FALSE(dialogs.saveFile(
+        {dir.filePath(QStringLiteral("a.QJL")), QStringLiteral("ROI Files|*.QJL"), QStringLiteral("QJL")}));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("customers.QJL"))));
 }
 
