@@ -339,12 +339,13 @@ TEST_P(ShippedSubjectTest, FilesAreWindowsTextAndEachTopicFileIsInTheTree)
         ASSERT_TRUE(bytes.endsWith("\r\n"));
         for (qsizetype i = 0; i < bytes.size(); ++i) {
             const auto c = static_cast<unsigned char>(bytes.at(i));
-            if (c == '\n')
+            if (c == '\n') {
                 EXPECT_TRUE(i > 0 && bytes.at(i - 1) == '\r') << "a bare line feed at byte " << i;
-            else if (c != '\r')
+            } else if (c != '\r') {
                 EXPECT_TRUE(c >= 0x20 && c != 0x7f && c != 0x81 && c != 0x8d && c != 0x8f && c != 0x90 &&
                             c != 0x9d)
                     << "byte " << int(c) << " at " << i << " is no Windows-1252 text";
+            }
         }
         if (info.suffix().compare(QStringLiteral("TRE"), Qt::CaseInsensitive) == 0)
             continue;

@@ -145,8 +145,9 @@ TEST_F(CustomerDialogTest, IndustryAsLoaded)
         run([&](CustomerDialog &d) {
             EXPECT_EQ(d.industryList()->currentText(), QString::fromLatin1(c.chosen));
             EXPECT_EQ(!d.otherIndustryBox()->isHidden(), c.freeBoxShown);
-            if (c.freeBoxShown)
+            if (c.freeBoxShown) {
                 EXPECT_EQ(d.otherIndustryBox()->text(), QString::fromLatin1(c.freeBox));
+            }
             d.cmdCancel_Click();
             EXPECT_FALSE(d.isVisible()) << "loading is no change";
         });

@@ -331,7 +331,7 @@ TEST_F(FrameWindowTest, TheToolbarHidesWheneverTheLauncherBecomesActive)
 {
     frame().loadAndShow();
     QMdiSubWindow *launcher = frame().mdiArea()->subWindowList().first();
-    QMdiSubWindow *sub = openOtherChild();
+    openOtherChild();
     ChangeToolbar(*frame().toolbar(), resultWindowStrip());
     EXPECT_TRUE(frame().toolbar()->isVisible());
     frame().mdiArea()->setActiveSubWindow(launcher);

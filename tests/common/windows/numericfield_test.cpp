@@ -262,7 +262,8 @@ void enterText(NumericField &field, Entry entry, const QString &text)
         break;
     case Entry::MenuPaste: {
         QGuiApplication::clipboard()->setText(text);
-        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(2, 2));
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                                    field.mapToGlobal(QPoint(2, 2)));
         QCoreApplication::sendEvent(&field, &menuEvent);
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         ASSERT_TRUE(menu);

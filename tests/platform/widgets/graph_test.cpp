@@ -306,9 +306,8 @@ TEST(GraphLayout, TextsWrapThenShrinkAndAreCutOnlyWhenNothingElseFits)
             mostLines = std::max(mostLines, t.lines.size());
         }
         EXPECT_EQ(anyElided, c.elided);
-        if (!c.elided)
-            EXPECT_EQ(mostLines > 1, c.wrapped);
         if (!c.elided) {
+            EXPECT_EQ(mostLines > 1, c.wrapped);
             const auto title = textsOf(l, GraphText::Role::AxisTitle);
             ASSERT_EQ(title.size(), 1);
             EXPECT_TRUE(title.front().lines.join(u' ').endsWith(u"M $")) << "the unit stays whole";
