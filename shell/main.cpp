@@ -28,7 +28,8 @@
 
 namespace {
 
-// What the program's hooks run until the windows of the other subsystems join.
+// The model's defaults come through the analysis steps; every recalculation the
+// windows ask for runs the whole model.
 void connectModel(AnalysisWindows &windows, RoiModel &model, AnalysisSteps &steps)
 {
     model.setDefaultsLoader([&steps](RoiData &) { return steps.loadDefaultParameters(); });
