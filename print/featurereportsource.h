@@ -1,9 +1,10 @@
 #pragma once
 
 // What the feature-benefit report borrows from the feature analysis: the
-// summary table (set up without fixed columns, with "+" and "-" before the
-// view headers), the bar graph of the view scores, the comparative text and
-// whether the feature-benefit window shows its table (0) or graph (1).
+// summary table (set up without fixed columns, and without the window's column
+// of "+" and "-" expanders: the labels are column 1), the bar graph of the view
+// scores, the comparative text and whether the feature-benefit window shows its
+// table (0) or graph (1).
 
 #include "common/intl.h"
 #include "features/featuredata.h"

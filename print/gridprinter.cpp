@@ -138,6 +138,8 @@ int GridPrinter::newPageLine(const DeviceFont &gridFont)
     PrintDevice &device = m_layout.device();
     device.newPage();
     requirePrinted(m_layout.StartNewPage());
+    if (!m_continuedTitle.isEmpty())
+        requirePrinted(m_layout.PrintTitle(m_continuedTitle));
     device.setFont(gridFont);
     const int th = std::max(1, device.textHeight(QStringLiteral("H")));
     return int(std::lround(double(device.currentY()) / th)) + 1;

@@ -26,6 +26,10 @@ public:
     {
     }
 
+    // The title a page that the table goes on to starts with (the page set's
+    // title); empty: none.
+    void setContinuedTitle(const QString &title) { m_continuedTitle = title; }
+
     // The widest printed text of a column in the device's current font: both
     // heading parts and every cell.
     int GetWidestGridCellInColumn(int column, const PrintTable &table);
@@ -70,7 +74,8 @@ private:
                       int x0, int n, int from, int to);
     // The lines a row takes: column 1's text may wrap.
     int rowSpan(const PrintTable &table, int row) const;
-    // A new page begun in the grid's font; returns its first band line.
+    // A new page begun, with the continued title, in the grid's font; returns
+    // its first band line.
     int newPageLine(const DeviceFont &gridFont);
     void printColumn(const PrintTable &table, const Range &range, int column, int x, int line, int width,
                      bool headingColumn);
@@ -78,4 +83,5 @@ private:
     PageLayout &m_layout;
     bool m_featureAnalysis;
     int m_wrapWidth = 0; // while a table prints whose column 1 wraps
+    QString m_continuedTitle;
 };

@@ -9,6 +9,7 @@
 #include "print/parameterreport.h"
 #include "print/printerror.h"
 #include "print/printtext.h"
+#include "print/textfit.h"
 #include "views/viewcatalogue.h"
 #include "views/viewtexts.h"
 
@@ -86,8 +87,10 @@ PrintReports::PrintReports(PrintDevice &device, const PrintReportContext &contex
     : m_device(device), m_context(context), m_sheet(sheet), m_hooks(std::move(hooks)),
       m_layout(device, context.roi.analysisPeriod),
       m_printer(m_layout,
-                ReportPrinter::Options{context.reportTitle, context.featureAnalysis,
-                                       graphPrintStyle(context.settingsFile), m_hooks.processEvents}),
+                // The printed feature summary has its labels in column 1, as every
+                // other table: no column 2 of labels behind an expander column.
+                ReportPrinter::Options{context.reportTitle, false, graphPrintStyle(context.settingsFile),
+                                       m_hooks.processEvents}),
       m_viewContext{context.roi, context.intl}, m_tables(m_viewContext, m_viewError),
       m_graphs(m_viewContext, m_viewError)
 {
@@ -295,8 +298,17 @@ bool PrintReports::PrintCoverSheet()
             m_device.setFont(arial(14, false));
             const CustomerInfo &customer = m_context.roi.customer;
             int line = 16;
-            // A line that wraps pushes the lines below it down.
+            // A line that wraps pushes the lines below it down; one that would
+            // pass the bottom margin goes on the next page.
             const auto centred = [&](const QString &text) {
+                const int line14 = m_device.textHeight(QStringLiteral("|"));
+                const int count = int(wrapToWidth(m_device, text, m_layout.bodyWidth()).size());
+                if ((line + count) * line14 > m_layout.page().Bottom) {
+                    m_device.newPage();
+                    requirePrinted(m_layout.StartNewPage());
+                    m_device.setFont(arial(14, false));
+                    line = (m_device.currentY() + line14 - 1) / line14;
+                }
                 line += m_printer.PrintTextCenteredAtLineY(text, line) - 1;
             };
             if (!customer.Name.isEmpty()) {
@@ -328,9 +340,11 @@ bool PrintReports::PrintCoverSheet()
             centred(m_context.today ? m_context.today()
                                     : formatReportDate(QDate::currentDate(), m_context.intl.Date));
 
+            // Near the foot of the page, yet always below the last line drawn,
+            // after a blank line (the body's page break takes it on when needed).
             const int line14 = m_device.textHeight(QStringLiteral("|"));
             m_layout.SetTextFontSize(8);
-            m_device.setCurrentY(m_layout.page().Bottom - 6 * line14);
+            m_device.setCurrentY(std::max(m_layout.page().Bottom - 6 * line14, (line + 2) * line14));
             requirePrinted(m_layout.PrintText(m_context.disclaimer));
             m_device.print(QString());
             requirePrinted(m_layout.PrintText(t(text::LegalNotice)));

@@ -67,6 +67,8 @@ bool ReportPrinter::PrintReportPageTableAndGraphs(ReportSheet &sheet, float step
             requirePrinted(m_layout.PrintTitle(sheet.title));
 
             if (withTable) {
+                // A band or the rest of a band that goes on to a new page is titled there too.
+                m_grids.setContinuedTitle(sheet.title);
                 const int rows = sheet.table.rowCount();
                 if (rows > kRowsPerPage) {
                     const int pages = rows / kRowsPerPage + (rows % kRowsPerPage ? 1 : 0);
@@ -84,6 +86,7 @@ bool ReportPrinter::PrintReportPageTableAndGraphs(ReportSheet &sheet, float step
                 } else {
                     m_grids.PrintFormsGrid(sheet.table);
                 }
+                m_grids.setContinuedTitle(QString());
                 progressPoint();
                 if (cancelCheck())
                     return true;

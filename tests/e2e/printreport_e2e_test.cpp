@@ -4,6 +4,7 @@
 // stand on the paper and above the footer, and every part be printed.
 
 #include "tests/e2e/desktop.h"
+#include "tests/testlib/pdfwords.h"
 
 #include <gtest/gtest.h>
 
@@ -40,31 +41,7 @@ QString run(const QString &program, const QStringList &arguments, int *exitCode 
     return QString::fromUtf8(process.readAll());
 }
 
-struct Word {
-    int page = 0;
-    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
-    QString text;
-};
-
-// The words of a PDF file with their boxes (pdftotext -bbox), page by page.
-QList<Word> wordsOf(const QString &pdf)
-{
-    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    static const QRegularExpression tag(QStringLiteral(
-        "<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    QList<Word> words;
-    int page = 0;
-    for (auto it = tag.globalMatch(html); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        if (m.captured(0).startsWith(u"<page")) {
-            ++page;
-            continue;
-        }
-        words.append({page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                      m.captured(4).toDouble(), m.captured(5)});
-    }
-    return words;
-}
+using Word = PdfWord;
 
 // Words off the paper's drawing area or reaching the footer's rule; the footer's
 // own " Page n" line stands below it.
@@ -189,7 +166,7 @@ TEST_F(PrintedReport, TheExampleAndThreeHundredLongPartsKeepEveryWordOnThePaper)
                                    {QStringLiteral("report"), program.path(), c.analysis, pdf, QStringLiteral("full")},
                                    &status);
         ASSERT_EQ(status, 0) << c.name << ": " << output.toStdString();
-        const QList<Word> words = wordsOf(pdf);
+        const QList<Word> words = pdfWords(pdf);
         ASSERT_GT(words.size(), 1000) << c.name;
         EXPECT_EQ(misplaced(words), QStringList()) << c.name;
         const QString text = plainTextOf(pdf);
@@ -225,7 +202,7 @@ TEST_F(PrintedReport, TheFullReportThroughThePrintDialogOfTheProgram)
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
     EXPECT_FALSE(text.contains(QStringLiteral("Customer Profile Summary"))); // not asked for
     EXPECT_GE(pages(pdf), 1 + 12 + 2);
-    EXPECT_EQ(misplaced(wordsOf(pdf)), QStringList());
+    EXPECT_EQ(misplaced(pdfWords(pdf)), QStringList());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "tests/print/printfixture.h"
 #include "tests/testlib/failingdisk.h"
+#include "tests/testlib/pdfwords.h"
 
 #include <QDir>
 #include <QFile>
@@ -155,6 +156,63 @@ INSTANTIATE_TEST_SUITE_P(Troubles, PdfOnATroubledDisk,
                          ::testing::Values(DiskTrouble::Full, DiskTrouble::WriteFails, DiskTrouble::SyncFails,
                                            DiskTrouble::RenameFails),
                          diskTroubleName);
+
+// 100 characters, words of a usual length.
+QString hundredCharacters(const QString &start)
+{
+    QString text = start;
+    for (int i = 0; text.size() < 100; ++i)
+        text += QStringLiteral(" Harbourside%1").arg(i);
+    return text.left(100);
+}
+
+TEST_F(PdfOutputTest, ACoverSheetWithLongFieldsHasNoOverlappingWords)
+{
+    if (!havePdfToText())
+        GTEST_SKIP() << "pdftotext is not installed (poppler-utils)";
+    roi.customer.Name = hundredCharacters(QStringLiteral("Marta"));
+    roi.customer.Company = hundredCharacters(QStringLiteral("Brindlemoor"));
+    for (int i = 0; i <= 3; ++i)
+        roi.customer.Preparer[i] = hundredCharacters(QStringLiteral("Preparer%1").arg(i));
+    struct Case {
+        const char *name;
+        QPageSize::PageSizeId paper;
+        QPageLayout::Orientation orientation;
+    };
+    for (const Case &c : {Case{"letter portrait", QPageSize::Letter, QPageLayout::Portrait},
+                          Case{"A4 landscape", QPageSize::A4, QPageLayout::Landscape}}) {
+        SCOPED_TRACE(c.name);
+        const QString path = out.filePath(QString::fromLatin1(c.name) + QStringLiteral(".pdf"));
+        const PrinterSettings paper = PrinterSettings{}.withSetup(QString(), QPageSize(c.paper), c.orientation);
+        {
+            PdfPrintDevice device(path, QStringLiteral("Tollmere"), paper);
+            ctx = std::make_unique<PrintReportContext>(context());
+            PrintReports reports(device, *ctx, sheet, {});
+            ASSERT_TRUE(reports.layout().InitializePrinter());
+            reports.printer().SetupStandardPage();
+            ASSERT_TRUE(reports.PrintCoverSheet());
+            device.endDoc();
+            ASSERT_EQ(device.deliver(), 0);
+        }
+        const QList<PdfWord> words = pdfWords(path);
+        ASSERT_GT(words.size(), 50);
+        EXPECT_EQ(overlappingWords(words), QStringList());
+        const QSizeF size = paper.officePageLayout().fullRect(QPageLayout::Point).size();
+        const PdfWord *date = nullptr;
+        const PdfWord *disclaimer = nullptr;
+        for (const PdfWord &w : words) {
+            EXPECT_TRUE(QRectF(QPointF(0, 0), size).contains(w.box())) << "off the paper: " << w.text.toStdString();
+            if (w.text == u"5/14/96")
+                date = &w;
+            if (!disclaimer && w.text == u"estimates")
+                disclaimer = &w;
+        }
+        ASSERT_TRUE(date && disclaimer);
+        // The disclaimer follows the date, on its page or a later one.
+        EXPECT_TRUE(disclaimer->page > date->page || disclaimer->yMin > date->yMax)
+            << "date on page " << date->page << " at " << date->yMax << ", disclaimer at " << disclaimer->yMin;
+    }
+}
 
 TEST_F(PdfOutputTest, APageImageShowsHeaderTableGraphAndFooter)
 {

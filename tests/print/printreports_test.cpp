@@ -332,6 +332,30 @@ TEST_F(PrintReportsTest, CancelDuringTheFullReportEndsItWithoutAMessage)
     EXPECT_TRUE(messages().isEmpty());
 }
 
+TEST_F(PrintReportsTest, EveryPageOfThePartsListHasItsTitle)
+{
+    // Long names and 15-digit figures: the table needs a second band, which
+    // starts a page of its own.
+    roi.licenseParts.clear();
+    for (int k = 1; k <= 40; ++k)
+        roi.licenseParts.append({int16_t(1 + k % 3),
+                                 QStringLiteral("Kellwander Distribution Agent licence, regional depot %1").arg(k, 3),
+                                 123456789012345.0, 987654321098.0});
+    print(PrintMode::Views, PrintChoice::FullReport);
+    EXPECT_TRUE(messages().isEmpty());
+    QSet<int> tablePages;
+    QSet<int> titled;
+    for (const Op &op : device.ops()) {
+        if (op.kind == Op::Kind::Text && op.text == u"Part Description")
+            tablePages.insert(op.page);
+        if (op.kind == Op::Kind::Text && op.text == u"Kellwander Parts List")
+            titled.insert(op.page);
+    }
+    EXPECT_GE(tablePages.size(), 2);
+    for (int page : tablePages)
+        EXPECT_TRUE(titled.contains(page)) << "page " << page << " of the parts list has no title";
+}
+
 TEST_F(PrintReportsTest, ThePartsTableGroupsThePartsByYear)
 {
     roi.licenseParts.clear();
@@ -460,8 +484,21 @@ TEST_F(FeatureReportTest, TheTableViewPrintsTheSummaryTableAndTheComparativeText
     print(PrintMode::Views, PrintChoice::CurrentView);
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_TRUE(printed(QStringLiteral("Feature/Benefit Summary")));
-    EXPECT_TRUE(printed(QStringLiteral("+")));
-    EXPECT_TRUE(printed(features.primaryProduct));
+    // The window's expanders stay on the screen: the labels are the table's first column.
+    EXPECT_FALSE(printed(QStringLiteral("+")));
+    EXPECT_FALSE(printed(QStringLiteral("-")));
+    ASSERT_FALSE(features.shownSummaryRows.empty());
+    const QString firstLabel = features.shownSummaryRows.front().Label;
+    int labelX = -1;
+    int productX = -1;
+    for (const Op &op : device.ops()) {
+        if (op.kind == Op::Kind::Text && op.text.trimmed() == firstLabel.trimmed() && labelX < 0)
+            labelX = op.x;
+        if (op.kind == Op::Kind::Text && op.text == features.primaryProduct && productX < 0)
+            productX = op.x;
+    }
+    EXPECT_GT(labelX, 0) << firstLabel.toStdString();
+    EXPECT_GT(productX, labelX);
     for (const Op &op : device.ops())
         EXPECT_NE(op.kind, Op::Kind::Graph);
     EXPECT_EQ(sheet.progress(), 100);
