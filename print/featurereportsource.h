@@ -25,7 +25,7 @@ public:
     virtual QString summaryCell(int row, int column) = 0; // FeatureSummaryTablePrint
     virtual GraphSpec summaryGraph() = 0;                 // FeatureSummaryGraphShow
     virtual QString comparativeText() = 0;                // AssembleComparativeText
-    virtual int gallery() const = 0;                      // the window's lblGallery
+    virtual int gallery() const = 0;                      // the window's lblGallery: 0 table, 1 graph, 2 both
 };
 
 // The feature window's own summary builders on the program's feature data.

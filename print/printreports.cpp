@@ -173,14 +173,16 @@ bool PrintReports::PrintViewCurrent()
             m_layout.CenterJustifyTitle();
             if (feature) {
                 const float step = kCurrentViewShare / 4;
-                if (m_context.feature->gallery() == 1) {
+                // What the window shows: 0 the table, 1 the graph, 2 both.
+                const int gallery = m_context.feature->gallery();
+                const bool withTable = gallery != 1;
+                const bool withGraph = gallery != 0;
+                if (withGraph)
                     m_sheet.graphs = {m_context.feature->summaryGraph()};
-                    requirePrinted(
-                        m_printer.PrintReportPageTableAndGraphs(m_sheet, step, false, 1, true, {}));
-                } else {
+                if (withTable)
                     SetupPrintTable(0);
-                    requirePrinted(m_printer.PrintReportPageTableAndGraphs(m_sheet, step, true, 0, true, {}));
-                }
+                requirePrinted(m_printer.PrintReportPageTableAndGraphs(m_sheet, step, withTable,
+                                                                       withGraph ? 1 : 0, true, {}));
             } else {
                 m_fetchTable = view;
                 SetupPrintTable(view);

@@ -40,6 +40,7 @@ inline constexpr int16_t CustomerProfile = 2;
 namespace view {
 inline constexpr int16_t FeatureTableOnly = 11; // feature-benefit window
 inline constexpr int16_t FeatureGraphOnly = 12;
+inline constexpr int16_t FeatureTableAndGraph = 13;
 inline constexpr int16_t PresentationText = 21; // result window
 inline constexpr int16_t TableOnly = 31;
 inline constexpr int16_t GraphOnly = 32;

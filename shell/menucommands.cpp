@@ -8,7 +8,7 @@
 #include "platform/widgets/toolbarcontrol.h"
 #include "shell/analysiswindows.h"
 #include "shell/commandnumbers.h"
-#include "shell/displaymodebuttons.h"
+#include "views/displaymodebuttons.h"
 #include "shell/session.h"
 #include "shell/shellframe.h"
 
@@ -22,9 +22,6 @@ constexpr auto kModule = "MDI";
 constexpr int kExecutiveSummaryButton = 6;
 constexpr int kBeforeButton = 7;
 constexpr int kAfterButton = 8;
-// Of the feature-benefit window.
-constexpr int kFeatureTableButton = 6;
-constexpr int kFeatureGraphButton = 7;
 
 constexpr int kPrintHelp = 24;
 constexpr int kFeaturePrintHelp = 66;
@@ -110,17 +107,16 @@ void MenuCommands::featureView(int16_t index)
         }
         return;
     }
-    const auto showGallery = [&](int button, int gallery) {
-        putButtonDown(m_frame, button);
-        if (window->gallery() != gallery) {
-            window->setGallery(gallery);
-            window->display();
-        }
-    };
-    if (index == cmd::view::FeatureTableOnly)
-        showGallery(kFeatureTableButton, 0);
-    else if (index == cmd::view::FeatureGraphOnly)
-        showGallery(kFeatureGraphButton, 1);
+    if (index < cmd::view::FeatureTableOnly || index > cmd::view::FeatureTableAndGraph)
+        return;
+    const int gallery = index - cmd::view::FeatureTableOnly;
+    if (window->gallery() != gallery) {
+        window->setGallery(gallery);
+        window->display();
+    }
+    // The gallery the view took: a feature view keeps its table.
+    showDisplayModeOnToolbar(m_frame.toolbar(), kFeatureModeButtons,
+                             int16_t(cmd::view::FeatureTableOnly + window->gallery()));
 }
 
 void MenuCommands::roiView(int16_t index)

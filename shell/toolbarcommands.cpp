@@ -6,7 +6,7 @@
 #include "platform/widgets/toolbarcontrol.h"
 #include "shell/analysiswindows.h"
 #include "shell/commandnumbers.h"
-#include "shell/displaymodebuttons.h"
+#include "views/displaymodebuttons.h"
 #include "shell/filecommands.h"
 #include "shell/menucommands.h"
 #include "shell/shellframe.h"

@@ -57,7 +57,7 @@ const std::array<MenuTable, 6> kMenus = {{
      2172,
      56,
      {{1, 2173, 2174, 35}, separator(10, 2175), {11, 2176, 2177, 54}, {12, 2178, 2179, 55}}},
-    {"mnuView", 2180, 2181, 59, {{1, 2182}, separator(10, 2183), {11, 2184, 2185, 8}, {12, 2186, 2187, 9}}},
+    {"mnuView", 2180, 2181, 59, {{1, 2182}, separator(10, 2183), {11, 2184, 2185, 8}, {12, 2186, 2187, 9}, {13, 1126, 1127, 59}}},
     {"mnuOptions",
      2188,
      2189,
@@ -101,7 +101,7 @@ FeatureMenus::FeatureMenus(QWidget *owner, Handler handler) : m_handler(std::mov
                              [this, which, index] { m_handler(which, index); });
         }
     }
-    for (int16_t index : {int16_t(1), int16_t(11), int16_t(12)})
+    for (int16_t index : {int16_t(1), int16_t(11), int16_t(12), int16_t(13)})
         item(Menu::View, index)->setCheckable(true);
     item(Menu::Options, 9)->setCheckable(true);
 }

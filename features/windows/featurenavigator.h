@@ -24,13 +24,13 @@ inline constexpr int Close = 9;
 inline constexpr int Count = 10;
 } // namespace featurebutton
 
-enum class FeatureGallery : int16_t { Table = 0, Graph = 1 };
+enum class FeatureGallery : int16_t { Table = 0, Graph = 1, TableAndGraph = 2 };
 
 class FeatureNavigator
 {
 public:
     // The View menu has items for views 1 to 9 only (its item 10 is a separator,
-    // 11 and 12 the galleries): previous and next stay among the views it reaches.
+    // 11 to 13 the galleries): previous and next stay among the views it reaches.
     static constexpr int16_t kMenuViews = 9;
 
     // The view labels as a fresh window has them: view 1, the table, nothing shown.
@@ -66,6 +66,11 @@ public:
     bool nextEnabled(int16_t view) const { return view == 1 || view < lastMenuView(); }
     // The graph is offered on the summary view only (the table everywhere); printing too.
     bool graphEnabled(int16_t view) const { return isSummary(view); }
+    // The gallery the view can show of the one wanted: off the summary view, the table.
+    FeatureGallery galleryFor(FeatureGallery wanted, int16_t view) const
+    {
+        return graphEnabled(view) ? wanted : FeatureGallery::Table;
+    }
     bool printEnabled(int16_t view) const { return isSummary(view); }
 
     // cmdPrev and cmdNext: the neighbouring view, nullopt at either end (a beep).

@@ -16,6 +16,7 @@
 #include "platform/widgets/graphwidget.h"
 #include "platform/widgets/toolbarcontrol.h"
 #include "platform/widgets/unboundgrid.h"
+#include "views/displaymodebuttons.h"
 #include "views/viewcalcerrormessage.h"
 
 #include <QAction>
@@ -52,6 +53,7 @@ constexpr int16_t kEditDelete = 12;
 constexpr int16_t kEditShowFeature = 13;
 constexpr int16_t kViewTable = 11;
 constexpr int16_t kViewGraph = 12;
+constexpr int16_t kViewTableAndGraph = 13;
 constexpr int16_t kOptionsSaveLayout = 9;
 constexpr int16_t kOptionsSeparator = 10;
 constexpr int16_t kOptionsProductName = 11;
@@ -271,6 +273,14 @@ void FeatureWindow::PrepFeatureView()
     });
 }
 
+void FeatureWindow::setGallery(int16_t gallery)
+{
+    const FeatureGallery wanted = gallery == 1   ? FeatureGallery::Graph
+                                  : gallery == 2 ? FeatureGallery::TableAndGraph
+                                                 : FeatureGallery::Table;
+    m_nav.setGallery(m_nav.galleryFor(wanted, m_nav.currentView()));
+}
+
 void FeatureWindow::setFormLoaded()
 {
     display();
@@ -337,12 +347,12 @@ void FeatureWindow::EnableGallerysForView()
         setToolbarButtonEnabled(featurebutton::Print, m_nav.printEnabled(view));
         m_menus.item(FeatureMenus::Menu::View, kViewTable)->setEnabled(true);
         m_menus.item(FeatureMenus::Menu::View, kViewGraph)->setEnabled(graph);
+        m_menus.item(FeatureMenus::Menu::View, kViewTableAndGraph)->setEnabled(graph);
         m_menus.item(FeatureMenus::Menu::File, kFilePrint)->setEnabled(m_nav.printEnabled(view));
-        if (m_nav.gallery() == FeatureGallery::Graph && !graph) {
+        if (m_nav.galleryFor(m_nav.gallery(), view) != m_nav.gallery()) {
             // A feature view always falls back to the table.
-            if (ToolbarControl *toolbar = m_host.toolbar())
-                toolbar->setButtonDown(featurebutton::Table, true);
-            m_menus.item(FeatureMenus::Menu::View, kViewGraph)->setChecked(false);
+            showDisplayModeOnToolbar(m_host.toolbar(), kFeatureModeButtons, kViewTable);
+            m_menus.item(FeatureMenus::Menu::View, int16_t(kViewTable + gallery()))->setChecked(false);
             m_menus.item(FeatureMenus::Menu::View, kViewTable)->setChecked(true);
             m_nav.setGallery(FeatureGallery::Table);
             ChangeGallery();
@@ -355,14 +365,23 @@ void FeatureWindow::ChangeGallery()
     Routine r(TraceLevel::None, kModule, "ChangeGallery");
     r.run([&] {
         m_error.clear();
-        if (m_nav.gallery() == FeatureGallery::Table) {
+        switch (m_nav.gallery()) {
+        case FeatureGallery::Table:
             m_pnlGraph->hide();
             DisplayTable();
             m_grid->show();
-        } else {
+            break;
+        case FeatureGallery::Graph:
             m_grid->hide();
             hidePickers();
             DisplayGraph();
+            break;
+        case FeatureGallery::TableAndGraph:
+            // The grid above the graph, sharing the panel's height.
+            DisplayTable();
+            m_grid->show();
+            DisplayGraph();
+            break;
         }
         m_nav.galleryShown();
         if (m_error.isSet()) {
@@ -513,7 +532,7 @@ void FeatureWindow::activated()
         if (ToolbarControl *toolbar = m_host.toolbar()) {
             toolbar->setButtonStyle(featurebutton::Table, ToolbarControl::ButtonStyle::Group);
             toolbar->setButtonStyle(featurebutton::Graph, ToolbarControl::ButtonStyle::Group);
-            toolbar->setButtonDown(featurebutton::Table + gallery(), true);
+            showDisplayModeOnToolbar(toolbar, kFeatureModeButtons, int16_t(kViewTable + gallery()));
             // Until the next display sets it by the view.
             toolbar->setButtonEnabled(featurebutton::Previous, false);
         }

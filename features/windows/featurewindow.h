@@ -48,10 +48,8 @@ public:
     int16_t currentView() const { return m_nav.currentView(); }
     void setCurrentView(int16_t view) { m_nav.setCurrentView(view); }
     int16_t gallery() const { return int16_t(m_nav.gallery()); }
-    void setGallery(int16_t gallery)
-    {
-        m_nav.setGallery(gallery == 1 ? FeatureGallery::Graph : FeatureGallery::Table);
-    }
+    // 0 table, 1 graph, 2 both; one the current view cannot show gives the table.
+    void setGallery(int16_t gallery);
     void display();
     void pressPrevious();
     void pressNext();

@@ -515,6 +515,18 @@ TEST_F(FeatureReportTest, TheGraphViewPrintsTheGraphInsteadOfTheTable)
     EXPECT_FALSE(printed(QStringLiteral("+")));
 }
 
+TEST_F(FeatureReportTest, TheTableAndGraphViewPrintsBoth)
+{
+    gallery = 2;
+    print(PrintMode::Views, PrintChoice::CurrentView);
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(std::count_if(device.ops().begin(), device.ops().end(),
+                            [](const Op &op) { return op.kind == Op::Kind::Graph; }),
+              1);
+    EXPECT_TRUE(printed(QStringLiteral("+")));
+    EXPECT_TRUE(printed(features.primaryProduct));
+}
+
 class FakeBrowser : public BrowserReportSource
 {
 public:

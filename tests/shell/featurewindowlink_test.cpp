@@ -8,6 +8,8 @@
 #include "common/runflags.h"
 #include "common/supportlibrary.h"
 #include "features/windows/featureanalysis.h"
+#include "features/windows/featuremenus.h"
+#include "features/windows/featurenavigator.h"
 #include "features/windows/featurepicker.h"
 #include "features/windows/featurewindow.h"
 #include "features/windows/productnamedialog.h"
@@ -27,7 +29,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
+#include <QFrame>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -191,6 +195,57 @@ TEST_F(FeatureWindowLinkTest, TheToolbarMovesBetweenViewsAndGalleries)
     EXPECT_EQ(window()->currentView(), 5);
     EXPECT_EQ(window()->gallery(), 0);
     EXPECT_FALSE(shell->frame()->toolbar()->isButtonEnabled(7));
+}
+
+// The summary view's table only and graph only lead back to table and graph,
+// by the latched button pressed again and by the View menu; a feature view has
+// no graph and keeps its table.
+TEST_F(FeatureWindowLinkTest, TheSummaryGalleriesLeadBackToTableAndGraph)
+{
+    fileDialogs->openAnswers.append(dir.file(QStringLiteral("BRINDLE.QVB")));
+    file(cmd::file::Open);
+    ASSERT_TRUE(window());
+    ToolbarControl *bar = shell->frame()->toolbar();
+    const auto menu = [this](int16_t item) {
+        return [this, item] { window()->menus().item(FeatureMenus::Menu::View, item)->trigger(); };
+    };
+    const auto button = [bar](int number) { return [bar, number] { bar->clickButton(number); }; };
+    const auto check = [&](int gallery) {
+        EXPECT_EQ(window()->gallery(), gallery);
+        EXPECT_EQ(window()->grid()->isVisibleTo(window()), gallery != 1);
+        EXPECT_EQ(window()->graphPanel()->isVisibleTo(window()), gallery != 0);
+        EXPECT_EQ(bar->isButtonDown(featurebutton::Table), gallery == 0);
+        EXPECT_EQ(bar->isButtonDown(featurebutton::Graph), gallery == 1);
+        for (int16_t item : {int16_t(11), int16_t(12), int16_t(13)})
+            EXPECT_EQ(window()->menus().item(FeatureMenus::Menu::View, item)->isChecked(), item == 11 + gallery)
+                << item;
+    };
+    struct Step {
+        const char *how;
+        std::function<void()> act;
+        int gallery;
+    };
+    const Step steps[] = {
+        {"the summary view", [this] { shell->menus()->mnuViewItemHandler(6); }, 0},
+        {"table button again", button(featurebutton::Table), 2},
+        {"graph button", button(featurebutton::Graph), 1},
+        {"graph button again", button(featurebutton::Graph), 2},
+        {"table button", button(featurebutton::Table), 0},
+        {"menu table and graph", menu(13), 2},
+        {"menu graph only", menu(12), 1},
+        {"menu table only", menu(11), 0},
+        {"menu table and graph again", menu(13), 2},
+        {"previous: a feature view shows its table", [&] { bar->clickButton(featurebutton::Previous); }, 0},
+        {"table button again on a feature view", button(featurebutton::Table), 0},
+        {"menu table and graph on a feature view", menu(13), 0},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.how);
+        step.act();
+        check(step.gallery);
+    }
+    EXPECT_FALSE(window()->menus().item(FeatureMenus::Menu::View, 13)->isEnabled());
+    EXPECT_FALSE(bar->isButtonEnabled(featurebutton::Graph));
 }
 
 TEST_F(FeatureWindowLinkTest, FileCloseAsksAboutChangesAndEmptiesTheAnalysis)

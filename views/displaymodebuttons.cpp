@@ -1,4 +1,4 @@
-#include "shell/displaymodebuttons.h"
+#include "views/displaymodebuttons.h"
 
 #include "platform/widgets/toolbarcontrol.h"
 
