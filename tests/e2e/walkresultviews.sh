@@ -23,13 +23,8 @@ xdotool windowmove "$frameWindow" 0 0 windowsize "$frameWindow" "$width" "$heigh
 sleep 0.5
 focus_window '^Introduction$'
 keys Return
-wait_for_event "EVENT ready"
-wait_for_event "EVENT launcher-button"
-sleep 0.5
-
 # The launcher's return-on-investment button, by the mouse.
-click_reported "EVENT launcher-button"
-focus_window '^Tollmere$'         # the new-or-open dialog
+start_return_on_investment
 keys Return                       # a new profile
 focus_window '^Introduction Profile$'
 shot introprofile

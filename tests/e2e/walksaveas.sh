@@ -21,12 +21,8 @@ choose_file() {
     keys Return
 }
 
-wait_for_event "EVENT ready"
-wait_for_event "EVENT launcher-button"
-sleep 0.5
-click_reported "EVENT launcher-button"
-focus_window '^Tollmere$' # the new-or-open dialog
-keys Down                 # "Open an existing/example analysis"
+start_return_on_investment
+keys Down # "Open an existing/example analysis"
 keys Return
 choose_file '^Open' "$work/BRINDLE.QJL"
 wait_for_event "EVENT view=1\$"

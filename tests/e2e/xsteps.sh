@@ -83,3 +83,13 @@ shot() {
     sleep 0.8
     import -window root "$out/$1.png"
 }
+
+# Once the launcher is up, its return-on-investment button by the mouse; the
+# new-or-open dialog then has the keyboard.
+start_return_on_investment() {
+    wait_for_event "EVENT ready"
+    wait_for_event "EVENT launcher-button"
+    sleep 0.5
+    click_reported "EVENT launcher-button"
+    focus_window '^Tollmere$'
+}
