@@ -523,8 +523,11 @@ TEST_F(FeatureReportTest, TheTableAndGraphViewPrintsBoth)
     EXPECT_EQ(std::count_if(device.ops().begin(), device.ops().end(),
                             [](const Op &op) { return op.kind == Op::Kind::Graph; }),
               1);
-    EXPECT_TRUE(printed(QStringLiteral("+")));
-    EXPECT_TRUE(printed(features.primaryProduct));
+    ASSERT_FALSE(features.shownSummaryRows.empty());
+    const QString firstLabel = features.shownSummaryRows.front().Label.trimmed();
+    EXPECT_TRUE(std::any_of(device.ops().begin(), device.ops().end(), [&](const Op &op) {
+        return op.kind == Op::Kind::Text && op.text.trimmed() == firstLabel;
+    })) << "the summary table too";
 }
 
 class FakeBrowser : public BrowserReportSource
