@@ -17,6 +17,10 @@ constexpr int kCellPadding = 8;
 
 // Draws a cell's picture at its own size, placed by the column's alignment, in
 // place of its text: the pictures of a grid are small icons, never stretched.
+// Every cell is drawn in its own rectangle whatever part of it is in sight: the
+// view scrolls by moving the pixels already drawn, so a cell drawn relative to
+// the viewport would leave its text behind, shifted, at every step. A cell cut
+// off at an edge shows what of it is in sight, as the column aligns it.
 class PictureCellDelegate : public QStyledItemDelegate
 {
 public:
@@ -26,7 +30,7 @@ public:
     {
         const QVariant decoration = index.data(Qt::DecorationRole);
         if (!decoration.canConvert<QPixmap>()) {
-            paintText(painter, option, index);
+            QStyledItemDelegate::paint(painter, option, index);
             return;
         }
         QStyleOptionViewItem background = option;
@@ -48,29 +52,55 @@ public:
             place.moveLeft(cell.left());
         else if (alignment & Qt::AlignRight)
             place.moveRight(cell.right());
+        painter->save();
+        painter->setClipRect(option.rect, Qt::IntersectClip);
         painter->drawPixmap(place, picture);
+        painter->restore();
     }
+};
 
-private:
-    void paintText(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+// Once a scroll bar reaches its end, the table view lines the last row or
+// column up with the far edge, which cuts the first one in sight: a figure
+// would show only its last digits. Here every position starts with a whole row
+// and a whole column at the top left, the end as well (room is left after the
+// last instead). `scrolled`: the view has just moved its pixels for a step, and
+// moves them on by the difference; otherwise it is drawn again.
+void startWithWholeRowAndColumn(QTableView &view, bool scrolled)
+{
+    const auto align = [](QHeaderView *header, const QScrollBar *bar, QAbstractItemView::ScrollMode mode) {
+        if (mode != QAbstractItemView::ScrollPerItem || bar->maximum() <= 0 || bar->value() != bar->maximum())
+            return 0;
+        const int before = header->offset();
+        header->setOffsetToSectionPosition(bar->value());
+        return before - header->offset();
+    };
+    const int dx = align(view.horizontalHeader(), view.horizontalScrollBar(), view.horizontalScrollMode());
+    const int dy = align(view.verticalHeader(), view.verticalScrollBar(), view.verticalScrollMode());
+    if (dx == 0 && dy == 0)
+        return;
+    if (scrolled)
+        view.viewport()->scroll(dx, dy);
+    else
+        view.viewport()->update();
+}
+
+// The pane of the fixed columns: it scrolls up and down with the grid, and
+// must place its rows exactly where the grid places its own.
+class FixedPaneView : public QTableView
+{
+public:
+    using QTableView::QTableView;
+
+protected:
+    void scrollContentsBy(int dx, int dy) override
     {
-        const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
-        if (!view || view->viewport()->rect().contains(option.rect)) {
-            QStyledItemDelegate::paint(painter, option, index);
-            return;
-        }
-        QStyleOptionViewItem placed = option;
-        placed.rect = wholeTextPlace(option.rect, view->viewport()->rect(), sizeHint(option, index).width());
-        if (placed.rect.isEmpty()) {
-            placed.rect = option.rect;
-            initStyleOption(&placed, index);
-            placed.text.clear();
-            const QWidget *widget = option.widget;
-            QStyle *style = widget ? widget->style() : QApplication::style();
-            style->drawControl(QStyle::CE_ItemViewItem, &placed, painter, widget);
-            return;
-        }
-        QStyledItemDelegate::paint(painter, placed, index);
+        QTableView::scrollContentsBy(dx, dy);
+        startWithWholeRowAndColumn(*this, true);
+    }
+    void updateGeometries() override
+    {
+        QTableView::updateGeometries();
+        startWithWholeRowAndColumn(*this, false);
     }
 };
 
@@ -94,14 +124,6 @@ protected:
 
 } // namespace
 
-QRect wholeTextPlace(const QRect &cell, const QRect &inSight, int textWidth)
-{
-    if (inSight.contains(cell))
-        return cell;
-    const QRect shown = cell & inSight;
-    return shown.width() >= textWidth ? shown : QRect();
-}
-
 UnboundGrid::UnboundGrid(QWidget *parent) : QTableView(parent), m_model(new UnboundGridModel(this))
 {
     setModel(m_model);
@@ -115,9 +137,11 @@ UnboundGrid::UnboundGrid(QWidget *parent) : QTableView(parent), m_model(new Unbo
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Sideways by whole columns: the first column in sight always starts at the
-    // left edge, so no figure ever shows without its leading digits.
+    // By whole rows and columns: the first column in sight always starts at the
+    // left edge (see startWithWholeRowAndColumn), so no figure ever shows
+    // without its leading digits.
     setHorizontalScrollMode(ScrollPerItem);
+    setVerticalScrollMode(ScrollPerItem);
     setWordWrap(false);
 
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -257,7 +281,7 @@ void UnboundGrid::setFrozenColumnCount(int count)
 // cell that scrolls sideways ends at the pane's edge, never under it.
 void UnboundGrid::createFrozenPane()
 {
-    m_frozen = new QTableView(this);
+    m_frozen = new FixedPaneView(this);
     m_frozen->setHorizontalHeader(new FixedPaneHeader(m_frozen));
     m_frozen->setModel(m_model);
     m_frozen->setSelectionModel(selectionModel());
@@ -270,6 +294,7 @@ void UnboundGrid::createFrozenPane()
     m_frozen->horizontalHeader()->setTextElideMode(Qt::ElideNone);
     m_frozen->horizontalHeader()->setMinimumHeight(horizontalHeader()->minimumHeight());
     m_frozen->setSelectionBehavior(selectionBehavior());
+    m_frozen->setVerticalScrollMode(verticalScrollMode());
     m_frozen->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_frozen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_frozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -325,9 +350,16 @@ void UnboundGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
         QTableView::scrollTo(index, hint);
 }
 
+void UnboundGrid::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    startWithWholeRowAndColumn(*this, true);
+}
+
 void UnboundGrid::updateGeometries()
 {
     QTableView::updateGeometries();
+    startWithWholeRowAndColumn(*this, false);
     if (!m_frozen)
         return;
     // The table view sets its margins for its own headers; the fixed pane's width

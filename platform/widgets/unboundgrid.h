@@ -4,12 +4,6 @@
 
 #include <QTableView>
 
-// Where a cell's text is drawn when part of the cell is out of sight: the whole
-// cell when all of it is in sight, else the part in sight when the text (with
-// its margins, textWidth) fits there, else nowhere (an empty rectangle): a
-// figure is shown whole or not at all.
-QRect wholeTextPlace(const QRect &cell, const QRect &inSight, int textWidth);
-
 // The program's grid: an unbound table whose first column can stay fixed while
 // the others scroll, with column widths given in characters. Rows and columns
 // count from 1 in this interface.
@@ -66,6 +60,7 @@ Q_SIGNALS:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
 
 private:

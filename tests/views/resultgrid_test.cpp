@@ -1,5 +1,6 @@
 #include "views/resultgrid.h"
 
+#include "tests/testlib/scrollcheck.h"
 #include "tests/views/viewfixture.h"
 
 #include "platform/widgets/unboundgrid.h"
@@ -8,6 +9,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyle>
 
 namespace {
@@ -115,6 +117,45 @@ TEST(ResultGrid, LongTitleWrapsInATallerHeadingRow)
     EXPECT_EQ(pane->horizontalHeader()->minimumHeight(), grid.horizontalHeader()->minimumHeight());
     DisplayTable(grid, tables, 7, true);
     EXPECT_EQ(grid.horizontalHeader()->height(), oneLine) << "back to one line";
+}
+
+// Scrolled by the arrows' steps and by the wheel (over the scrolling cells and
+// over the fixed column) to every position, a result table shows what the same
+// table drawn afresh shows: no row twice, no figure cut to its last digits. The
+// sizes leave more or less of a row and a column cut off at the edges.
+TEST(ResultGrid, EveryScrollPositionShowsWhatAFreshDrawingShows)
+{
+    viewtest::Analysis a;
+    const ResultTables tables(a.context, a.error);
+    for (const QSize size : {QSize(760, 162), QSize(700, 166), QSize(620, 158), QSize(797, 190)}) {
+        SCOPED_TRACE(size.width());
+        SCOPED_TRACE(size.height());
+        UnboundGrid grid;
+        grid.resize(size); // about the result window's on an 800 x 600 screen
+        grid.show();
+        DisplayTable(grid, tables, 2, true);
+        QApplication::processEvents();
+        ASSERT_GT(grid.verticalScrollBar()->maximum(), 0);
+        ASSERT_GT(grid.horizontalScrollBar()->maximum(), 0);
+        auto *pane = grid.findChild<QTableView *>();
+        ASSERT_NE(pane, nullptr);
+        grid.viewport()->setObjectName(QStringLiteral("cells"));
+        pane->viewport()->setObjectName(QStringLiteral("fixed column"));
+        const QList<QWidget *> wheels{grid.viewport(), pane->viewport()};
+
+        QScrollBar *sideways = grid.horizontalScrollBar();
+        for (int across = sideways->minimum(); across <= sideways->maximum(); ++across) {
+            sideways->setValue(across);
+            const QStringList stale = scrollcheck::staleSteps(grid, Qt::Vertical, grid, wheels);
+            EXPECT_TRUE(stale.isEmpty()) << "sideways at " << across << ": " << stale.join(u',').toStdString();
+        }
+        QScrollBar *upDown = grid.verticalScrollBar();
+        for (const int down : {upDown->minimum(), upDown->maximum()}) {
+            upDown->setValue(down);
+            const QStringList stale = scrollcheck::staleSteps(grid, Qt::Horizontal, grid, {grid.viewport()});
+            EXPECT_TRUE(stale.isEmpty()) << "down at " << down << ": " << stale.join(u',').toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -173,75 +174,65 @@ TEST(UnboundGrid, FrozenFirstColumnFollowsItsWidth)
     EXPECT_FALSE(grid.isFirstColumnFrozen());
 }
 
-// Scrolled sideways to every position, the scrolling cells begin right of the
-// fixed column (its pane ends where they start, headings too), and every cell
-// in sight shows its figure whole or, cut off at an edge, not at all.
-TEST(UnboundGrid, ScrolledSidewaysEveryCellInSightShowsItsWholeText)
-{
-    const QString figure = QStringLiteral("$2,180,215,784,945,790");
-    UnboundGrid grid;
-    grid.resize(430, 220);
-    grid.setShape(6, 9);
-    grid.setFetch([&](int, int column) { return column == 1 ? QStringLiteral("Net present value") : figure; });
-    grid.setFirstColumnFrozen(true);
-    grid.setColumnWidthChars(1, 18);
-    for (int c = 2; c <= 9; ++c) {
-        grid.setColumnWidthChars(c, figure.size() + 1);
-        grid.setAlignment(c, Qt::AlignRight);
-    }
-    grid.show();
-    QApplication::processEvents();
+namespace {
 
+// The grid with its figures, as wide and high as asked, shown.
+struct FigureGrid {
+    static constexpr const char *kFigure = "$2,180,215,784,945,790";
+
+    FigureGrid(int width, int height)
+    {
+        grid.resize(width, height);
+        grid.setShape(12, 9);
+        grid.setFetch([](int, int column) {
+            return column == 1 ? QStringLiteral("Net present value") : QString::fromLatin1(kFigure);
+        });
+        grid.setFirstColumnFrozen(true);
+        grid.setColumnWidthChars(1, 18);
+        for (int c = 2; c <= 9; ++c) {
+            grid.setColumnWidthChars(c, double(qstrlen(kFigure) + 1));
+            grid.setAlignment(c, Qt::AlignRight);
+        }
+        grid.show();
+        QApplication::processEvents();
+    }
+    UnboundGrid grid;
+};
+
+} // namespace
+
+// Scrolled sideways to every position, the scrolling cells begin right of the
+// fixed column (its pane ends where they start, headings too), and a cell cut
+// off at the right or bottom edge shows the part of itself in sight: the same
+// pixels as in a larger grid that shows it whole.
+TEST(UnboundGrid, ScrolledSidewaysACellCutOffShowsThePartInSight)
+{
+    FigureGrid small(430, 220);
+    FigureGrid large(430 + 100, 220 + 50); // less than a column wider
+    UnboundGrid &grid = small.grid;
     const auto *pane = grid.findChild<QTableView *>();
     ASSERT_NE(pane, nullptr);
-    const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
-    const int textWidth = grid.fontMetrics().horizontalAdvance(figure) + margins;
     QScrollBar *sideways = grid.horizontalScrollBar();
     ASSERT_GT(sideways->maximum(), 0) << "the figures do not fit: the grid scrolls";
-    int wholeFigures = 0;
-    for (int value = sideways->minimum(); value <= sideways->maximum(); ++value) {
+    const int last = std::min(sideways->maximum(), large.grid.horizontalScrollBar()->maximum());
+    ASSERT_GT(last, 0);
+    for (int value = sideways->minimum(); value <= last; ++value) {
         SCOPED_TRACE(value);
         sideways->setValue(value);
+        large.grid.horizontalScrollBar()->setValue(value);
         QApplication::processEvents();
         const QRect cells = grid.viewport()->geometry();
         EXPECT_EQ(pane->geometry().right() + 1, cells.left()) << "the fixed pane ends where the cells begin";
         EXPECT_EQ(cells.left() - grid.frameWidth(), grid.columnWidth(0));
         EXPECT_EQ(grid.horizontalHeader()->geometry().left(), cells.left()) << "\"Today\" starts right of it";
-        const QRect inSight = grid.viewport()->rect();
-        for (int row = 0; row < grid.rows(); ++row)
-            for (int column = 1; column < grid.columns(); ++column) {
-                const QRect cell = grid.visualRect(grid.gridModel()->index(row, column));
-                if (!cell.intersects(inSight))
-                    continue;
-                const QRect place = wholeTextPlace(cell, inSight, textWidth);
-                if (place.isEmpty()) {
-                    EXPECT_TRUE(cell.left() < inSight.left() || cell.right() > inSight.right())
-                        << "only a cell cut off at an edge shows nothing";
-                    continue;
-                }
-                EXPECT_TRUE(inSight.contains(place));
-                EXPECT_GE(place.width(), textWidth) << "column " << column + 1;
-                ++wholeFigures;
-            }
-    }
-    EXPECT_GT(wholeFigures, 0);
-}
 
-TEST(UnboundGrid, TextOfACellCutOffIsPlacedWholeOrNotAtAll)
-{
-    const QRect inSight(0, 0, 300, 100);
-    struct Case {
-        const char *why;
-        QRect cell;
-        int textWidth;
-        QRect place;
-    } cases[] = {
-        {"in sight", {10, 0, 100, 20}, 90, {10, 0, 100, 20}},
-        {"cut at the right, room left", {250, 0, 100, 20}, 40, {250, 0, 50, 20}},
-        {"cut at the right, no room", {250, 0, 100, 20}, 60, {}},
-        {"cut at the left, no room", {-60, 0, 100, 20}, 90, {}},
-        {"out of sight", {400, 0, 100, 20}, 10, {}},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(wholeTextPlace(c.cell, inSight, c.textWidth), c.place) << c.why;
+        const int lastColumn = grid.columnAt(grid.viewport()->width() - 1);
+        ASSERT_GE(lastColumn, 1);
+        EXPECT_GT(grid.visualRect(grid.gridModel()->index(0, lastColumn)).right(), cells.width() - 1)
+            << "a column is cut off at the right";
+        ASSERT_EQ(large.grid.horizontalScrollBar()->value(), value);
+        const QImage inSight = grid.viewport()->grab().toImage();
+        const QImage whole = large.grid.viewport()->grab().toImage().copy(inSight.rect());
+        EXPECT_TRUE(inSight == whole) << "the cells in sight are drawn as where they show whole";
+    }
 }
