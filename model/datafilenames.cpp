@@ -74,6 +74,15 @@ std::optional<QStringList> commonFileDataNames(const QString &file)
     return names;
 }
 
+// The name before ".<random>.tmp" when name is a temporary file of the checked
+// write path, else an empty text.
+QString temporaryTarget(const QString &name)
+{
+    const qsizetype randomDot = name.endsWith(QStringLiteral(".tmp")) ? name.lastIndexOf(u'.', -5) : -1;
+    const QString target = randomDot > 0 ? name.left(randomDot) : QString();
+    return !target.isEmpty() && filereplace::isTemporaryName(target, name) ? target : QString();
+}
+
 QString interimName(const QString &commonFile, int n)
 {
     return DataFileStem(commonFile) + QStringLiteral(".~") + QString::number(n) + u'.' + latin(DATA_FILE_EXT);
@@ -108,7 +117,8 @@ OtherAnalyses::OtherAnalyses(const QString &commonFile) : m_commonFile(commonFil
     const QFileInfo self(commonFile);
     const QString selfPath = self.exists() ? self.canonicalFilePath() : self.absoluteFilePath();
     for (const QFileInfo &info : regularFilesBeside(commonFile)) {
-        if (info.canonicalFilePath() == selfPath)
+        // A copy of a common file that a save was writing when it was cut short is no analysis.
+        if (info.canonicalFilePath() == selfPath || !temporaryTarget(info.fileName()).isEmpty())
             continue;
         if (const auto names = commonFileDataNames(info.absoluteFilePath())) {
             for (const QString &name : *names)
@@ -175,11 +185,8 @@ void RemoveLeftoverFiles(const QString &commonFile)
     };
     for (const QFileInfo &info : regularFilesBeside(commonFile)) {
         const QString name = info.fileName();
-        // "<target>.<random>.tmp": the target is the name before the last two dots.
-        const qsizetype randomDot = name.endsWith(QStringLiteral(".tmp")) ? name.lastIndexOf(u'.', -5) : -1;
-        const QString target = randomDot > 0 ? name.left(randomDot) : QString();
-        const bool temporary = !target.isEmpty() && filereplace::isTemporaryName(target, name) &&
-                               isOwnTarget(target) && !others.names(target);
+        const QString target = temporaryTarget(name);
+        const bool temporary = !target.isEmpty() && isOwnTarget(target) && !others.names(target);
         if (temporary || isStaleInterim(name))
             QFile::remove(info.absoluteFilePath());
     }

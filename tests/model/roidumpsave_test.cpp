@@ -8,11 +8,15 @@
 #include "common/ini.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
@@ -341,6 +345,59 @@ TEST(RoiDumpNew, ACurrentCountryWithAnUnusableRateIsNotUsed)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err.count("Countries whose exchange rate cannot be used are not offered"), 1)
         << run.err.constData();
+}
+
+// A save killed at any moment leaves one analysis, the old or the new one, never
+// a mix; the next Open takes what the kill left beside it away. The kills fall
+// at moments spread over the whole run of a save.
+TEST(RoiDumpKilledSave, AlwaysLeavesOneAnalysisAndTheNextOpenTidiesUp)
+{
+    QTemporaryDir a;
+    const QString common = a.filePath(QStringLiteral("BRINDLE.QJL"));
+    auto freshPair = [&] {
+        for (const char *name : {"BRINDLE.QJL", "BRINDLE.QVR"}) {
+            const QString copy = a.filePath(QLatin1String(name));
+            QFile::remove(copy);
+            ASSERT_TRUE(
+                QFile::copy(QStringLiteral(TOLLMERE_BIN_DIR "/examples/") + QLatin1String(name), copy));
+            QFile(copy).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        }
+        for (const QString &name : QDir(a.path()).entryList(QDir::Files))
+            if (!name.startsWith(QStringLiteral("BRINDLE.Q")) || name.size() > 11)
+                QFile::remove(a.filePath(name));
+    };
+    // The fax is kept in the common file, the quantity in the data file only.
+    const QStringList save = {QStringLiteral("save"), program::directory(), common,
+                              QStringLiteral("Company.Fax=555-0142"), QStringLiteral("Part 2.Quantity=7")};
+    freshPair();
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_EQ(roiDump(save).exitCode, 0);
+    const qint64 wholeSave = std::max<qint64>(clock.nsecsElapsed() / 1000, 1000);
+
+    constexpr int kKills = 40;
+    for (int i = 0; i < kKills; ++i) {
+        freshPair();
+        QProcess process;
+        process.start(QStringLiteral(TOLLMERE_BIN_DIR "/roi-dump"), save);
+        ASSERT_TRUE(process.waitForStarted());
+        QThread::usleep(static_cast<unsigned long>(wholeSave * i / kKills));
+        process.kill();
+        process.waitForFinished();
+
+        const DumpRun parms = roiDump({QStringLiteral("parms"), kDir, common});
+        ASSERT_EQ(parms.exitCode, 0) << "kill " << i << ": " << parms.err.constData();
+        const bool newCommon = parms.out.contains("\nCompany.Fax=555-0142\n");
+        const bool newData = parms.out.contains("\nPart 2.Quantity=7\n");
+        EXPECT_EQ(newCommon, newData) << "kill " << i;
+        EXPECT_TRUE(newCommon || parms.out.contains("\nCompany.Fax=(207) 555-0118\n")) << "kill " << i;
+        const QStringList left =
+            QDir(a.path()).entryList({QStringLiteral("*.tmp"), QStringLiteral("*.~*")}, QDir::Files);
+        const QString named =
+            IniGetString(QStringLiteral("PLUXO"), QStringLiteral("File"), QString(), common);
+        for (const QString &name : left)
+            EXPECT_EQ(name, named) << "kill " << i << ": left " << name.toStdString();
+    }
 }
 
 } // namespace
