@@ -3,7 +3,6 @@
 #include "common/hourglass.h"
 #include "common/trace.h"
 #include "common/windows/numericfield.h"
-#include "params/pagegeometry.h"
 #include "platform/widgets/spinbutton.h"
 
 #include <QGridLayout>
@@ -82,8 +81,6 @@ void GridRowEditor::ConfigureForm()
 
 void GridRowEditor::pageSpecificLoading()
 {
-    // The captions set at loading decide the editor's size.
-    fitToContents(*this, context().frame);
     // The first key typed goes to the first value, not to the tab.
     for (int i = 0; i < m_spec.fields.size() && i < m_entries.size(); ++i) {
         if (m_entries[i].field->isEnabled()) {

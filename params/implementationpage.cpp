@@ -190,7 +190,6 @@ void ImplementationPage::pageSpecificLoading()
     m_costGrid->setCurrentCell(1, 1);
     m_costGrid->clearSelection();
     costRowChange();
-    fitToContents(*this, context().frame);
 }
 
 // ---- Licence tab --------------------------------------------------------------

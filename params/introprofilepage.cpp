@@ -1,6 +1,5 @@
 #include "params/introprofilepage.h"
 
-#include "params/pagegeometry.h"
 
 #include "common/supportlibrary.h"
 #include "common/trace.h"
@@ -153,8 +152,6 @@ void IntroProfilePage::LoadCtlsFromParms()
 void IntroProfilePage::pageSpecificLoading()
 {
     m_note->setText(DllLoadString(kNote));
-    // Sized now that the labels hold their texts: a label on two lines needs its height.
-    fitToContents(*this, context().frame);
     // The user starts with the first figure, the number of servers.
     servers()->setFocus(Qt::OtherFocusReason);
     m_switch.turnOn();

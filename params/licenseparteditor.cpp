@@ -7,7 +7,6 @@
 #include "common/windows/dialogutils.h"
 #include "common/windows/helpbutton.h"
 #include "common/windows/numericfield.h"
-#include "params/pagegeometry.h"
 #include "params/pagewidgets.h"
 #include "platform/widgets/spinbutton.h"
 
@@ -128,8 +127,6 @@ void LicensePartEditor::ConfigureForm()
 
 void LicensePartEditor::pageSpecificLoading()
 {
-    // The captions set at loading decide the editor's size.
-    fitToContents(*this, context().frame);
     // The first key typed goes to the part's quantity, or to the choice of a
     // part while none is chosen; not to the tab.
     const int row = selectedRow();

@@ -6,6 +6,7 @@
 #include "common/windows/dialogutils.h"
 #include "common/windows/numericfield.h"
 #include "common/windows/windowplacement.h"
+#include "params/pagegeometry.h"
 #include "platform/widgets/spinbutton.h"
 
 #include <QHBoxLayout>
@@ -88,6 +89,8 @@ void ParameterPage::load()
         }
         SetClean(this);
         pageSpecificLoading();
+        // Centred again now that its captions and fields decide its size.
+        fitToContents(*this, m_context.frame);
     });
     // A page whose loading failed part-way is still shown, and still not accepted.
     m_context.dialogOK = false;

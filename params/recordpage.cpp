@@ -3,6 +3,7 @@
 #include "common/intl.h"
 #include "common/strings.h"
 #include "common/windows/numericfield.h"
+#include "params/pagewidgets.h"
 #include "platform/widgets/spinbutton.h"
 
 #include <QBoxLayout>
@@ -56,9 +57,9 @@ SpinButton *RecordPage::spinner(const QString &fieldName) const
     return nullptr;
 }
 
-QLabel *RecordPage::addLabel(QWidget *parent, const QString &name, int32_t offset, Caption kind)
+QLabel *RecordPage::addLabel(QWidget *parent, const QString &name, int32_t offset, Caption kind, LabelWrap wrap)
 {
-    auto *label = new QLabel(parent);
+    QLabel *label = wrap == LabelWrap::Yes ? new RowLabel(parent) : new QLabel(parent);
     label->setObjectName(name);
     m_captions.append({label, offset});
     if (kind == Caption::WithCurrency)
@@ -124,8 +125,8 @@ QGroupBox *RecordPage::addFieldFrame(QWidget *parent, const FrameSpec &spec)
     const int firstRow = spec.heads.isEmpty() ? 0 : 1;
     for (int row = 0; row < spec.rows.size(); ++row) {
         const FieldRowSpec &rowSpec = spec.rows.at(row);
-        QLabel *label = addLabel(frame, QString::fromLatin1(rowSpec.label), rowSpec.offset, rowSpec.caption);
-        label->setWordWrap(true);
+        QLabel *label = addLabel(frame, QString::fromLatin1(rowSpec.label), rowSpec.offset, rowSpec.caption,
+                                 LabelWrap::Yes);
         grid->addWidget(label, firstRow + row, 0);
         for (int column = 0; column < rowSpec.fields.size(); ++column) {
             const BoundFieldSpec &fieldSpec = rowSpec.fields.at(column);

@@ -6,6 +6,7 @@
 // outside the analysis period; OK writes every bound field back, on all tabs.
 // A page only lays its controls out.
 
+#include "params/pagewidgets.h"
 #include "params/parameterpage.h"
 #include "params/recordfield.h"
 
@@ -42,8 +43,10 @@ protected:
     void setLeastWidth(int width);
 
     // A label whose caption is text base + offset; with WithCurrency its "%s"
-    // becomes the currency symbol when the page opens.
-    QLabel *addLabel(QWidget *parent, const QString &name, int32_t offset, Caption kind = Caption::Plain);
+    // becomes the currency symbol when the page opens. A wrapped one stays on
+    // one line where its row has room.
+    QLabel *addLabel(QWidget *parent, const QString &name, int32_t offset, Caption kind = Caption::Plain,
+                     LabelWrap wrap = LabelWrap::No);
     // A word-wrapped heading label.
     QLabel *addHeading(QWidget *parent, const QString &name, int32_t offset);
     // A frame captioned text base + offset, laid out as a grid.

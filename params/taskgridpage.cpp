@@ -87,7 +87,6 @@ void TaskGridPage::pageSpecificLoading()
     m_grid->setCurrentCell(1, 1);
     m_grid->clearSelection();
     tgrd0_RowChange();
-    fitToContents(*this, context().frame);
 }
 
 void TaskGridPage::tgrd0_RowChange()
