@@ -110,6 +110,8 @@ void NumericField::keyPressEvent(QKeyEvent *event)
         return;
     }
     tnmKeyPress(*this, key, m_intl);
+    if (key >= ' ' && !fitsLength(QString(QChar(key))))
+        key = 0;
     if (key == 0) {
         event->accept();
         return;
@@ -128,9 +130,22 @@ void NumericField::focusInEvent(QFocusEvent *event)
     });
 }
 
+bool NumericField::fitsLength(const QString &text)
+{
+    if (text.size() + QLineEdit::text().size() - selectionLength() <= maxLength())
+        return true;
+    beep();
+    return false;
+}
+
+bool NumericField::takesText(const QString &text)
+{
+    return tnmTakesText(*this, text, m_intl) && fitsLength(text);
+}
+
 bool NumericField::insertChecked(const QString &text)
 {
-    if (!tnmTakesText(*this, text, m_intl))
+    if (!takesText(text))
         return false;
     insert(text);
     return true;
@@ -172,7 +187,7 @@ void NumericField::dropEvent(QDropEvent *event)
 
 void NumericField::inputMethodEvent(QInputMethodEvent *event)
 {
-    if (event->commitString().isEmpty() || tnmTakesText(*this, event->commitString(), m_intl)) {
+    if (event->commitString().isEmpty() || takesText(event->commitString())) {
         QLineEdit::inputMethodEvent(event);
         return;
     }

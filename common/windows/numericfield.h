@@ -10,10 +10,10 @@ class QTabWidget;
 class SpinButton;
 
 // A text box for numbers: its tag carries the rule ("tnm|type|min|max|step|dec|:tip"),
-// typed keys go through the rule's key filter, and so does text pasted (shortcut,
-// menu or middle button), dropped or composed; an attached spinner steps the
-// value, and the focus selects the whole text. The international settings give the
-// decimal separator; they must outlive the field.
+// typed keys go through the rule's key filter and the field's length, and so does
+// text pasted (shortcut, menu or middle button), dropped or composed; an attached
+// spinner steps the value, and the focus selects the whole text. The international
+// settings give the decimal separator; they must outlive the field.
 class NumericField : public QLineEdit, public NumericTextField
 {
     Q_OBJECT
@@ -51,7 +51,13 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    // Inserts text in place of the selection when the key filter takes all of it.
+    // True when text in place of the selection keeps the field within its
+    // length; otherwise a beep. A text too long is refused whole, never cut
+    // down to another number.
+    bool fitsLength(const QString &text);
+    // The key filter takes every character of text, and the field its length.
+    bool takesText(const QString &text);
+    // Inserts text in place of the selection when takesText.
     bool insertChecked(const QString &text);
     void pasteChecked(QClipboard::Mode mode);
 

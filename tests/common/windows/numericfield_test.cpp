@@ -327,6 +327,39 @@ TEST_P(TextEntryTest, TakesANumberAndRefusesTextThatCouldNotBeTyped)
     EXPECT_TRUE(ScriptedMessages::current().takeShown().isEmpty());
 }
 
+// A text longer than the field can hold is refused whole, with the beep, as a
+// typed character past the end is: never cut down to another number.
+TEST_P(TextEntryTest, ATextTooLongForTheFieldIsRefusedWhole)
+{
+    struct Case {
+        const char *before;
+        const char *entered;
+        const char *after;
+    };
+    const Case cases[] = {
+        {"", "1234567", ""},
+        {"", "123456", "123456"},
+        {"1234", "56", "123456"},
+        {"1234", "567", "1234"},
+        {"123456", "0", "123456"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " + " + c.entered);
+        QWidget window;
+        auto *field = new CountingField(intl, &window);
+        field->setTag(QStringLiteral("tnm|0|0|99999999|1|0|:"));
+        field->setMaxLength(6);
+        field->QLineEdit::setText(QString::fromLatin1(c.before));
+        field->setCursorPosition(int(qstrlen(c.before)));
+        window.show();
+        field->setFocus();
+        enterText(*field, GetParam().entry, QString::fromLatin1(c.entered));
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.after));
+        const bool refused = qstrcmp(c.before, c.after) == 0;
+        EXPECT_EQ(field->beeps, refused ? 1 : 0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Ways, TextEntryTest,
                          ::testing::Values(EntryCase{"PasteShortcut", Entry::PasteShortcut},
                                            EntryCase{"ShiftInsert", Entry::ShiftInsert},
@@ -348,6 +381,34 @@ TEST_F(NumericFieldWidgetTest, APasteReplacesTheSelectionOnlyWhenTheResultCouldB
     QGuiApplication::clipboard()->setText(QStringLiteral("5"));
     QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier); // a third decimal
     EXPECT_EQ(field.text(), QStringLiteral("-3.00"));
+}
+
+// The field's length counts what stays of its text: a text in place of the
+// selection may be as long as the field, and a key past the end is refused
+// with a beep.
+TEST_F(NumericFieldWidgetTest, TheLengthCountsTheTextLeftBesideTheSelection)
+{
+    CountingField field(intl);
+    field.setTag(QStringLiteral("tnm|0|0|99999999|1|0|:"));
+    field.setMaxLength(6);
+    field.QLineEdit::setText(QStringLiteral("999999"));
+    field.setSelection(0, 6);
+    QGuiApplication::clipboard()->setText(QStringLiteral("123456"));
+    QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field.text(), QStringLiteral("123456"));
+    field.setSelection(5, 1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("78"));
+    QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field.text(), QStringLiteral("123456"));
+    EXPECT_EQ(field.beeps, 1);
+    field.setCursorPosition(6);
+    QTest::keyClick(&field, Qt::Key_7);
+    EXPECT_EQ(field.text(), QStringLiteral("123456"));
+    EXPECT_EQ(field.beeps, 2) << "the key past the end";
+    field.setSelection(5, 1);
+    QTest::keyClick(&field, Qt::Key_7);
+    EXPECT_EQ(field.text(), QStringLiteral("123457"));
+    EXPECT_EQ(field.beeps, 2);
 }
 
 TEST_F(NumericFieldWidgetTest, ATagWithoutAColonIsNoNumericField)
