@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 double GraphSpec::value(int set, int point) const
 {
@@ -38,6 +39,26 @@ QColor paletteColor(int index)
 
 namespace {
 
+// Sizes in points (1/72 inch), so that a graph reads the same on the screen and
+// on paper at any resolution: on a 96-dpi screen a line is 2 pixels, an outline 1.
+constexpr double kSeriesLinePoints = 1.5;
+constexpr double kThinLinePoints = 0.75; // outlines, axes, grid lines, hatch lines
+constexpr double kHatchSpacingPoints = 4.5; // between the lines of a hatch
+constexpr double kDotPoints = 1.25;          // the dots of the dotted hatch
+
+// Device pixels per point of the painter's device.
+double pixelsPerPoint(const QPainter &painter)
+{
+    const QPaintDevice *device = painter.device();
+    const int dpi = device ? device->logicalDpiY() : 0;
+    return (dpi > 0 ? dpi : 96) / 72.0;
+}
+
+QPen thinPen(double px, const QColor &color = Qt::black, Qt::PenStyle style = Qt::SolidLine)
+{
+    return QPen(color, kThinLinePoints * px, style);
+}
+
 Qt::BrushStyle hatchFor(int i)
 {
     static constexpr std::array<Qt::BrushStyle, 8> kHatches = {
@@ -54,6 +75,104 @@ QBrush fillFor(const GraphSpec &spec, int set, int point, GraphStyle style)
         return QBrush(Qt::black, hatchFor(spec.type == GraphSpec::Type::Pie ? point : set));
     }
     return QBrush(paletteColor(spec.colorFor(set, point)));
+}
+
+// Parallel lines across box at an angle (degrees, counter-clockwise from the
+// x axis), one spacing apart, on a grid anchored at the device's origin so that
+// neighbouring shapes' hatches line up.
+void drawParallels(QPainter &painter, const QRectF &box, double degrees, double spacing)
+{
+    const double r = degrees * std::numbers::pi / 180.0;
+    const QPointF along(std::cos(r), -std::sin(r));
+    const QPointF across(-along.y(), along.x());
+    const auto dot = [](const QPointF &a, const QPointF &b) { return a.x() * b.x() + a.y() * b.y(); };
+    double lowAcross = 1e300, highAcross = -1e300, lowAlong = 1e300, highAlong = -1e300;
+    for (const QPointF &corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+        lowAcross = std::min(lowAcross, dot(corner, across));
+        highAcross = std::max(highAcross, dot(corner, across));
+        lowAlong = std::min(lowAlong, dot(corner, along));
+        highAlong = std::max(highAlong, dot(corner, along));
+    }
+    for (double t = std::floor(lowAcross / spacing) * spacing; t <= highAcross; t += spacing)
+        painter.drawLine(across * t + along * lowAlong, across * t + along * highAlong);
+}
+
+// The hatch of a pattern brush drawn in points: Qt's own patterns are cells of
+// 8 device pixels, which a 600-dpi page prints as one grey.
+void drawHatch(QPainter &painter, const QRectF &box, Qt::BrushStyle hatch, double px)
+{
+    const double spacing = kHatchSpacingPoints * px;
+    QPen pen = thinPen(px);
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    switch (hatch) {
+    case Qt::BDiagPattern:
+        drawParallels(painter, box, 45, spacing);
+        break;
+    case Qt::FDiagPattern:
+        drawParallels(painter, box, -45, spacing);
+        break;
+    case Qt::CrossPattern:
+        drawParallels(painter, box, 0, spacing);
+        drawParallels(painter, box, 90, spacing);
+        break;
+    case Qt::DiagCrossPattern:
+        drawParallels(painter, box, 45, spacing);
+        drawParallels(painter, box, -45, spacing);
+        break;
+    case Qt::HorPattern:
+        drawParallels(painter, box, 0, spacing);
+        break;
+    case Qt::VerPattern:
+        drawParallels(painter, box, 90, spacing);
+        break;
+    case Qt::Dense5Pattern: {
+        const double step = spacing * 0.75;
+        const double size = kDotPoints * px;
+        for (double y = std::floor(box.top() / step) * step; y <= box.bottom(); y += step)
+            for (double x = std::floor(box.left() / step) * step; x <= box.right(); x += step)
+                painter.fillRect(QRectF(x, y, size, size), Qt::black);
+        break;
+    }
+    default:
+        painter.fillRect(box, QColor(128, 128, 128));
+        break;
+    }
+}
+
+// Fills a bar, a slice or a legend box and draws its outline.
+void fillShape(QPainter &painter, const QPainterPath &shape, const QBrush &fill, double px)
+{
+    const Qt::BrushStyle style = fill.style();
+    if (style == Qt::SolidPattern || style == Qt::NoBrush) {
+        painter.fillPath(shape, fill);
+    } else {
+        painter.save();
+        painter.fillPath(shape, Qt::white);
+        painter.setClipPath(shape, Qt::IntersectClip);
+        drawHatch(painter, shape.boundingRect(), style, px);
+        painter.restore();
+    }
+    painter.strokePath(shape, thinPen(px));
+}
+
+void fillRect(QPainter &painter, const QRectF &rect, const QBrush &fill, double px)
+{
+    QPainterPath shape;
+    shape.addRect(rect);
+    fillShape(painter, shape, fill, px);
+}
+
+// A line graph's line: its colour, or black with a dash of its own in black and white.
+QPen seriesPen(const GraphSpec &spec, int set, GraphStyle style, double px)
+{
+    static constexpr std::array<Qt::PenStyle, 4> kDashes = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
+                                                             Qt::DashDotLine};
+    if (style != GraphStyle::Hatched)
+        return QPen(paletteColor(spec.colorFor(set, 0)), kSeriesLinePoints * px);
+    QPen pen(Qt::black, kSeriesLinePoints * px, kDashes[size_t(set) % kDashes.size()]);
+    pen.setCapStyle(Qt::FlatCap);
+    return pen;
 }
 
 void drawText(QPainter &painter, const GraphText &t, const GraphLayout &layout)
@@ -78,49 +197,58 @@ void drawText(QPainter &painter, const GraphText &t, const GraphLayout &layout)
     painter.restore();
 }
 
-void drawLegendSwatches(QPainter &painter, const GraphLayout &layout, const GraphSpec &spec, GraphStyle style)
+// The legend's samples: what the graph draws for each entry.
+void drawLegendSamples(QPainter &painter, const GraphLayout &layout, const GraphSpec &spec, GraphStyle style,
+                       double px)
 {
     const bool perPoint = spec.type == GraphSpec::Type::Pie || spec.numSets <= 1;
-    painter.setPen(QPen(Qt::black, 0));
+    const bool lineSamples = style == GraphStyle::Hatched && spec.type == GraphSpec::Type::Line;
     for (qsizetype i = 0; i < layout.swatches.size(); ++i) {
-        painter.setBrush(perPoint ? fillFor(spec, 0, int(i), style) : fillFor(spec, int(i), 0, style));
-        painter.drawRect(layout.swatches.at(i));
+        const QRectF &sample = layout.swatches.at(i);
+        if (lineSamples) {
+            painter.setPen(seriesPen(spec, int(i), style, px));
+            painter.drawLine(QPointF(sample.left(), sample.center().y()), QPointF(sample.right(), sample.center().y()));
+            continue;
+        }
+        fillRect(painter, sample, perPoint ? fillFor(spec, 0, int(i), style) : fillFor(spec, int(i), 0, style), px);
     }
 }
 
-void drawPie(QPainter &painter, const QRectF &plot, const GraphSpec &spec, GraphStyle style)
+void drawPie(QPainter &painter, const QRectF &plot, const GraphSpec &spec, GraphStyle style, double px)
 {
     double total = 0;
     for (int p = 0; p < spec.numPoints; ++p)
         total += std::max(0.0, spec.value(0, p));
     const double side = std::max(0.0, std::min(plot.width(), plot.height()));
     const QRectF circle(plot.center().x() - side / 2, plot.center().y() - side / 2, side, side);
-    painter.setPen(QPen(Qt::black, 0));
     if (!(total > 0) || !std::isfinite(total)) {
+        painter.setPen(thinPen(px));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(circle);
         return;
     }
-    double start = 90.0 * 16;
+    double start = 90.0;
     for (int p = 0; p < spec.numPoints; ++p) {
-        const double span = -360.0 * 16 * std::max(0.0, spec.value(0, p)) / total;
-        painter.setBrush(fillFor(spec, 0, p, style));
-        painter.drawPie(circle, int(std::lround(start)), int(std::lround(span)));
+        const double span = -360.0 * std::max(0.0, spec.value(0, p)) / total;
+        QPainterPath slice(circle.center());
+        slice.arcTo(circle, start, span);
+        slice.closeSubpath();
+        fillShape(painter, slice, fillFor(spec, 0, p, style), px);
         start += span;
     }
 }
 
 // Grid lines at the axis numbers, the axes, and a zero line where the axis goes below 0.
-void drawAxes(QPainter &painter, const GraphLayout &l)
+void drawAxes(QPainter &painter, const GraphLayout &l, double px)
 {
     const QRectF &plot = l.plot;
-    painter.setPen(QPen(Qt::gray, 0, Qt::DotLine));
+    painter.setPen(thinPen(px, Qt::gray, Qt::DotLine));
     const long long divisions = std::llround((l.axisMax - l.axisMin) / l.step);
     for (long long i = 1; i <= divisions; ++i) {
         const double y = l.yOf(l.axisMin + double(i) * l.step);
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
     }
-    painter.setPen(QPen(Qt::black, 0));
+    painter.setPen(thinPen(px));
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
     if (l.axisMin < 0) {
@@ -134,7 +262,7 @@ double finiteOrZero(double v)
     return std::isfinite(v) ? v : 0.0;
 }
 
-void drawBars(QPainter &painter, const GraphLayout &l, const GraphSpec &spec, GraphStyle style)
+void drawBars(QPainter &painter, const GraphLayout &l, const GraphSpec &spec, GraphStyle style, double px)
 {
     if (spec.numPoints <= 0)
         return;
@@ -144,7 +272,6 @@ void drawBars(QPainter &painter, const GraphLayout &l, const GraphSpec &spec, Gr
     const double groupWidth = slot * 0.7;
     const int columns = stacked ? 1 : std::max(1, spec.numSets);
     const double barWidth = groupWidth / columns;
-    painter.setPen(QPen(Qt::black, 0));
     for (int p = 0; p < spec.numPoints; ++p) {
         const double groupLeft = plot.left() + p * slot + (slot - groupWidth) / 2;
         double up = 0;   // where the next positive part of a stack starts
@@ -159,20 +286,18 @@ void drawBars(QPainter &painter, const GraphLayout &l, const GraphSpec &spec, Gr
             const double x = groupLeft + (stacked ? 0 : s * barWidth);
             const double y0 = l.yOf(from);
             const double y1 = l.yOf(to);
-            painter.setBrush(fillFor(spec, s, p, style));
-            painter.drawRect(QRectF(x, std::min(y0, y1), barWidth, std::fabs(y1 - y0)));
+            fillRect(painter, QRectF(x, std::min(y0, y1), barWidth, std::fabs(y1 - y0)), fillFor(spec, s, p, style),
+                     px);
         }
     }
 }
 
-void drawLines(QPainter &painter, const GraphLayout &l, const GraphSpec &spec, GraphStyle style)
+void drawLines(QPainter &painter, const GraphLayout &l, const GraphSpec &spec, GraphStyle style, double px)
 {
     if (spec.numPoints <= 0)
         return;
     const QRectF &plot = l.plot;
     const double slot = plot.width() / spec.numPoints;
-    static constexpr std::array<Qt::PenStyle, 4> kDashes = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
-                                                             Qt::DashDotLine};
     for (int s = 0; s < spec.numSets; ++s) {
         QPainterPath path;
         for (int p = 0; p < spec.numPoints; ++p) {
@@ -182,9 +307,7 @@ void drawLines(QPainter &painter, const GraphLayout &l, const GraphSpec &spec, G
             else
                 path.lineTo(at);
         }
-        const QColor color = style == GraphStyle::Hatched ? QColor(Qt::black) : paletteColor(spec.colorFor(s, 0));
-        const Qt::PenStyle dash = style == GraphStyle::Hatched ? kDashes[size_t(s) % kDashes.size()] : Qt::SolidLine;
-        painter.setPen(QPen(color, 2, dash));
+        painter.setPen(seriesPen(spec, s, style, px));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
     }
@@ -197,23 +320,25 @@ void paintGraph(QPainter &painter, const QRectF &rect, const GraphSpec &spec, Gr
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.fillRect(rect, Qt::white);
+    const double px = pixelsPerPoint(painter);
 
-    const GraphLayout l = layoutGraph(spec, rect, painter.font(), painter.device());
+    const GraphLayout l = layoutGraph(spec, rect, painter.font(), painter.device(), style);
     for (const GraphText &t : l.texts)
         drawText(painter, t, l);
-    drawLegendSwatches(painter, l, spec, style);
+    drawLegendSamples(painter, l, spec, style, px);
 
     if (spec.type == GraphSpec::Type::Pie) {
-        drawPie(painter, l.plot, spec, style);
+        drawPie(painter, l.plot, spec, style, px);
     } else {
-        drawAxes(painter, l);
+        drawAxes(painter, l, px);
         // Values beyond a maximum the caller set stop at the plot's edge.
+        const double reach = kSeriesLinePoints * px;
         painter.save();
-        painter.setClipRect(l.plot.adjusted(-1, -1, 1, 1), Qt::IntersectClip);
+        painter.setClipRect(l.plot.adjusted(-reach, -reach, reach, reach), Qt::IntersectClip);
         if (spec.type == GraphSpec::Type::Line)
-            drawLines(painter, l, spec, style);
+            drawLines(painter, l, spec, style, px);
         else
-            drawBars(painter, l, spec, style);
+            drawBars(painter, l, spec, style, px);
         painter.restore();
     }
     painter.restore();

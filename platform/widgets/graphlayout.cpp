@@ -23,6 +23,7 @@ constexpr double kShrink[] = {1.0, 0.9, 0.8, 0.7, 0.6};
 // only where negative values extend it below zero.
 constexpr int kMostAxisNumbers = 11;
 constexpr double kAxisNumberSpacing = 1.15; // in lines, centre to centre
+constexpr double kLineSampleLines = 3;        // a legend's line sample, in lines
 
 QFont boldOf(QFont font)
 {
@@ -187,8 +188,10 @@ Ticks coarsestTicks(double lowest, double top)
 class Attempt
 {
 public:
-    Attempt(const GraphSpec &spec, const QRectF &rect, const QFont &font, QPaintDevice *device, bool mayElide)
-        : m_spec(spec), m_rect(rect), m_f(font, device), m_mayElide(mayElide)
+    Attempt(const GraphSpec &spec, const QRectF &rect, const QFont &font, QPaintDevice *device, bool mayElide,
+            GraphStyle style)
+        : m_spec(spec), m_rect(rect), m_f(font, device), m_mayElide(mayElide),
+          m_lineSamples(style == GraphStyle::Hatched && spec.type == GraphSpec::Type::Line)
     {
         m_layout.font = font;
         m_layout.line = m_f.line;
@@ -214,6 +217,7 @@ private:
     QRectF m_rect;
     Fonts m_f;
     bool m_mayElide;
+    bool m_lineSamples;
     GraphLayout m_layout;
 
     bool title(QRectF &area)
@@ -257,6 +261,8 @@ private:
         if (items <= 0)
             return true;
         const double swatch = m_f.line * 0.8;
+        // A line graph in black and white shows each line's dash: a sample a few dashes long.
+        const double sample = m_lineSamples ? m_f.line * kLineSampleLines : swatch;
         const double gap = m_f.line * 0.3;
         const double between = m_f.line;
         struct Entry {
@@ -266,11 +272,11 @@ private:
         std::vector<Entry> entries;
         for (int i = 0; i < items; ++i) {
             std::optional<GraphText> t = wrapped(GraphText::Role::Legend, m_spec.legend.at(i), m_f.fm,
-                                                 area.width() - swatch - gap, m_mayElide);
+                                                 area.width() - sample - gap, m_mayElide);
             if (!t)
                 return false;
             t->align = Qt::AlignLeft;
-            const double width = swatch + gap + widestLine(m_f.fm, t->lines);
+            const double width = sample + gap + widestLine(m_f.fm, t->lines);
             entries.push_back({*t, width});
         }
         // Rows: as many entries side by side as fit the width.
@@ -304,8 +310,8 @@ private:
             double x = area.center().x() - used / 2;
             for (size_t k = first; k < first + n; ++k) {
                 Entry &e = entries[k];
-                m_layout.swatches << QRectF(x, y + (m_f.line - swatch) / 2, swatch, swatch);
-                e.text.box = QRectF(x + swatch + gap, y, e.width - swatch - gap, e.text.lines.size() * m_f.line);
+                m_layout.swatches << QRectF(x, y + (m_f.line - swatch) / 2, sample, swatch);
+                e.text.box = QRectF(x + sample + gap, y, e.width - sample - gap, e.text.lines.size() * m_f.line);
                 m_layout.texts << e.text;
                 x += e.width + between;
             }
@@ -422,13 +428,14 @@ private:
 
 } // namespace
 
-GraphLayout layoutGraph(const GraphSpec &spec, const QRectF &rect, const QFont &font, QPaintDevice *device)
+GraphLayout layoutGraph(const GraphSpec &spec, const QRectF &rect, const QFont &font, QPaintDevice *device,
+                        GraphStyle style)
 {
     for (double factor : kShrink) {
-        if (std::optional<GraphLayout> l = Attempt(spec, rect, scaledFont(font, factor), device, false).run())
+        if (std::optional<GraphLayout> l = Attempt(spec, rect, scaledFont(font, factor), device, false, style).run())
             return *l;
     }
     // Too small for any of the fonts: the smallest, with texts cut short.
     const QFont smallest = scaledFont(font, kShrink[std::size(kShrink) - 1]);
-    return *Attempt(spec, rect, smallest, device, true).run();
+    return *Attempt(spec, rect, smallest, device, true, style).run();
 }

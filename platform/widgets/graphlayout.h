@@ -35,7 +35,8 @@ struct GraphLayout {
     double axisMax = 1;
     double step = 1;  // between two axis numbers, from axisMin up
     QList<GraphText> texts;
-    QList<QRectF> swatches; // the legend's colour boxes, one per legend text, in order
+    QList<QRectF> swatches; // the legend's samples (colour or hatch boxes; a line graph's
+                            // line samples in black and white), one per legend text, in order
 
     // The vertical position of a value on the value axis.
     double yOf(double value) const;
@@ -44,5 +45,7 @@ struct GraphLayout {
 // Lays the graph out in rect with font (or a smaller one): titles, axis title and
 // legend texts wrap at blanks, the value axis carries fewer numbers and the font
 // shrinks before anything is cut short. device gives the resolution the texts are
-// measured at (nullptr: the screen's).
-GraphLayout layoutGraph(const GraphSpec &spec, const QRectF &rect, const QFont &font, QPaintDevice *device);
+// measured at (nullptr: the screen's). A hatched line graph's legend samples are
+// short lines, wider than the boxes of the other graphs.
+GraphLayout layoutGraph(const GraphSpec &spec, const QRectF &rect, const QFont &font, QPaintDevice *device,
+                        GraphStyle style = GraphStyle::Color);
