@@ -14,6 +14,7 @@
 #include "common/supportlibrary.h"
 #include "common/trace.h"
 #include "platform/core/cp1252.h"
+#include "platform/core/profilefile.h"
 #include "platform/core/profilestore.h"
 #include "platform/core/regularfile.h"
 
@@ -528,46 +529,48 @@ SaveOutcome RenameROIFiles(const AnalysisFileState &state, const QString &newCom
     Routine r(TraceLevel::Events, kModule, "RenameROIFiles");
     SaveOutcome outcome = SaveOutcome::failure(newCommonFile);
     r.run([&] {
-        if (!copyFile(state.commonFile, newCommonFile))
+        const regularfile::Contents old = regularfile::readRegularFile(state.commonFile);
+        if (!old.ok())
             return;
+        // The copy of the common file is made in memory and written last, in one
+        // step: a Save As cut short never leaves a common file under the new name
+        // that names data files which are not there, or those of the old name.
+        ProfileFile copy = ProfileFile::parse(old.bytes);
         const OtherAnalyses others(newCommonFile);
         const QString dir = ExtractPath(newCommonFile);
         // This tool's copy goes where a save of the new file writes; the siblings'
         // copies take names of their own beside it.
         const QString roiName = SavedDataFileName(newCommonFile);
         QSet<QString> taken = {roiName};
-        ProfileBatch batch; // the new common file is written once
         for (const char *tool : TOOL_SECTIONS) {
             const QString section = latin(tool);
-            if (IniGetString(section, QStringLiteral("File"), QString(), newCommonFile).isEmpty())
+            const QString key = copy.value(section, u"File").value_or(QString());
+            if (key.isEmpty())
                 continue;
-            const QString name = ToolDataFileName(newCommonFile, section);
-            const QString oldDataFile = FindFileBeside(state.commonFile, name);
+            const QString oldDataFile = FindFileBeside(state.commonFile, IsPlainFileName(key) ? key : QString());
             if (oldDataFile.isEmpty()) {
-                if (!IniDeleteSection(section, newCommonFile))
-                    return;
+                copy.removeSection(section);
                 continue;
             }
             QString copyName = roiName;
             if (section != latin(TOOL_SECTION)) {
                 // Never onto a data file that another common file names, nor onto
                 // one of the program's own files.
-                copyName = others.freeDataFileName(GetFileExt(name), taken);
+                copyName = others.freeDataFileName(GetFileExt(key), taken);
                 while (IsProgramFile(CreateFileName(dir, copyName))) {
                     taken.insert(copyName);
-                    copyName = others.freeDataFileName(GetFileExt(name), taken);
+                    copyName = others.freeDataFileName(GetFileExt(key), taken);
                 }
                 taken.insert(copyName);
             }
-            const QString copy = CreateFileName(dir, copyName);
-            if (!copyFile(oldDataFile, copy)) {
-                outcome = SaveOutcome::failure(copy);
+            const QString copied = CreateFileName(dir, copyName);
+            if (!copyFile(oldDataFile, copied)) {
+                outcome = SaveOutcome::failure(copied);
                 return;
             }
-            if (!IniWriteString(section, QStringLiteral("File"), copyName, newCommonFile))
-                return;
+            copy.setValue(section, u"File", copyName);
         }
-        if (batch.commit())
+        if (profilestore::saveFileAtomically(newCommonFile, copy.serialize()))
             outcome = SaveOutcome();
     });
     return r.failed() ? SaveOutcome::failure(newCommonFile) : outcome;

@@ -535,9 +535,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TroubledSave{"SaveOnAFullDisk", SaveCommand::Save, DiskTrouble::Full, "BRINDLE.QVR"},
                       TroubledSave{"SaveWriteFails", SaveCommand::Save, DiskTrouble::WriteFails, "BRINDLE.QVR"},
                       TroubledSave{"SaveSyncFails", SaveCommand::Save, DiskTrouble::SyncFails, "BRINDLE.QVR"},
-                      // Save As copies the common file first.
-                      TroubledSave{"SaveAsOnAFullDisk", SaveCommand::SaveAs, DiskTrouble::Full, "COPY.QJL"},
-                      TroubledSave{"SaveAsWriteFails", SaveCommand::SaveAs, DiskTrouble::WriteFails, "COPY.QJL"},
+                      TroubledSave{"SaveAsOnAFullDisk", SaveCommand::SaveAs, DiskTrouble::Full, "COPY.QVR"},
+                      TroubledSave{"SaveAsWriteFails", SaveCommand::SaveAs, DiskTrouble::WriteFails, "COPY.QVR"},
                       TroubledSave{"FeaturesOnAFullDisk", SaveCommand::SaveFeatures, DiskTrouble::Full,
                                    "BRINDLE.QVB"},
                       TroubledSave{"FeaturesWriteFails", SaveCommand::SaveFeatures, DiskTrouble::WriteFails,

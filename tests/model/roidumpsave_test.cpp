@@ -348,27 +348,43 @@ TEST(RoiDumpNew, ACurrentCountryWithAnUnusableRateIsNotUsed)
 }
 
 // A save killed at any moment leaves one analysis, the old or the new one, never
-// a mix; the next Open takes what the kill left beside it away. The kills fall
-// at moments spread over the whole run of a save.
-TEST(RoiDumpKilledSave, AlwaysLeavesOneAnalysisAndTheNextOpenTidiesUp)
+// a mix; the next Open takes what the kill left beside it away. A Save As
+// killed so leaves the old analysis as it was, and under the new name nothing
+// or an analysis that opens. The kills fall at moments spread over the run.
+struct KillCase {
+    const char *name;
+    bool saveAs;
+};
+
+class RoiDumpKilledSave : public ::testing::TestWithParam<KillCase>
+{
+};
+
+TEST_P(RoiDumpKilledSave, AlwaysLeavesOneAnalysisAndTheNextOpenTidiesUp)
 {
     QTemporaryDir a;
     const QString common = a.filePath(QStringLiteral("BRINDLE.QJL"));
+    const QString later = a.filePath(QStringLiteral("LATER.QJL"));
+    const QString example = QStringLiteral(TOLLMERE_BIN_DIR "/examples/");
+    auto bytesOf = [](const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
     auto freshPair = [&] {
+        for (const QString &name : QDir(a.path()).entryList(QDir::Files))
+            QFile::remove(a.filePath(name));
         for (const char *name : {"BRINDLE.QJL", "BRINDLE.QVR"}) {
             const QString copy = a.filePath(QLatin1String(name));
-            QFile::remove(copy);
-            ASSERT_TRUE(
-                QFile::copy(QStringLiteral(TOLLMERE_BIN_DIR "/examples/") + QLatin1String(name), copy));
+            ASSERT_TRUE(QFile::copy(example + QLatin1String(name), copy));
             QFile(copy).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         }
-        for (const QString &name : QDir(a.path()).entryList(QDir::Files))
-            if (!name.startsWith(QStringLiteral("BRINDLE.Q")) || name.size() > 11)
-                QFile::remove(a.filePath(name));
     };
     // The fax is kept in the common file, the quantity in the data file only.
-    const QStringList save = {QStringLiteral("save"), program::directory(), common,
-                              QStringLiteral("Company.Fax=555-0142"), QStringLiteral("Part 2.Quantity=7")};
+    const QString opened = GetParam().saveAs ? later : common;
+    QStringList save = {QStringLiteral("save"), program::directory(), common};
+    if (GetParam().saveAs)
+        save = QStringList{QStringLiteral("saveas"), program::directory(), common, later};
+    save << QStringLiteral("Company.Fax=555-0142") << QStringLiteral("Part 2.Quantity=7");
     freshPair();
     QElapsedTimer clock;
     clock.start();
@@ -385,7 +401,14 @@ TEST(RoiDumpKilledSave, AlwaysLeavesOneAnalysisAndTheNextOpenTidiesUp)
         process.kill();
         process.waitForFinished();
 
-        const DumpRun parms = roiDump({QStringLiteral("parms"), kDir, common});
+        if (GetParam().saveAs) {
+            for (const char *name : {"BRINDLE.QJL", "BRINDLE.QVR"})
+                EXPECT_EQ(bytesOf(a.filePath(QLatin1String(name))), bytesOf(example + QLatin1String(name)))
+                    << "kill " << i << ": " << name;
+            if (!QFileInfo::exists(opened))
+                continue;
+        }
+        const DumpRun parms = roiDump({QStringLiteral("parms"), kDir, opened});
         ASSERT_EQ(parms.exitCode, 0) << "kill " << i << ": " << parms.err.constData();
         const bool newCommon = parms.out.contains("\nCompany.Fax=555-0142\n");
         const bool newData = parms.out.contains("\nPart 2.Quantity=7\n");
@@ -394,10 +417,14 @@ TEST(RoiDumpKilledSave, AlwaysLeavesOneAnalysisAndTheNextOpenTidiesUp)
         const QStringList left =
             QDir(a.path()).entryList({QStringLiteral("*.tmp"), QStringLiteral("*.~*")}, QDir::Files);
         const QString named =
-            IniGetString(QStringLiteral("PLUXO"), QStringLiteral("File"), QString(), common);
+            IniGetString(QStringLiteral("PLUXO"), QStringLiteral("File"), QString(), opened);
         for (const QString &name : left)
             EXPECT_EQ(name, named) << "kill " << i << ": left " << name.toStdString();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Commands, RoiDumpKilledSave,
+                         ::testing::Values(KillCase{"Save", false}, KillCase{"SaveAs", true}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
