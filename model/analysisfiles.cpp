@@ -211,8 +211,8 @@ bool sameFile(const QString &a, const QString &b)
 }
 
 // A Save As target that is a data file (by its extension, by being one of the
-// current analysis's data files, or by its contents) would end up holding both
-// the common file and a data file.
+// current analysis's data files, by a common file beside it naming it, or by
+// its contents) would end up holding both the common file and a data file.
 bool isDataFileTarget(const AnalysisSession &session, const QString &path)
 {
     const AnalysisFileState &state = session.state;

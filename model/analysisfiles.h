@@ -89,7 +89,8 @@ OpenOutcome FileOpenAnalysis(AnalysisSession &session, AnalysisKind kind, const 
 // names exactly that file afterwards: a common file copied or renamed outside
 // the program never writes the data file of the one it came from. The two are
 // written so that a save cut short leaves a pair that opens as one analysis.
-// The changed-data flag is cleared only when every file was written; a failure
+// Once saved, what an earlier save cut short left beside it is removed. The
+// changed-data flag is cleared only when every file was written; a failure
 // shows text 1015 with the failing file and is returned. An untitled analysis
 // is not saved here (the shell runs Save As): failure without a file name.
 SaveOutcome FileSaveAnalysis(AnalysisSession &session);
