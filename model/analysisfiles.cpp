@@ -547,7 +547,8 @@ SaveOutcome RenameROIFiles(const AnalysisFileState &state, const QString &newCom
             const QString key = copy.value(section, u"File").value_or(QString());
             if (key.isEmpty())
                 continue;
-            const QString oldDataFile = FindFileBeside(state.commonFile, IsPlainFileName(key) ? key : QString());
+            const QString oldDataFile =
+                FindFileBeside(state.commonFile, IsPlainFileName(key) ? key : QString());
             if (oldDataFile.isEmpty()) {
                 copy.removeSection(section);
                 continue;
