@@ -8,9 +8,9 @@
 #include "platform/widgets/toolbarcontrol.h"
 #include "shell/analysiswindows.h"
 #include "shell/commandnumbers.h"
-#include "views/displaymodebuttons.h"
 #include "shell/session.h"
 #include "shell/shellframe.h"
+#include "views/displaymodebuttons.h"
 
 #include <array>
 

@@ -4,6 +4,7 @@
 #include "params/parameterpages.h"
 #include "platform/widgets/graphwidget.h"
 #include "platform/widgets/toolbarcontrol.h"
+#include "platform/widgets/tabstrip.h"
 #include "platform/widgets/unboundgrid.h"
 #include "shell/analysiswindows.h"
 #include "shell/childwindow.h"
@@ -63,7 +64,7 @@ void reportDisplay(const ResultWindow &window, int16_t view)
                         .arg(window.resultsText()->toPlainText().size()));
     const QTabBar &tabs = *window.indexTab();
     for (int tab = 0; tab < tabs.count(); ++tab) {
-        if (tabs.tabRect(tab).intersects(tabs.rect()))
+        if (window.tabStrip()->isTabInSight(tab))
             testseam::event(QStringLiteral("tab view=%1 tab=%2 %3")
                                 .arg(view)
                                 .arg(tab)

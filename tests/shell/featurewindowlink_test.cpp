@@ -31,8 +31,8 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFrame>
 #include <QFile>
+#include <QFrame>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -217,7 +217,8 @@ TEST_F(FeatureWindowLinkTest, TheSummaryGalleriesLeadBackToTableAndGraph)
         EXPECT_EQ(bar->isButtonDown(featurebutton::Table), gallery == 0);
         EXPECT_EQ(bar->isButtonDown(featurebutton::Graph), gallery == 1);
         for (int16_t item : {int16_t(11), int16_t(12), int16_t(13)})
-            EXPECT_EQ(window()->menus().item(FeatureMenus::Menu::View, item)->isChecked(), item == 11 + gallery)
+            EXPECT_EQ(window()->menus().item(FeatureMenus::Menu::View, item)->isChecked(),
+                      item == 11 + gallery)
                 << item;
     };
     struct Step {
