@@ -88,6 +88,9 @@ void TabStrip::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     relayout();
+    // A narrower strip keeps the current tab in sight.
+    if (const int current = m_bar->currentIndex(); current >= 0 && !isTabInSight(current))
+        scrollToTab(current);
 }
 
 bool TabStrip::eventFilter(QObject *watched, QEvent *event)
@@ -132,7 +135,8 @@ void TabStrip::relayout()
         const int buttonHeight = std::min(height, m_left->sizeHint().height() + 4);
         const int top = (height - buttonHeight) / 2;
         m_left->setGeometry(width, top, m_left->sizeHint().width(), buttonHeight);
-        m_right->setGeometry(width + m_left->sizeHint().width(), top, m_right->sizeHint().width(), buttonHeight);
+        m_right->setGeometry(width + m_left->sizeHint().width(), top, m_right->sizeHint().width(),
+                             buttonHeight);
         m_left->setEnabled(m_first > 0);
         m_right->setEnabled(overflowsRight(m_first, width));
     }

@@ -62,6 +62,11 @@ TEST(TabStrip, AChosenTabComesIntoSightWhole)
     strip.tabBar()->setCurrentIndex(1);
     EXPECT_TRUE(strip.isTabInSight(1));
     EXPECT_EQ(strip.firstVisibleTab(), 1);
+    // Made narrower, the strip keeps the current tab in sight.
+    strip.resize(2000, strip.height());
+    strip.tabBar()->setCurrentIndex(7);
+    strip.resize(200, strip.height());
+    EXPECT_TRUE(strip.isTabInSight(7));
 }
 
 } // namespace
