@@ -2,6 +2,7 @@
 
 #include "browser/browsersubject.h"
 #include "browser/topictree.h"
+#include "common/fileproblem.h"
 #include "common/files.h"
 #include "common/messages.h"
 #include "common/program.h"
@@ -27,6 +28,7 @@ constexpr auto kModule = "BROWSER";
 enum TextId : int32_t {
     TopicFileMissing = 7200, // "Perspective File: '%s' doesn't exist, creating one"
     TreeFileMissing = 7201,  // "Tree file: %s doesn't exist"
+    TreeTooDeep = 1099,      // "Tree file: %s was not loaded: its topics are nested deeper than %s levels."
 };
 
 constexpr int kBadFileName = 52;       // the old run time's "Bad file name or number"
@@ -37,12 +39,15 @@ constexpr int kFileAlreadyExists = 58; // and its "File already exists"
 constexpr qint64 kTopicFileLimit = 256 * 1024;
 
 // The first line of a text file: Windows-1252, ended by CR LF or LF. nullopt when
-// the file cannot be read; an empty text when it holds no line.
+// the file cannot be read, after a message that says why; an empty text when it
+// holds no line.
 std::optional<QString> firstLine(const QString &path)
 {
     const regularfile::Contents read = regularfile::readRegularFile(path, kTopicFileLimit);
-    if (!read.ok())
+    if (!read.ok()) {
+        ReportFileProblem(path, read.refusal, kTopicFileLimit);
         return std::nullopt;
+    }
     QByteArrayView line(read.bytes);
     if (const qsizetype end = line.indexOf('\n'); end >= 0)
         line = line.first(end);
@@ -68,9 +73,13 @@ QString findAnyEntryNoCase(const QString &directory, const QString &name)
     return {};
 }
 
-void reportTreeNotLoaded(const QString &path)
+// A missing tree file in the old words; any other refusal says what is wrong.
+void reportTreeNotLoaded(const QString &path, regularfile::Refusal refusal)
 {
-    msg::show(sPrint(DllLoadString(TreeFileMissing), {path}), msg::Icon::Question);
+    if (refusal == regularfile::Refusal::Missing)
+        msg::show(sPrint(DllLoadString(TreeFileMissing), {path}), msg::Icon::Question);
+    else
+        ReportFileProblem(path, refusal);
 }
 
 bool tooDeep(const std::vector<BrowserTopic> &topics)
@@ -108,7 +117,9 @@ bool BrowserOpen(const QString &settingsFile, const QString &section, BrowserFil
             treeFile.Path = BrowserSubjectFiles(settingsFile, section).treeFile;
             const regularfile::Contents read = regularfile::readRegularFile(treeFile.Path);
             if (!read.ok()) {
-                reportTreeNotLoaded(treeFile.Path);
+                // A subject without a tree file name points at its folder: no file at all.
+                const bool named = !QFileInfo(treeFile.Path).fileName().isEmpty();
+                reportTreeNotLoaded(treeFile.Path, named ? read.refusal : regularfile::Refusal::Missing);
                 return false;
             }
             treeFile.reader.emplace(cp1252::decode(read.bytes));
@@ -154,7 +165,8 @@ bool BrowserLoad(TopicTree &tree, std::vector<BrowserTopic> &topics, BrowserFile
             if (tooDeep(topics)) {
                 topics.clear();
                 tree.clear();
-                reportTreeNotLoaded(treeFile.Path);
+                MsgBoxExclaim(
+                    sPrint(DllLoadString(TreeTooDeep), {treeFile.Path, QString::number(kDeepestTreeLevel)}));
                 return false;
             }
             BrowserTreeLoad(tree, topics);

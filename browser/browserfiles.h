@@ -17,8 +17,9 @@ class TopicTree;
 // The text a created topic file holds.
 inline constexpr auto kPlaceholderTopicText = "Add your text here.";
 
-// Opens the section's tree file for reading. When it cannot be opened (missing, not
-// a regular file, larger than the read limit): text 7201 with its path, and false.
+// Opens the section's tree file for reading. A missing file: text 7201 with its
+// path, and false; any other that cannot be read (not a regular file, larger than
+// the read limit, no permission): one message naming the file and why, and false.
 bool BrowserOpen(const QString &settingsFile, const QString &section, BrowserFile &treeFile);
 
 // The next topic of the open tree file: false at its end, and false after the
@@ -30,7 +31,8 @@ inline constexpr int kDeepestTreeLevel = 256;
 
 // Reads every topic of the open tree file into topics, fills the tree, makes its
 // first item current and closes the file. Topics before a malformed one are kept.
-// A topic deeper than kDeepestTreeLevel: text 7201, no topics, an empty tree, false.
+// A topic deeper than kDeepestTreeLevel: a message that says so, no topics, an
+// empty tree, false.
 bool BrowserLoad(TopicTree &tree, std::vector<BrowserTopic> &topics, BrowserFile &treeFile);
 
 // Refills the tree from topics, expanded, keeping the current item where it can.
@@ -42,7 +44,8 @@ QString BrowserTopicFileName(const QString &fileStem, int viewNo);
 // The first line of the topic's text file in topicDir. A missing file is announced
 // (text 7200) and created with the placeholder text, once. A name taken by
 // anything else (a FIFO, a device, a link to nothing) or a file too large for a
-// topic shows no text and is not announced. A stem that is not a
+// topic shows no text, after one message naming the file and why; it is never
+// created again. A stem that is not a
 // plain file name is refused with an error report: tree files never name a
 // file elsewhere.
 QString BrowserLoadText(const QString &topicDir, const QString &fileStem, int viewNo);

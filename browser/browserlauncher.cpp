@@ -3,6 +3,7 @@
 #include "browser/browserstate.h"
 #include "browser/browsersubject.h"
 #include "browser/browserwindow.h"
+#include "common/fileproblem.h"
 #include "common/files.h"
 #include "common/hourglass.h"
 #include "common/strings.h"
@@ -36,6 +37,14 @@ void BrowserLauncher::LaunchBrowserWindow(const QString &title, const QString &s
     r.run([&] {
         const QString treeName = BrowserSubjectTreeFile(m_context.settingsFile, section).trimmed();
         const BrowserSubject subject = BrowserSubjectFiles(m_context.settingsFile, section);
+        // A tree file that is there but cannot be read is named with its trouble,
+        // not reported as a failure without a cause.
+        const regularfile::Refusal refusal = regularfile::checkRegularFile(subject.treeFile);
+        if (!treeName.isEmpty() && refusal != regularfile::Refusal::None &&
+            refusal != regularfile::Refusal::Missing) {
+            ReportFileProblem(subject.treeFile, refusal);
+            return;
+        }
         if (treeName.isEmpty() || !FileExists(subject.treeFile)) {
             r.setErrorText(sPrint(DllLoadString(LoadFailed), {title}));
             r.report(0);

@@ -1,5 +1,6 @@
 #include "common/files.h"
 
+#include "common/fileproblem.h"
 #include "common/ini.h"
 #include "common/program.h"
 #include "common/textmark.h"
@@ -11,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+
+#include <optional>
 
 namespace {
 
@@ -47,12 +50,26 @@ QString findEntryNoCase(const QString &directory, const QString &name, EntryKind
     return {};
 }
 
-// Lines of a text file: Windows-1252, CR LF, LF or CR alone.
-QStringList readTextLines(const QString &path)
+// A file that is there but cannot be read is named once a run: its texts are
+// looked up many times, and each would stay empty without a word.
+void reportUnreadableOnce(const QString &path, regularfile::Refusal refusal)
+{
+    static QStringList told;
+    if (told.contains(path))
+        return;
+    told.append(path);
+    ReportFileProblem(path, refusal);
+}
+
+// Lines of a text file: Windows-1252, CR LF, LF or CR alone; nullopt, after the
+// message, when the file is there but cannot be read.
+std::optional<QStringList> readTextLines(const QString &path)
 {
     const regularfile::Contents read = regularfile::readRegularFile(path);
-    if (!read.ok())
-        return {};
+    if (!read.ok()) {
+        reportUnreadableOnce(path, read.refusal);
+        return std::nullopt;
+    }
     QStringList lines = cp1252::withLfLineEnds(cp1252::decode(read.bytes)).split(u'\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast(); // the end of the last line, not a line of its own
@@ -182,6 +199,23 @@ QString findProgramFile(const QString &name)
     return CheckForSupportDir(CreateFileName(program::directory(), name));
 }
 
+bool ReportUnreadableProgramFile(const QString &name)
+{
+    const QString dosFree = QString(name).replace(u'\\', u'/');
+    for (const QString &dir : {program::directory(), program::directory() + QStringLiteral("/support")}) {
+        const QString path = dir + u'/' + dosFree;
+        const QFileInfo entry(path);
+        if (!entry.exists() && !entry.isSymLink())
+            continue;
+        const regularfile::Refusal refusal = regularfile::readRegularFile(path).refusal;
+        if (refusal == regularfile::Refusal::None || refusal == regularfile::Refusal::Missing)
+            continue;
+        reportUnreadableOnce(path, refusal);
+        return true;
+    }
+    return false;
+}
+
 QString GetTextFromFile(const QString &section, const QString &key, const QString &settingsFile)
 {
     Routine r(TraceLevel::FileIO, kModule, "GetTextFromFile");
@@ -195,9 +229,14 @@ QString GetTextFromFile(const QString &section, const QString &key, const QStrin
             const QString label = entry.mid(comma + 1); // exactly as written, blanks included
 
             const QString path = findProgramFile(fileName);
-            if (path.isEmpty())
+            if (path.isEmpty()) {
+                ReportUnreadableProgramFile(fileName);
                 return QString();
-            const QStringList lines = readTextLines(path);
+            }
+            const std::optional<QStringList> read = readTextLines(path);
+            if (!read)
+                return QString();
+            const QStringList &lines = *read;
             for (qsizetype i = 0; i < lines.size(); ++i) {
                 const QString &line = lines.at(i);
                 if (!line.startsWith(u'$') || QStringView(line).mid(1) != label)

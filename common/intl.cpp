@@ -110,6 +110,8 @@ bool IntlInit(IntlSettings &intl)
     return r.run(
         [&] {
             const QString path = IntlFilePath();
+            // Without a word the international settings would just be gone.
+            ReportUnreadableProgramFile(QString::fromLatin1(kIntlFileName));
             ProfileBatch batch; // one parse of the file for all the keys below
             const int16_t code = FileExists(path) ? IniGetInteger(QString::fromLatin1(kIntlSection),
                                                                   QStringLiteral("iCountry"), 1, path)

@@ -79,6 +79,10 @@ struct FeatureData {
     int16_t viewCount = 1;
     int16_t summaryView = 1; // reset from viewCount whenever the window is prepared
     bool otherNamed = false; // the compared product was named for this analysis
+    // Why the shipped feature list loaded last is missing or incomplete (the
+    // message that names it); empty for a complete list or a list from a file
+    // of an analysis. A feature analysis is not started from such a list.
+    QString shippedListProblem;
 
     // The summary table and the rows its grid shows. Element 0 is always an empty
     // row (the grids' blank first row): grid row r shows element r - 1.

@@ -1,13 +1,17 @@
 #include "features/featurefile.h"
 
+#include "common/fileproblem.h"
 #include "common/files.h"
 #include "common/ini.h"
+#include "common/messages.h"
 #include "common/program.h"
 #include "common/runflags.h"
 #include "common/strings.h"
+#include "common/supportlibrary.h"
 #include "common/trace.h"
 #include "features/featurescores.h"
 #include "platform/core/profilestore.h"
+#include "platform/core/regularfile.h"
 
 #include <algorithm>
 #include <charconv>
@@ -19,6 +23,12 @@
 namespace {
 
 constexpr const char *kModule = "FEATURE";
+
+enum TextId : int32_t {
+    ListCutShort = 1101,
+    ListWithoutFeatures = 1102,
+    AnalysisNotStarted = 1103,
+};
 
 QString section()
 {
@@ -142,6 +152,7 @@ void LoadFeatures(FeatureData &data, const QString &file)
     ProfileBatch batch; // parse the file once
     const QString sec = section();
 
+    data.shippedListProblem.clear();
     ignoringErrors([&] { data.features.assign(1, FeatureViewRows{}); });
     ignoringErrors([&] {
         if (!ParseFeatureViews(data, file)) {
@@ -246,9 +257,42 @@ QString featureFilePath()
     return found.isEmpty() ? CreateFileName(program::directory(), name) : found;
 }
 
+QString FeatureListProblem(const QString &file)
+{
+    const regularfile::Contents read = regularfile::readRegularFile(file);
+    if (!read.ok())
+        return FileProblemText(file, read.refusal);
+    ProfileBatch batch; // parse the file once
+    const QString sec = section();
+    if (IniGetString(sec, featureKey(1, "Name"), QString(), file).isEmpty())
+        return sPrint(DllLoadString(ListWithoutFeatures), {file});
+    bool cut = !read.bytes.endsWith('\n') && !read.bytes.endsWith('\r');
+    for (int k = 1; !cut && !IniGetString(sec, featureKey(k, "Name"), QString(), file).isEmpty(); ++k) {
+        for (const char *suffix : kFeatureSuffixes) {
+            // An empty value is there; only a key that is not there is cut off.
+            const QString absent(1, QChar(0x01));
+            if (IniGetString(sec, featureKey(k, suffix), absent, file) == absent) {
+                cut = true;
+                break;
+            }
+        }
+    }
+    return cut ? sPrint(DllLoadString(ListCutShort), {file}) : QString();
+}
+
 void LoadShippedFeatures(FeatureData &data)
 {
-    LoadFeatures(data, featureFilePath());
+    const QString file = featureFilePath();
+    LoadFeatures(data, file);
     BuildSummaryViewContent(data);
     data.otherNamed = false;
+    data.shippedListProblem = FeatureListProblem(file);
+}
+
+bool ReportShippedListProblem(const FeatureData &data)
+{
+    if (data.shippedListProblem.isEmpty())
+        return false;
+    MsgBoxExclaim(data.shippedListProblem + u' ' + DllLoadString(AnalysisNotStarted));
+    return true;
 }

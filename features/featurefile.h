@@ -34,5 +34,15 @@ bool SaveFeatures(const FeatureData &data, const QString &file);
 QString featureFilePath();
 
 // What every loading of the defaults does with the feature list: FEATURE.DAT
-// loaded and scored, the compared product not yet named.
+// loaded and scored, the compared product not yet named, and shippedListProblem
+// set when the file is missing, unreadable, holds no feature or is cut short.
 void LoadShippedFeatures(FeatureData &data);
+
+// The message for a feature list that cannot start an analysis, or an empty
+// text for a complete one. A list is cut short when its last line has no line
+// end or a feature lacks one of its keys.
+QString FeatureListProblem(const QString &file);
+
+// Tells the user why a feature analysis does not start (one message); false
+// when the shipped list is complete and nothing was shown.
+bool ReportShippedListProblem(const FeatureData &data);

@@ -11,8 +11,10 @@
 #include "common/ini.h"
 #include "common/intl.h"
 #include "common/messages.h"
+#include "common/strings.h"
 #include "common/supportlibrary.h"
 #include "common/trace.h"
+#include "features/featurefile.h"
 #include "platform/core/cp1252.h"
 #include "platform/core/profilefile.h"
 #include "platform/core/profilestore.h"
@@ -35,7 +37,6 @@ constexpr const char *kModule = "MDI";
 constexpr int32_t kTextNotOurFile = 1013;
 constexpr int32_t kTextCouldNotLoad = 1014;
 constexpr int32_t kTextCouldNotSave = 1015;
-constexpr int32_t kTextNoDefaults = 1017;
 constexpr int32_t kTextNotFeatureFile = 1065;
 constexpr int32_t kTextNotRoiFile = 1066;
 constexpr int32_t kTextUntitled = 1080;
@@ -46,6 +47,7 @@ constexpr int32_t kTextNotOurDataFile = 1086;
 constexpr int32_t kTextUtf16 = 1087;
 constexpr int32_t kTextProgramFile = 1088;
 constexpr int32_t kTextNameTooLong = 1089;
+constexpr int32_t kTextUnencodableText = 1100;
 
 QString latin(const char *text)
 {
@@ -294,6 +296,7 @@ SaveOutcome saveRoiFiles(AnalysisSession &session, const QString &seedFrom)
 SaveOutcome saveFiles(AnalysisSession &session, const QString &seedFrom)
 {
     const AnalysisFileState &state = session.state;
+    const uint64_t unencodableBefore = profilestore::unencodableWriteCount();
     SaveOutcome outcome;
     if (session.featureWindowOpen) {
         outcome = SaveUserParameters(session.records.roi, session.records.features, true, state.commonFile);
@@ -305,6 +308,8 @@ SaveOutcome saveFiles(AnalysisSession &session, const QString &seedFrom)
     }
     if (outcome)
         session.changed.ClearDirty();
+    else if (profilestore::unencodableWriteCount() != unencodableBefore)
+        MsgBoxExclaim(sPrint(DllLoadString(kTextUnencodableText), {outcome.failedFile}));
     else
         exclaim(kTextCouldNotSave, outcome.failedFile);
     return outcome;
@@ -318,7 +323,7 @@ void openWithoutDataFile(AnalysisSession &session, const QString &commonFile)
     AnalysisRecords &records = session.records;
     session.state.roiDataFile = dataFileFor(commonFile);
     if (!LoadDefaultParameters(records))
-        exclaim(kTextNoDefaults);
+        ReportDefaultsProblem(records.defaults);
     if (IntlFileExists()) {
         IntlReadFromDataFile(commonFile, records.intl);
         if (convertsFromDollars(records.intl))
@@ -360,7 +365,10 @@ NewOutcome FileNewAnalysis(AnalysisSession &session, AnalysisKind kind, const Ne
     r.run([&] {
         SetUntitled(session.state);
         if (!LoadDefaultParameters(records))
-            exclaim(kTextNoDefaults);
+            ReportDefaultsProblem(records.defaults);
+        // A feature analysis from a missing or cut feature list would look complete.
+        if (kind == AnalysisKind::FeatureBenefit && ReportShippedListProblem(records.features))
+            return;
         if (steps.afterDefaultsLoaded)
             steps.afterDefaultsLoaded();
 
@@ -405,6 +413,14 @@ OpenOutcome FileOpenAnalysis(AnalysisSession &session, AnalysisKind kind, const 
             return refuseWith(kTextCouldNotLoad, path, OpenOutcome::NotLoaded);
         if (isUtf16File(path))
             return refuseWith(kTextUtf16, path, OpenOutcome::NotLoaded);
+        // Without the defaults nothing of the analysis loads: one message for the
+        // defaults file, none blaming the analysis's own files.
+        if (!DefaultsFileUsable(records.defaults)) {
+            ReportDefaultsProblem(records.defaults);
+            refuse(state);
+            outcome = OpenOutcome::NotLoaded;
+            return;
+        }
 
         if (kind == AnalysisKind::ReturnOnInvestment) {
             if (!ValidUserFile(path, latin(COMMON_FILE_APP_NAME)))

@@ -1,15 +1,25 @@
 #include "model/defaultsfile.h"
 
+#include "common/fileproblem.h"
 #include "common/files.h"
 #include "common/ini.h"
+#include "common/messages.h"
 #include "common/program.h"
+#include "common/supportlibrary.h"
 #include "common/trace.h"
 #include "features/featurefile.h"
 #include "platform/core/profilestore.h"
+#include "platform/core/regularfile.h"
 
 namespace {
 
 constexpr const char *kModule = "MODEL";
+constexpr int32_t kTextNoDefaults = 1017;
+
+regularfile::Refusal refusalOf(const QString &file)
+{
+    return file.isEmpty() ? regularfile::Refusal::Missing : regularfile::readRegularFile(file).refusal;
+}
 
 } // namespace
 
@@ -43,10 +53,8 @@ bool LoadDefaultParameters(AnalysisRecords &records)
     return r.run(
         [&] {
             const QString &file = records.defaults.defaultsFile;
-            if (file.isEmpty())
-                return false;
             ProfileBatch batch;
-            if (IniGetInteger(QStringLiteral("General"), QStringLiteral("ToolVer"), 0, file) < 1)
+            if (!DefaultsFileUsable(records.defaults))
                 return false;
             LoadParameters(records, file); // it records its own errors; what it read stands
             LoadShippedFeatures(records.features);
@@ -54,4 +62,28 @@ bool LoadDefaultParameters(AnalysisRecords &records)
             return true;
         },
         false);
+}
+
+namespace {
+
+bool refused(regularfile::Refusal refusal)
+{
+    return refusal != regularfile::Refusal::None && refusal != regularfile::Refusal::Missing;
+}
+
+} // namespace
+
+bool DefaultsFileUsable(const DefaultsFiles &files)
+{
+    return refusalOf(files.defaultsFile) == regularfile::Refusal::None &&
+           IniGetInteger(QStringLiteral("General"), QStringLiteral("ToolVer"), 0, files.defaultsFile) >= 1;
+}
+
+void ReportDefaultsProblem(const DefaultsFiles &files)
+{
+    const regularfile::Refusal refusal = refusalOf(files.defaultsFile);
+    if (refused(refusal))
+        ReportFileProblem(files.defaultsFile, refusal);
+    else
+        MsgBoxExclaim(DllLoadString(kTextNoDefaults));
 }

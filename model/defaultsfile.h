@@ -30,3 +30,12 @@ DefaultsFilesLookup FindDefaultsFiles(const QString &settingsFile);
 // FEATURE.DAT with its scores, and takes the rollback copy. False, with nothing
 // loaded, when the defaults file lacks [General] ToolVer of at least 1.
 bool LoadDefaultParameters(AnalysisRecords &records);
+
+// Tells the user why LoadDefaultParameters failed, in one message: a defaults
+// file that is missing or not a defaults file gives text 1017; one that is there
+// but cannot be read is named with the reason.
+void ReportDefaultsProblem(const DefaultsFiles &files);
+
+// True when LoadDefaultParameters can succeed: the defaults file can be read
+// and is a defaults file. Without it nothing of an analysis can be loaded.
+bool DefaultsFileUsable(const DefaultsFiles &files);

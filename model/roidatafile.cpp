@@ -21,7 +21,6 @@
 namespace {
 
 constexpr const char *kModule = "MODEL";
-constexpr int32_t kTextNoDefaults = 1017;
 
 QString latin(const char *text)
 {
@@ -354,7 +353,7 @@ bool LoadUserParameters(AnalysisRecords &records, const QString &file, const QSt
         [&] {
             ProfileBatch batch;
             if (!LoadDefaultParameters(records)) {
-                MsgBoxExclaim(DllLoadString(kTextNoDefaults));
+                ReportDefaultsProblem(records.defaults);
                 return false;
             }
             if (IntlFileExists())

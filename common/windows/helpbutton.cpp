@@ -1,5 +1,6 @@
 #include "common/windows/helpbutton.h"
 
+#include "common/fileproblem.h"
 #include "common/trace.h"
 #include "platform/widgets/helpviewer.h"
 
@@ -53,6 +54,12 @@ void HelpButton(int context)
     r.run([&] {
         if (!g_viewer)
             return;
+        // An empty help window would hide why there is no help.
+        if (const regularfile::Refusal refusal = g_viewer->readHelpFile();
+            refusal != regularfile::Refusal::None) {
+            ReportFileProblem(g_viewer->helpFile(), refusal);
+            return;
+        }
         if (context > 0)
             g_viewer->showTopic(context);
         else

@@ -10,7 +10,8 @@ class QWidget;
 void setHelpWindow(HelpViewer *viewer);
 HelpViewer *helpWindow();
 
-// Shows the topic of a help context, or the contents for 0.
+// Shows the topic of a help context, or the contents for 0; a help file that
+// cannot be read gives one message naming it and why, and no window.
 void HelpButton(int context);
 
 // F1 in the window shows the topic of its help context; or of the context the

@@ -2,6 +2,7 @@
 
 #include "common/hourglass.h"
 #include "common/trace.h"
+#include "features/featurefile.h"
 #include "features/windows/featurewindow.h"
 #include "features/windows/featurewindowhost.h"
 #include "features/windows/productnamedialog.h"
@@ -61,6 +62,9 @@ void FeatureAnalysis::ActionItemHandler()
             unloadKeepingAction();
             m_host.repaintLauncher();
         }
+        // The list the defaults brought: a missing or cut one is not shown as complete.
+        if (ReportShippedListProblem(m_context.data))
+            return;
         if (m_host.currentAction() == kFeatureAction && !m_context.data.otherNamed) {
             if (!askProductName()) {
                 m_context.data.otherNamed = false;

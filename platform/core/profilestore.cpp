@@ -53,6 +53,12 @@ uint64_t &saveCounter()
     return count;
 }
 
+uint64_t &unencodableCounter()
+{
+    static uint64_t count = 0;
+    return count;
+}
+
 // ---- the batch cache ------------------------------------------------------
 
 struct CachedFile {
@@ -176,6 +182,7 @@ bool write(const QString &path, QStringView section, QStringView key, QStringVie
     // A character the file cannot hold would come back as "?": the write fails
     // instead, and inside a batch the file is then not written at all.
     if (!cp1252::canEncode(section) || !cp1252::canEncode(key) || !cp1252::canEncode(value)) {
+        ++unencodableCounter();
         if (batch().depth > 0)
             batch().fail(cached(path).path);
         return false;
@@ -209,6 +216,11 @@ bool canReplace(const QString &path)
 uint64_t savedFileCount()
 {
     return saveCounter();
+}
+
+uint64_t unencodableWriteCount()
+{
+    return unencodableCounter();
 }
 
 } // namespace profilestore

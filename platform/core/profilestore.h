@@ -46,6 +46,11 @@ bool canReplace(const QString &path);
 // How many files were saved so far; tests and benchmarks count writes with it.
 uint64_t savedFileCount();
 
+// How many writes were refused so far for a character Windows-1252 cannot hold:
+// a caller that compares the count before and after a failed save tells the
+// user that the text was the cause.
+uint64_t unencodableWriteCount();
+
 } // namespace profilestore
 
 // While a batch is alive, every profile access goes through its cache.

@@ -72,8 +72,11 @@ HelpFile HelpFile::parse(const QByteArray &bytes)
 HelpFile HelpFile::load(const QString &path)
 {
     const regularfile::Contents read = regularfile::readRegularFile(path);
-    if (!read.ok())
-        return {};
+    if (!read.ok()) {
+        HelpFile refused;
+        refused.m_refusal = read.refusal;
+        return refused;
+    }
     return parse(read.bytes);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/regularfile.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -26,8 +28,9 @@ public:
     };
 
     static HelpFile parse(const QByteArray &bytes);
-    // An empty help file when the file cannot be read.
+    // An empty help file when the file cannot be read; refusal() says why.
     static HelpFile load(const QString &path);
+    regularfile::Refusal refusal() const { return m_refusal; }
 
     bool isEmpty() const { return m_topics.isEmpty() && m_contentsLines.isEmpty(); }
     QString contentsTitle() const { return m_contentsTitle; }
@@ -46,4 +49,5 @@ private:
     QString m_contentsTitle;
     QStringList m_contentsLines;
     QList<Topic> m_topics;
+    regularfile::Refusal m_refusal = regularfile::Refusal::None;
 };

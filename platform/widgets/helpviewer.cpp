@@ -45,6 +45,13 @@ void HelpViewer::setHelpFile(const QString &path)
     m_help = HelpFile::load(path);
 }
 
+regularfile::Refusal HelpViewer::readHelpFile()
+{
+    if (m_help.refusal() != regularfile::Refusal::None)
+        m_help = HelpFile::load(m_path);
+    return m_help.refusal();
+}
+
 void HelpViewer::showTopic(int context)
 {
     m_history.clear();

@@ -21,6 +21,9 @@ public:
     // The file is read again only when the path changes.
     void setHelpFile(const QString &path);
     QString helpFile() const { return m_path; }
+    // Why the help file could not be read (None once it was); a file that was
+    // refused is tried again here, so a mended file is taken without a restart.
+    regularfile::Refusal readHelpFile();
 
     // Where the window goes each time it opens from hidden (the program centres
     // it on its frame); by default the window system places it.

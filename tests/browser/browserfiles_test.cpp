@@ -255,14 +255,18 @@ TEST_F(TopicTextTest, NoTopicFileIsCreatedOutsideTheProgramDirectory)
     EXPECT_TRUE(QDir(outside.path()).isEmpty());
 }
 
-// A topic file that is too large for a topic is there: not announced, not
-// replaced, no text (a huge one-line topic once froze the window).
+// A topic file that is too large for a topic is there: not announced as
+// missing, not replaced, no text (a huge one-line topic once froze the window),
+// and one message says why the page stays blank.
 TEST_F(TopicTextTest, ATopicFileTooLargeForATopicShowsNoText)
 {
     const QByteArray huge(1024 * 1024, 'x');
     dir.write(QStringLiteral("TOPICS/HUGE.D00"), huge);
     EXPECT_EQ(BrowserLoadText(topicDir(), QStringLiteral("HUGE"), 0), QString());
-    EXPECT_TRUE(shown().isEmpty());
+    const QList<ScriptedMessages::Shown> boxes = shown();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes.first().text, QStringLiteral("The file %1 was not read: it is larger than 256 KB.")
+                                      .arg(dir.file(QStringLiteral("TOPICS/HUGE.D00"))));
     EXPECT_EQ(dir.read(QStringLiteral("TOPICS/HUGE.D00")).size(), huge.size());
 }
 
@@ -374,7 +378,8 @@ TEST_P(PlaceholderOnAFailingDisk, IsReportedAndNoFileIsLeftHalfWritten)
     ASSERT_EQ(texts.size(), 1);
     EXPECT_TRUE(isErrorReport(texts.first()));
     EXPECT_TRUE(texts.first().contains(QStringLiteral("\"Disk full\""))) << texts.first().toStdString();
-    EXPECT_EQ(QDir(topicDir()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("KEEP.TXT")}));
+    EXPECT_EQ(QDir(topicDir()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("KEEP.TXT")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Troubles, PlaceholderOnAFailingDisk,

@@ -8,6 +8,7 @@
 #include "common/supportlibrary.h"
 #include "platform/widgets/outlinetree.h"
 #include "tests/browser/browserfixture.h"
+#include "tests/testlib/specialfiles.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -100,6 +101,23 @@ TEST_F(BrowserLauncherTest, ASectionWithoutAnExistingTreeFileIsReportedAndOpensN
     }
     EXPECT_TRUE(seen.isEmpty());
     EXPECT_TRUE(state.Section.isEmpty());
+}
+
+// A tree file that is there but cannot be read is not an error report without a
+// cause: one message names the file and what is wrong with it.
+TEST_F(BrowserLauncherTest, ATreeFileThatCannotBeReadIsNamedWithItsTroubleAndOpensNothing)
+{
+    writeSubject("Piped", "TOPICS", "PIPED.TRE");
+    const QString tree = dir.file(QStringLiteral("TOPICS/PIPED.TRE"));
+    ASSERT_TRUE(makeSpecialFile(tree, SpecialFile::Fifo));
+    BrowserLauncher browser = launcher();
+    browser.LaunchBrowserWindow(QStringLiteral("Exploring Further"), QStringLiteral("Piped"));
+    EXPECT_EQ(
+        shownTexts(),
+        QStringList{QStringLiteral("The file %1 was not read: it is not a plain file but a folder, a pipe "
+                                   "or a device.")
+                        .arg(tree)});
+    EXPECT_TRUE(seen.isEmpty());
 }
 
 } // namespace

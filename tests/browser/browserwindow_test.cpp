@@ -249,7 +249,9 @@ TEST_F(BrowserWindowTest, ATreeNestedBeyondTheLimitIsNotLoaded)
             EXPECT_EQ(tree->itemAt(c.depth - 1)->parent(), tree->itemAt(c.depth - 2));
             EXPECT_EQ(title(), QStringLiteral("Level 1"));
         } else {
-            EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Tree file: %1 doesn't exist").arg(treeFile)});
+            EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Tree file: %1 was not loaded: its topics are "
+                                                               "nested deeper than 256 levels.")
+                                                    .arg(treeFile)});
             EXPECT_EQ(tree->itemCount(), 0);
             EXPECT_EQ(window.currentTopic(), -1);
         }

@@ -239,7 +239,11 @@ TEST_F(AnalysisSave, ATextTheFilesCannotHoldFailsTheSaveAndKeepsThePair)
     roi.customer.Company = QString::fromUtf8("\xe6\x97\xa5\xe6\x9c\xac Freight");
     changed.SetDirty();
     EXPECT_FALSE(FileSaveAnalysis(session).ok);
-    EXPECT_EQ(messages(), QStringList({kCouldNotSave + file(QStringLiteral("BRINDLE.QVR"))}));
+    // The cause and the file, in one message.
+    EXPECT_EQ(messages(),
+              QStringList({QStringLiteral("Could not save file ") + file(QStringLiteral("BRINDLE.QVR")) +
+                           QStringLiteral(": the analysis holds characters that a Windows-1252 file "
+                                          "cannot hold. Replace them and save again.")}));
     EXPECT_TRUE(changed.IsDirty());
     EXPECT_EQ(contents(file(QStringLiteral("BRINDLE.QJL"))), oldCommon);
     EXPECT_EQ(contents(file(QStringLiteral("BRINDLE.QVR"))), oldData);

@@ -257,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"save", "{A}/BRINDLE.QJL",
                   QString::fromUtf8("Company.Company=\xe6\x97\xa5\xe6\x9c\xac Freight")},
                  1,
-                 "Could not save file: ",
+                 "BRINDLE.QVR: the analysis holds characters that a Windows-1252 file cannot hold",
                  {},
                  {"BRINDLE.QJL", "BRINDLE.QVR"},
                  {"BRINDLE.QJL", "BRINDLE.QVR"}},

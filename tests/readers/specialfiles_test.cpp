@@ -1,8 +1,8 @@
 // Every reader of the program faced with a file it must not take: a FIFO, a link
 // to /dev/zero, a link to nothing, a directory, a file beyond the read limit.
 // Each returns at once (a FIFO is never opened for a blocking read, so a fault
-// shows as a hang of this test, not as a slow pass), says what the user would
-// be told when the file is missing or not loaded, and leaves the file as it was.
+// shows as a hang of this test, not as a slow pass), tells the user what is
+// wrong with the file where it tells anything, and leaves the file as it was.
 
 #include "browser/browserfiles.h"
 #include "browser/topiclist.h"
@@ -15,6 +15,7 @@
 #include "views/textfileindex.h"
 
 #include <functional>
+#include <string_view>
 
 namespace {
 
@@ -35,8 +36,31 @@ struct ReaderCase {
     const char *file; // replaced by the special file, relative to the program directory
     // What the reader did, as the user would see it.
     std::function<QString(ReaderScene &, const QString &path)> read;
-    const char *expected; // %1: the special file's full path
+    // %1: the special file's full path; %2: what the user is told about that
+    // kind of file (for a link to nothing: whenMissing, or that it was not found).
+    const char *expected;
+    const char *whenMissing = nullptr;
 };
+
+// The one sentence that names the file and why it was not read.
+QString cause(SpecialFile kind, const ReaderCase &reader)
+{
+    switch (kind) {
+    case SpecialFile::DanglingLink:
+        return QString::fromLatin1(reader.whenMissing ? reader.whenMissing : "Could not find file %1.");
+    case SpecialFile::Oversize:
+        // Topic files have a limit of their own, well below the readers' one.
+        return QString::fromLatin1(std::string_view(reader.reader) == "TopicFile"
+                                       ? "The file %1 was not read: it is larger than 256 KB."
+                                       : "The file %1 was not read: it is larger than 16384 KB.");
+    case SpecialFile::Fifo:
+    case SpecialFile::LinkToDevZero:
+    case SpecialFile::Directory:
+        break;
+    }
+    return QStringLiteral(
+        "The file %1 was not read: it is not a plain file but a folder, a pipe or a device.");
+}
 
 void PrintTo(const ReaderCase &c, std::ostream *os)
 {
@@ -61,7 +85,7 @@ const ReaderCase kReaders[] = {
          FileNewAnalysis(s.session, AnalysisKind::FeatureBenefit, {});
          return s.shown();
      },
-     "Could not find default parameter file."},
+     "%2", "Could not find default parameter file."},
     {"LocalizedDefaultsFile", "PLUXOLOC.INI",
      [](ReaderScene &s, const QString &) {
          const DefaultsFilesLookup lookup = FindDefaultsFiles(s.settings());
@@ -126,14 +150,14 @@ const ReaderCase kReaders[] = {
          const bool open = BrowserOpen(s.settings(), QStringLiteral("Ownership"), tree);
          return yesNo(open, "open ", "not open ") + s.shown();
      },
-     "not open Tree file: %1 doesn't exist"},
+     "not open %2", "Tree file: %1 doesn't exist"},
     {"TopicFile", "OWNER/OWN10.d00",
      [](ReaderScene &s, const QString &) {
          // There but unreadable: not announced as missing, nothing created.
          const QString text = BrowserLoadText(s.file(QStringLiteral("OWNER")), QStringLiteral("OWN10"), 0);
          return text + s.shown();
      },
-     ""},
+     "%2"},
 };
 
 class SpecialFileTest : public ReaderScene,
@@ -156,7 +180,9 @@ TEST_P(SpecialFileTest, IsRefusedAtOnceWithTheMessageOfAMissingOrUnloadedFile)
     const auto &[reader, kind] = GetParam();
     const QString path = file(QString::fromLatin1(reader.file));
     ASSERT_TRUE(makeSpecialFile(path, kind));
-    EXPECT_EQ(reader.read(*this, path), QString::fromLatin1(reader.expected).arg(path));
+    const QString expected =
+        QString::fromLatin1(reader.expected).replace(QStringLiteral("%2"), cause(kind, reader));
+    EXPECT_EQ(reader.read(*this, path), expected.arg(path));
     EXPECT_TRUE(isSpecialFile(path, kind)) << "the reader changed or wrote through " << reader.file;
 }
 
