@@ -4,6 +4,7 @@
 // stand on the paper and above the footer, and every part be printed.
 
 #include "tests/e2e/desktop.h"
+#include "tests/testlib/failingdisk.h"
 #include "tests/testlib/pdfwords.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@ namespace {
 
 const QString kBinDir = QStringLiteral(TOLLMERE_BIN_DIR);
 const QString kScript = QStringLiteral(TOLLMERE_SOURCE_DIR "/tests/e2e/printfullreport.sh");
+const QString kFullDisk = QStringLiteral(TOLLMERE_SOURCE_DIR "/tests/e2e/walkprintfulldisk.sh");
 
 // The PDF writer's drawing area, in points: letter paper, a quarter inch in.
 constexpr double kPaperWidth = 612;
@@ -203,6 +205,41 @@ TEST_F(PrintedReport, TheFullReportThroughThePrintDialogOfTheProgram)
     EXPECT_FALSE(text.contains(QStringLiteral("Customer Profile Summary"))); // not asked for
     EXPECT_GE(pages(pdf), 1 + 12 + 2);
     EXPECT_EQ(misplaced(pdfWords(pdf)), QStringList());
+}
+
+// The current view to a PDF file on a full file system, through the print
+// dialog, with a look at Print Setup on the way: one message names the file and
+// the cause, and nothing is left on the disk.
+TEST(PrintOnAFullDisk, OneMessageNamesTheFileAndTheCauseAndNothingIsLeft)
+{
+    if (const QString tool = e2e::missingTool({"xdotool", "import"}); !tool.isEmpty())
+        GTEST_SKIP() << tool.toStdString() << " is not installed";
+    QTemporaryDir scratch;
+    const QString programDir = scratch.filePath(QStringLiteral("program"));
+    ASSERT_TRUE(e2e::copyProgram(programDir));
+    e2e::skipIntroduction(programDir);
+    const QString full = programDir + QStringLiteral("/full");
+    ASSERT_TRUE(QDir().mkpath(full));
+    FailingDisk disk(DiskTrouble::Full, full);
+    SKIP_UNLESS_READY(disk);
+
+    const QString shots = e2e::reviewFolder(QStringLiteral("print-full-disk"));
+    const e2e::Walk run = e2e::runWalk(kFullDisk, programDir, shots);
+    ASSERT_TRUE(run.ended) << "the walk did not end";
+    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString() << run.console.toStdString();
+    QStringList messages;
+    for (const QString &line : run.console.split(u'\n')) {
+        if (line.startsWith(u"MESSAGE "))
+            messages << line;
+    }
+    ASSERT_EQ(messages.size(), 1) << run.console.toStdString();
+    EXPECT_TRUE(messages[0].contains(full + QStringLiteral("/view.pdf"))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(u"Disk full")) << messages[0].toStdString();
+    EXPECT_FALSE(messages[0].contains(u"Err:")) << messages[0].toStdString();
+    QStringList left = QDir(full).entryList(QDir::Files | QDir::Hidden);
+    left.removeAll(QStringLiteral(".ballast"));
+    EXPECT_EQ(left, QStringList());
+    EXPECT_TRUE(QFile::exists(shots + QStringLiteral("/printsetup.png")));
 }
 
 } // namespace
