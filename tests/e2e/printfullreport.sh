@@ -26,15 +26,7 @@ frame='^Tollmere - \['
 focus_window "$frame"
 focus_window '^Introduction$'
 keys Return
-wait_for_event "EVENT ready"
-wait_for_event "EVENT launcher-button"
-sleep 0.5
-click_reported "EVENT launcher-button"
-focus_window '^Tollmere$'
-keys Return
-focus_window '^Introduction Profile$'
-keys Return
-wait_for_event "EVENT view=1\$"
+start_new_analysis
 
 focus_window "$frame"
 keys alt+f p

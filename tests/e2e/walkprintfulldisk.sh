@@ -13,11 +13,7 @@ start_program ""
 pdf=$prog/full/view.pdf
 frame='^Tollmere - \['
 
-start_return_on_investment
-keys Return
-focus_window '^Introduction Profile$'
-keys Return
-wait_for_event "EVENT view=1\$"
+start_new_analysis
 
 focus_window "$frame"
 keys alt+f p

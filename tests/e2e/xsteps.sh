@@ -93,3 +93,13 @@ start_return_on_investment() {
     click_reported "EVENT launcher-button"
     focus_window '^Tollmere$'
 }
+
+# A new return-on-investment analysis with the profile as proposed, up to its
+# result window.
+start_new_analysis() {
+    start_return_on_investment
+    keys Return
+    focus_window '^Introduction Profile$'
+    keys Return
+    wait_for_event "EVENT view=1\$"
+}
