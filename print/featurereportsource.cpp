@@ -27,7 +27,8 @@ TableLayout FeatureSummaryPrint::summaryTable()
 
 QString FeatureSummaryPrint::summaryCell(int row, int column)
 {
-    return SummaryTable(m_data, m_intl, m_error).FeatureSummaryTablePrint(row, int16_t(column + kExpanderColumns));
+    return SummaryTable(m_data, m_intl, m_error)
+        .FeatureSummaryTablePrint(row, int16_t(column + kExpanderColumns));
 }
 
 GraphSpec FeatureSummaryPrint::summaryGraph()

@@ -32,7 +32,8 @@ struct Rendered {
     // Runs of ink along a row (or a column) between two positions.
     int runs(QPointF from, QPointF to) const
     {
-        const int steps = int(std::ceil(std::max(std::fabs(to.x() - from.x()), std::fabs(to.y() - from.y()))));
+        const int steps =
+            int(std::ceil(std::max(std::fabs(to.x() - from.x()), std::fabs(to.y() - from.y()))));
         int count = 0;
         bool inRun = false;
         for (int i = 0; i <= steps; ++i) {
@@ -62,9 +63,8 @@ Rendered render(const GraphSpec &spec, int dpi)
     paintGraph(painter, rect, spec, GraphStyle::Hatched);
     r.layout = layoutGraph(spec, rect, font, &r.image, GraphStyle::Hatched);
     if (qEnvironmentVariableIsSet("TOLLMERE_GRAPH_PNG"))
-        r.image.save(qEnvironmentVariable("TOLLMERE_GRAPH_PNG") + QStringLiteral("-%1-%2.png")
-                                                                   .arg(int(spec.type))
-                                                                   .arg(dpi));
+        r.image.save(qEnvironmentVariable("TOLLMERE_GRAPH_PNG") +
+                     QStringLiteral("-%1-%2.png").arg(int(spec.type)).arg(dpi));
     return r;
 }
 
@@ -117,7 +117,8 @@ Signature signatureAt(const Rendered &r, QPointF centre)
     Signature s;
     const double half = 6 * r.pixelsPerPoint;
     const int shift = int(std::lround(2.25 * r.pixelsPerPoint));
-    const std::array<QPoint, 4> steps = {QPoint(shift, 0), QPoint(0, shift), QPoint(shift, shift), QPoint(shift, -shift)};
+    const std::array<QPoint, 4> steps = {QPoint(shift, 0), QPoint(0, shift), QPoint(shift, shift),
+                                         QPoint(shift, -shift)};
     int total = 0;
     int inked = 0;
     std::array<int, 4> kept{};
@@ -175,7 +176,8 @@ TEST_F(MonochromeGraphTest, ThePiesSlicesAreToldApartAtEveryResolution)
         }
         for (int a = 0; a < pie.numPoints; ++a)
             for (int b = a + 1; b < pie.numPoints; ++b)
-                EXPECT_GT(difference(slices[size_t(a)], slices[size_t(b)]), 0.3) << "slices " << a << " and " << b;
+                EXPECT_GT(difference(slices[size_t(a)], slices[size_t(b)]), 0.3)
+                    << "slices " << a << " and " << b;
         byResolution.push_back(slices);
     }
     // The same hatch at both resolutions.

@@ -16,8 +16,9 @@ QList<PdfWord> pdfWords(const QString &pdf)
     if (!process.waitForFinished(120000))
         return {};
     const QString html = QString::fromUtf8(process.readAllStandardOutput());
-    static const QRegularExpression tag(QStringLiteral(
-        "<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    static const QRegularExpression tag(
+        QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
     QList<PdfWord> words;
     int page = 0;
     for (auto it = tag.globalMatch(html); it.hasNext();) {
@@ -42,7 +43,9 @@ QStringList overlappingWords(const QList<PdfWord> &words)
             if (words.at(j).page != words.at(i).page)
                 continue;
             if (a.intersects(words.at(j).box().adjusted(kSlack, kSlack, -kSlack, -kSlack)))
-                found << QStringLiteral("page %1: %2 / %3").arg(words.at(i).page).arg(words.at(i).text, words.at(j).text);
+                found << QStringLiteral("page %1: %2 / %3")
+                             .arg(words.at(i).page)
+                             .arg(words.at(i).text, words.at(j).text);
         }
     }
     return found;
