@@ -10,6 +10,8 @@
 #include "tests/print/printfixture.h"
 #include "tests/testlib/failingdisk.h"
 
+#include "features/featurefile.h"
+#include "features/featurescores.h"
 #include "print/pdfprintdevice.h"
 
 #include <QCheckBox>
@@ -260,7 +262,7 @@ protected:
         PrintDialogTest::SetUp();
         path = oldReportIn(out.path());
     }
-    std::unique_ptr<PrintDialog> makePdfDialog()
+    std::unique_ptr<PrintDialog> makePdfDialog(PrintWindow window = PrintWindow::ResultWindow)
     {
         PrintDialog::Services services;
         services.choosePdfFile = [this] { return std::optional<QString>(path); };
@@ -269,7 +271,7 @@ protected:
         };
         services.processEvents = [this] { events(); };
         auto dialog = std::make_unique<PrintDialog>(*ctx, services);
-        dialog->setUp(PrintWindow::ResultWindow, 24);
+        dialog->setUp(window, 24);
         return dialog;
     }
     QByteArray onDisk() const
@@ -284,11 +286,28 @@ protected:
 
 TEST_F(PdfFileDialogTest, AFileThatCannotBeWrittenIsNamedWithItsCause)
 {
-    for (int choice : {0, 1, 2}) {
-        SCOPED_TRACE(choice);
+    LoadFeatures(features, dir.file(QStringLiteral("FEATURE.DAT")));
+    ASSERT_TRUE(BuildSummaryViewContent(features));
+    FeatureSummaryPrint feature(features, intl, [] { return 0; });
+    FakeBrowser browser;
+    struct Case {
+        const char *name;
+        PrintWindow window;
+        int option;
+    };
+    for (const Case &c : {Case{"executive summary", PrintWindow::ResultWindow, 0},
+                          Case{"current view", PrintWindow::ResultWindow, 1},
+                          Case{"full report", PrintWindow::ResultWindow, 2},
+                          Case{"feature view", PrintWindow::FeatureWindow, 1},
+                          Case{"current topic", PrintWindow::Browser, 1},
+                          Case{"all topics", PrintWindow::Browser, 2}}) {
+        SCOPED_TRACE(c.name);
+        ctx->featureAnalysis = c.window == PrintWindow::FeatureWindow;
+        ctx->feature = &feature;
+        ctx->browser = &browser;
         FailingDisk disk(DiskTrouble::WriteFails, out.path());
-        const auto dialog = makePdfDialog();
-        dialog->option(choice)->setChecked(true);
+        const auto dialog = makePdfDialog(c.window);
+        dialog->option(c.option)->setChecked(true);
         dialog->pdfButton()->click();
         const auto shown = ScriptedMessages::current().takeShown();
         ASSERT_EQ(shown.size(), 1);

@@ -100,3 +100,36 @@ protected:
     ViewTexts texts;
     QString disclaimer;
 };
+
+// A browser subject of three topics, each text named after its file.
+class FakeBrowser : public BrowserReportSource
+{
+public:
+    QString section() const override { return QStringLiteral("Ownership"); }
+    QString topicDirectory(const QString &, const QString &) const override
+    {
+        return QStringLiteral("/subject/");
+    }
+    bool loadTopics(const QString &, const QString &section, QList<BrowserReportTopic> &topics) override
+    {
+        asked = section;
+        if (!available)
+            return false;
+        topics = {{QStringLiteral("Costs"), 1, 0, QStringLiteral("COSTS")},
+                  {QStringLiteral("Staff"), 2, 0, QStringLiteral("STAFF")},
+                  {QStringLiteral("Tools"), 2, 0, QStringLiteral("TOOLS")}};
+        return true;
+    }
+    QString loadText(const QString &directory, const QString &stem) override
+    {
+        paths << directory + stem;
+        return QStringLiteral("Text of ") + stem;
+    }
+    int selectedTopic() const override { return 1; }
+    int topicCount() const override { return 3; }
+    QString windowCaption() const override { return QStringLiteral("Reducing LAN Cost of Ownership"); }
+
+    bool available = true;
+    QString asked;
+    QStringList paths;
+};
