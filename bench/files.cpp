@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -95,6 +96,43 @@ void BM_OpenRunSaveExample(benchmark::State &state)
     }
 }
 BENCHMARK(BM_OpenRunSaveExample)->Unit(benchmark::kMillisecond);
+
+// Save and Save As of the example in a folder of state.range(0) other files
+// (half text, half binary): each save looks at its neighbours for the common
+// files that name data files, and must stay quick in a crowded folder.
+void BM_SaveAmongManyFiles(benchmark::State &state)
+{
+    if (!supportLibraryLoaded(state))
+        return;
+    runFlags().traceOn = false;
+    runFlags().trapErrors = true;
+    const ScratchInstallation installation;
+    const QString folder = QFileInfo(installation.file("BRINDLE.QJL")).absolutePath();
+    const QByteArray text = QByteArray("Notes for the quarter, filed under [misc].\r\n").repeated(200);
+    const QByteArray binary = QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16).repeated(500);
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        QFile f(folder + QStringLiteral("/neighbour%1.%2").arg(i).arg(i % 2 ? "png" : "txt"));
+        if (!f.open(QIODevice::WriteOnly) || f.write(i % 2 ? binary : text) < 0) {
+            state.SkipWithError("the folder could not be filled");
+            return;
+        }
+    }
+    OpenSession open;
+    if (FileOpenAnalysis(open.session, AnalysisKind::ReturnOnInvestment, installation.file("BRINDLE.QJL")) !=
+        OpenOutcome::Loaded) {
+        state.SkipWithError("the example did not open");
+        return;
+    }
+    for (auto _ : state) {
+        open.changed.SetDirty();
+        const char *other = open.files.displayName == u"LATER.QJL" ? "BRINDLE.QJL" : "LATER.QJL";
+        if (!FileSaveAnalysis(open.session) || !FileSaveAnalysisAs(open.session, installation.file(other))) {
+            state.SkipWithError("the example could not be saved");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_SaveAmongManyFiles)->Arg(20)->Arg(2'000)->Unit(benchmark::kMillisecond);
 
 // File Open of the example with its data file holding state.range(0) licence parts.
 void BM_OpenLicenceParts(benchmark::State &state)

@@ -64,9 +64,9 @@ QString fileNameOf(const QString &path)
     return path.mid(path.lastIndexOf(u'/') + 1);
 }
 
-QString dataFileFor(const QString &commonFile)
+QString dataFileFor(const QString &commonFile, const OtherAnalyses &others)
 {
-    return CreateFileName(ExtractPath(commonFile), SavedDataFileName(commonFile));
+    return CreateFileName(ExtractPath(commonFile), others.savedDataFileName());
 }
 
 // Where a common file really is: a link is followed to its file, so that the
@@ -88,13 +88,13 @@ bool isUtf16File(const QString &path)
 
 // True when the names a save of commonFile writes fit the file system: the
 // common file and the longest of its data files' names, the interim one.
-bool namesFit(const QString &commonFile)
+bool namesFit(const QString &commonFile, const OtherAnalyses &others)
 {
     const QString dir = ExtractPath(commonFile);
     long limit = ::pathconf(QFile::encodeName(dir).constData(), _PC_NAME_MAX);
     if (limit <= 0)
         limit = NAME_MAX;
-    for (const QString &name : {fileNameOf(commonFile), InterimDataFileName(commonFile, QString())}) {
+    for (const QString &name : {fileNameOf(commonFile), others.interimDataFileName(QString())}) {
         if (QFile::encodeName(name).size() > limit)
             return false;
     }
@@ -215,7 +215,7 @@ bool sameFile(const QString &a, const QString &b)
 // A Save As target that is a data file (by its extension, by being one of the
 // current analysis's data files, by a common file beside it naming it, or by
 // its contents) would end up holding both the common file and a data file.
-bool isDataFileTarget(const AnalysisSession &session, const QString &path)
+bool isDataFileTarget(const AnalysisSession &session, const QString &path, const OtherAnalyses &others)
 {
     const AnalysisFileState &state = session.state;
     QStringList extensions = {latin(DATA_FILE_EXT)};
@@ -241,7 +241,7 @@ bool isDataFileTarget(const AnalysisSession &session, const QString &path)
             return true;
     }
     // A data file that a common file of the target's directory names.
-    if (!session.featureWindowOpen && OtherAnalyses(path).names(fileNameOf(path)))
+    if (!session.featureWindowOpen && others.names(fileNameOf(path)))
         return true;
     // An existing file of another kind, whatever its name.
     if (session.featureWindowOpen || !QFileInfo(path).isFile())
@@ -257,19 +257,19 @@ bool isDataFileTarget(const AnalysisSession &session, const QString &path)
 // the data file in its place, the common file naming that, and the interim file
 // gone. seedFrom is the data file the analysis came from: what it holds that
 // this program does not write is kept.
-SaveOutcome saveRoiFiles(AnalysisSession &session, const QString &seedFrom)
+SaveOutcome saveRoiFiles(AnalysisSession &session, const QString &seedFrom, const OtherAnalyses &others)
 {
     AnalysisFileState &state = session.state;
     const RoiData &roi = session.records.roi;
     const IntlSettings &intl = session.records.intl;
     const QString common = state.commonFile;
     const QString dir = ExtractPath(common);
-    const QString dataName = SavedDataFileName(common);
+    const QString dataName = others.savedDataFileName();
     const QString dataFile = CreateFileName(dir, dataName);
     if (!profilestore::canReplace(dataFile))
         return SaveOutcome::failure(dataFile);
 
-    const QString interim = CreateFileName(dir, InterimDataFileName(common, state.roiDataFile));
+    const QString interim = CreateFileName(dir, others.interimDataFileName(state.roiDataFile));
     const bool seeded = !seedFrom.isEmpty() && QFileInfo(seedFrom).isFile()
                             ? copyFile(seedFrom, interim)
                             : !QFileInfo::exists(interim) || QFile::remove(interim);
@@ -288,23 +288,24 @@ SaveOutcome saveRoiFiles(AnalysisSession &session, const QString &seedFrom)
     if (!SaveCommonUserParameters(roi, intl, dataName, common))
         return SaveOutcome::failure(common);
     state.roiDataFile = dataFile;
-    RemoveLeftoverFiles(common);
+    others.removeLeftoverFiles();
     return SaveOutcome();
 }
 
-// Step 4 of Save: every file of the analysis, then the flag.
-SaveOutcome saveFiles(AnalysisSession &session, const QString &seedFrom)
+// Step 4 of Save: every file of the analysis, then the flag. others: those of
+// the common file's directory.
+SaveOutcome saveFiles(AnalysisSession &session, const QString &seedFrom, const OtherAnalyses &others)
 {
     const AnalysisFileState &state = session.state;
     const uint64_t unencodableBefore = profilestore::unencodableWriteCount();
     SaveOutcome outcome;
     if (session.featureWindowOpen) {
         outcome = SaveUserParameters(session.records.roi, session.records.features, true, state.commonFile);
-    } else if (!cp1252::canEncode(SavedDataFileName(state.commonFile))) {
+    } else if (!cp1252::canEncode(others.savedDataFileName())) {
         exclaim(kTextNameNotRecordable, state.commonFile);
         return SaveOutcome::failure(state.commonFile);
     } else {
-        outcome = saveRoiFiles(session, seedFrom);
+        outcome = saveRoiFiles(session, seedFrom, others);
     }
     if (outcome)
         session.changed.ClearDirty();
@@ -321,7 +322,7 @@ SaveOutcome saveFiles(AnalysisSession &session, const QString &seedFrom)
 void openWithoutDataFile(AnalysisSession &session, const QString &commonFile)
 {
     AnalysisRecords &records = session.records;
-    session.state.roiDataFile = dataFileFor(commonFile);
+    session.state.roiDataFile = dataFileFor(commonFile, OtherAnalyses(commonFile));
     if (!LoadDefaultParameters(records))
         ReportDefaultsProblem(records.defaults);
     if (IntlFileExists()) {
@@ -334,6 +335,60 @@ void openWithoutDataFile(AnalysisSession &session, const QString &commonFile)
     SeedInitialParmsFromOpen(records.roi, commonFile);
     session.changed.SetDirty();
     records.kinds.isRoi = true;
+}
+
+// RenameROIFiles with the other analyses of the new name's directory.
+SaveOutcome copyAnalysisFiles(const AnalysisFileState &state, const QString &newCommonFile,
+                              const OtherAnalyses &others)
+{
+    Routine r(TraceLevel::Events, kModule, "RenameROIFiles");
+    SaveOutcome outcome = SaveOutcome::failure(newCommonFile);
+    r.run([&] {
+        const regularfile::Contents old = regularfile::readRegularFile(state.commonFile);
+        if (!old.ok())
+            return;
+        // The copy of the common file is made in memory and written last, in one
+        // step: a Save As cut short never leaves a common file under the new name
+        // that names data files which are not there, or those of the old name.
+        ProfileFile copy = ProfileFile::parse(old.bytes);
+        const QString dir = ExtractPath(newCommonFile);
+        // This tool's copy goes where a save of the new file writes; the siblings'
+        // copies take names of their own beside it.
+        const QString roiName = others.savedDataFileName();
+        QSet<QString> taken = {roiName};
+        for (const char *tool : TOOL_SECTIONS) {
+            const QString section = latin(tool);
+            const QString key = copy.value(section, u"File").value_or(QString());
+            if (key.isEmpty())
+                continue;
+            const QString oldDataFile =
+                FindFileBeside(state.commonFile, IsPlainFileName(key) ? key : QString());
+            if (oldDataFile.isEmpty()) {
+                copy.removeSection(section);
+                continue;
+            }
+            QString copyName = roiName;
+            if (section != latin(TOOL_SECTION)) {
+                // Never onto a data file that another common file names, nor onto
+                // one of the program's own files.
+                copyName = others.freeDataFileName(GetFileExt(key), taken);
+                while (IsProgramFile(CreateFileName(dir, copyName))) {
+                    taken.insert(copyName);
+                    copyName = others.freeDataFileName(GetFileExt(key), taken);
+                }
+                taken.insert(copyName);
+            }
+            const QString copied = CreateFileName(dir, copyName);
+            if (!copyFile(oldDataFile, copied)) {
+                outcome = SaveOutcome::failure(copied);
+                return;
+            }
+            copy.setValue(section, u"File", copyName);
+        }
+        if (profilestore::saveFileAtomically(newCommonFile, copy.serialize()))
+            outcome = SaveOutcome();
+    });
+    return r.failed() ? SaveOutcome::failure(newCommonFile) : outcome;
 }
 
 } // namespace
@@ -473,7 +528,9 @@ SaveOutcome FileSaveAnalysis(AnalysisSession &session)
     SaveOutcome outcome = SaveOutcome::failure(QString());
     if (session.state.untitled)
         return outcome;
-    r.run([&] { outcome = saveFiles(session, session.state.roiDataFile); });
+    r.run([&] {
+        outcome = saveFiles(session, session.state.roiDataFile, OtherAnalyses(session.state.commonFile));
+    });
     return outcome;
 }
 
@@ -493,7 +550,9 @@ SaveOutcome FileSaveAnalysisAs(AnalysisSession &session, const QString &chosen)
             exclaim(kTextCouldNotSave, path);
             return;
         }
-        if (isDataFileTarget(session, path)) {
+        // The other analyses of the target's directory, read once for the whole command.
+        const OtherAnalyses others(path);
+        if (isDataFileTarget(session, path, others)) {
             exclaim(kTextDataFileName, path);
             return;
         }
@@ -507,7 +566,7 @@ SaveOutcome FileSaveAnalysisAs(AnalysisSession &session, const QString &chosen)
                 exclaim(kTextNameNotRecordable, path);
                 return;
             }
-            if (!namesFit(path)) {
+            if (!namesFit(path, others)) {
                 exclaim(kTextNameTooLong, path);
                 return;
             }
@@ -517,7 +576,7 @@ SaveOutcome FileSaveAnalysisAs(AnalysisSession &session, const QString &chosen)
         const QString seedFrom = state.untitled ? QString() : state.roiDataFile;
         if (!state.untitled && !state.commonFile.isEmpty()) {
             const SaveOutcome copied = session.featureWindowOpen ? copyFileOutcome(state.commonFile, path)
-                                                                 : RenameROIFiles(state, path);
+                                                                 : copyAnalysisFiles(state, path, others);
             if (!copied) {
                 before.restore();
                 exclaim(kTextCouldNotSave, copied.failedFile);
@@ -528,8 +587,8 @@ SaveOutcome FileSaveAnalysisAs(AnalysisSession &session, const QString &chosen)
         const AnalysisFileState old = state;
         state.commonFile = path;
         state.displayName = fileNameOf(path);
-        state.roiDataFile = dataFileFor(path);
-        outcome = saveFiles(session, seedFrom);
+        state.roiDataFile = dataFileFor(path, others);
+        outcome = saveFiles(session, seedFrom, others);
         if (!outcome) {
             before.restore();
             state = old; // the analysis still belongs to its old files
@@ -542,53 +601,5 @@ SaveOutcome FileSaveAnalysisAs(AnalysisSession &session, const QString &chosen)
 
 SaveOutcome RenameROIFiles(const AnalysisFileState &state, const QString &newCommonFile)
 {
-    Routine r(TraceLevel::Events, kModule, "RenameROIFiles");
-    SaveOutcome outcome = SaveOutcome::failure(newCommonFile);
-    r.run([&] {
-        const regularfile::Contents old = regularfile::readRegularFile(state.commonFile);
-        if (!old.ok())
-            return;
-        // The copy of the common file is made in memory and written last, in one
-        // step: a Save As cut short never leaves a common file under the new name
-        // that names data files which are not there, or those of the old name.
-        ProfileFile copy = ProfileFile::parse(old.bytes);
-        const OtherAnalyses others(newCommonFile);
-        const QString dir = ExtractPath(newCommonFile);
-        // This tool's copy goes where a save of the new file writes; the siblings'
-        // copies take names of their own beside it.
-        const QString roiName = SavedDataFileName(newCommonFile);
-        QSet<QString> taken = {roiName};
-        for (const char *tool : TOOL_SECTIONS) {
-            const QString section = latin(tool);
-            const QString key = copy.value(section, u"File").value_or(QString());
-            if (key.isEmpty())
-                continue;
-            const QString oldDataFile =
-                FindFileBeside(state.commonFile, IsPlainFileName(key) ? key : QString());
-            if (oldDataFile.isEmpty()) {
-                copy.removeSection(section);
-                continue;
-            }
-            QString copyName = roiName;
-            if (section != latin(TOOL_SECTION)) {
-                // Never onto a data file that another common file names, nor onto
-                // one of the program's own files.
-                copyName = others.freeDataFileName(GetFileExt(key), taken);
-                while (IsProgramFile(CreateFileName(dir, copyName))) {
-                    taken.insert(copyName);
-                    copyName = others.freeDataFileName(GetFileExt(key), taken);
-                }
-                taken.insert(copyName);
-            }
-            const QString copied = CreateFileName(dir, copyName);
-            if (!copyFile(oldDataFile, copied)) {
-                outcome = SaveOutcome::failure(copied);
-                return;
-            }
-            copy.setValue(section, u"File", copyName);
-        }
-        if (profilestore::saveFileAtomically(newCommonFile, copy.serialize()))
-            outcome = SaveOutcome();
-    });
-    return r.failed() ? SaveOutcome::failure(newCommonFile) : outcome;
+    return copyAnalysisFiles(state, newCommonFile, OtherAnalyses(newCommonFile));
 }

@@ -3,7 +3,6 @@
 #include "model/commonfile.h"
 
 #include "common/files.h"
-#include "platform/core/cp1252.h"
 #include "platform/core/filereplace.h"
 #include "platform/core/profilefile.h"
 #include "platform/core/regularfile.h"
@@ -65,8 +64,10 @@ std::optional<QStringList> commonFileDataNames(const QString &file)
     if (!info.isFile() || info.isSymLink())
         return std::nullopt;
     const regularfile::Contents read = regularfile::readRegularFile(file, kCommonFileLimit);
-    // A common file names its sections in plain text; a file without a "[" holds none.
-    if (!read.ok() || cp1252::isUtf16(read.bytes) || !read.bytes.contains('['))
+    // A common file is text: a file with a NUL byte (a picture, a program) holds
+    // none, nor does one without a "[" and the word "File"; they are not parsed.
+    if (!read.ok() || read.bytes.contains('\0') || !read.bytes.contains('[') ||
+        !read.bytes.toLower().contains("file"))
         return std::nullopt;
     const QStringList names = toolDataFileNames(ProfileFile::parse(read.bytes));
     if (names.isEmpty())
@@ -114,11 +115,11 @@ bool HoldsCommonFile(const QString &file)
 
 OtherAnalyses::OtherAnalyses(const QString &commonFile) : m_commonFile(commonFile)
 {
-    const QFileInfo self(commonFile);
-    const QString selfPath = self.exists() ? self.canonicalFilePath() : self.absoluteFilePath();
+    // The files listed are no links, so the common file is the one of its name.
+    const QString self = QFileInfo(commonFile).fileName();
     for (const QFileInfo &info : regularFilesBeside(commonFile)) {
         // A copy of a common file that a save was writing when it was cut short is no analysis.
-        if (info.canonicalFilePath() == selfPath || !temporaryTarget(info.fileName()).isEmpty())
+        if (info.fileName() == self || !temporaryTarget(info.fileName()).isEmpty())
             continue;
         if (const auto names = commonFileDataNames(info.absoluteFilePath())) {
             for (const QString &name : *names)
@@ -147,9 +148,48 @@ QString OtherAnalyses::freeDataFileName(const QString &ext, const QSet<QString> 
     return name;
 }
 
+QString OtherAnalyses::savedDataFileName() const
+{
+    return freeDataFileName(latin(DATA_FILE_EXT));
+}
+
+QString OtherAnalyses::interimDataFileName(const QString &currentDataFile) const
+{
+    const QString current = QFileInfo(currentDataFile).fileName();
+    int n = 1;
+    while (sameName(interimName(m_commonFile, n), current) || names(interimName(m_commonFile, n)))
+        ++n;
+    return interimName(m_commonFile, n);
+}
+
+void OtherAnalyses::removeLeftoverFiles() const
+{
+    const QString &commonFile = m_commonFile;
+    const QStringList named = commonFileDataNames(commonFile).value_or(QStringList());
+    auto isNamedHere = [&](const QString &name) {
+        return std::any_of(named.begin(), named.end(), [&](const QString &n) { return sameName(n, name); });
+    };
+    auto isStaleInterim = [&](const QString &name) {
+        return isInterimName(commonFile, name) && !isNamedHere(name) && !names(name);
+    };
+    // The files whose temporaries are this analysis's own.
+    const QString saved = savedDataFileName();
+    auto isOwnTarget = [&](const QString &name) {
+        return isNamedHere(name) || isInterimName(commonFile, name) ||
+               name == QFileInfo(commonFile).fileName() || sameName(name, saved);
+    };
+    for (const QFileInfo &info : regularFilesBeside(commonFile)) {
+        const QString name = info.fileName();
+        const QString target = temporaryTarget(name);
+        const bool temporary = !target.isEmpty() && isOwnTarget(target) && !names(target);
+        if (temporary || isStaleInterim(name))
+            QFile::remove(info.absoluteFilePath());
+    }
+}
+
 QString SavedDataFileName(const QString &commonFile)
 {
-    return OtherAnalyses(commonFile).freeDataFileName(latin(DATA_FILE_EXT));
+    return OtherAnalyses(commonFile).savedDataFileName();
 }
 
 bool NamedByAnotherCommonFile(const QString &commonFile, const QString &name)
@@ -159,35 +199,10 @@ bool NamedByAnotherCommonFile(const QString &commonFile, const QString &name)
 
 QString InterimDataFileName(const QString &commonFile, const QString &currentDataFile)
 {
-    const QString current = QFileInfo(currentDataFile).fileName();
-    const OtherAnalyses others(commonFile);
-    int n = 1;
-    while (sameName(interimName(commonFile, n), current) || others.names(interimName(commonFile, n)))
-        ++n;
-    return interimName(commonFile, n);
+    return OtherAnalyses(commonFile).interimDataFileName(currentDataFile);
 }
 
 void RemoveLeftoverFiles(const QString &commonFile)
 {
-    const OtherAnalyses others(commonFile);
-    const QStringList named = commonFileDataNames(commonFile).value_or(QStringList());
-    auto isNamedHere = [&](const QString &name) {
-        return std::any_of(named.begin(), named.end(), [&](const QString &n) { return sameName(n, name); });
-    };
-    auto isStaleInterim = [&](const QString &name) {
-        return isInterimName(commonFile, name) && !isNamedHere(name) && !others.names(name);
-    };
-    // The files whose temporaries are this analysis's own.
-    const QString saved = others.freeDataFileName(latin(DATA_FILE_EXT));
-    auto isOwnTarget = [&](const QString &name) {
-        return isNamedHere(name) || isInterimName(commonFile, name) ||
-               name == QFileInfo(commonFile).fileName() || sameName(name, saved);
-    };
-    for (const QFileInfo &info : regularFilesBeside(commonFile)) {
-        const QString name = info.fileName();
-        const QString target = temporaryTarget(name);
-        const bool temporary = !target.isEmpty() && isOwnTarget(target) && !others.names(target);
-        if (temporary || isStaleInterim(name))
-            QFile::remove(info.absoluteFilePath());
-    }
+    OtherAnalyses(commonFile).removeLeftoverFiles();
 }

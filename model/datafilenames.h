@@ -36,6 +36,13 @@ public:
     // "<stem>.<ext>" (the stem of DataFileStem), or when another common file
     // names that or taken holds it, the first free "<stem>_<n>.<ext>".
     QString freeDataFileName(const QString &ext, const QSet<QString> &taken = {}) const;
+    // The ROI data file's free name: freeDataFileName with QVR.
+    QString savedDataFileName() const;
+    // A free interim name for the next data file: "<stem>.~<n>.QVR", not
+    // currentDataFile and named by no other common file.
+    QString interimDataFileName(const QString &currentDataFile) const;
+    // Removes what a save cut short left behind (see RemoveLeftoverFiles).
+    void removeLeftoverFiles() const;
 
 private:
     QString m_commonFile;
