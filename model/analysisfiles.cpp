@@ -79,13 +79,6 @@ QString realFile(const QString &path)
     return info.isSymLink() && info.isFile() ? info.canonicalFilePath() : path;
 }
 
-// A file saved as "Unicode" by an editor: its text reads as nothing.
-bool isUtf16File(const QString &path)
-{
-    const regularfile::Contents read = regularfile::readRegularFile(path);
-    return read.ok() && cp1252::isUtf16(read.bytes);
-}
-
 // True when the names a save of commonFile writes fit the file system: the
 // common file and the longest of its data files' names, the interim one.
 bool namesFit(const QString &commonFile, const OtherAnalyses &others)
@@ -466,7 +459,7 @@ OpenOutcome FileOpenAnalysis(AnalysisSession &session, AnalysisKind kind, const 
         };
         if (thereButUnreadable(path))
             return refuseWith(kTextCouldNotLoad, path, OpenOutcome::NotLoaded);
-        if (isUtf16File(path))
+        if (profilestore::isUtf16File(path))
             return refuseWith(kTextUtf16, path, OpenOutcome::NotLoaded);
         // Without the defaults nothing of the analysis loads: one message for the
         // defaults file, none blaming the analysis's own files.
@@ -492,7 +485,7 @@ OpenOutcome FileOpenAnalysis(AnalysisSession &session, AnalysisKind kind, const 
             } else if (dataFile.isEmpty()) {
                 // Opened from the defaults, a save would write them over the link.
                 return refuseWith(kTextDataFileMissing, dataPath, OpenOutcome::DataFileMissing);
-            } else if (isUtf16File(dataFile)) {
+            } else if (profilestore::isUtf16File(dataFile)) {
                 return refuseWith(kTextUtf16, dataFile, OpenOutcome::NotLoaded);
             } else if (!ValidUserFile(dataFile, latin(DATA_FILE_APP_NAME))) {
                 return refuseWith(kTextNotOurDataFile, dataFile, OpenOutcome::ForeignDataFile);

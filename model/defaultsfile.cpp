@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char *kModule = "MODEL";
 constexpr int32_t kTextNoDefaults = 1017;
+constexpr int32_t kTextUtf16 = 1087;
 
 regularfile::Refusal refusalOf(const QString &file)
 {
@@ -84,6 +85,8 @@ void ReportDefaultsProblem(const DefaultsFiles &files)
     const regularfile::Refusal refusal = refusalOf(files.defaultsFile);
     if (refused(refusal))
         ReportFileProblem(files.defaultsFile, refusal);
+    else if (profilestore::isUtf16File(files.defaultsFile))
+        MsgBoxExclaim(DllLoadString(kTextUtf16) + files.defaultsFile);
     else
         MsgBoxExclaim(DllLoadString(kTextNoDefaults));
 }

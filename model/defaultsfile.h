@@ -33,7 +33,7 @@ bool LoadDefaultParameters(AnalysisRecords &records);
 
 // Tells the user why LoadDefaultParameters failed, in one message: a defaults
 // file that is missing or not a defaults file gives text 1017; one that is there
-// but cannot be read is named with the reason.
+// but cannot be read is named with the reason, one in UTF-16 with text 1087.
 void ReportDefaultsProblem(const DefaultsFiles &files);
 
 // True when LoadDefaultParameters can succeed: the defaults file can be read

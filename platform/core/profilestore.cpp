@@ -208,6 +208,12 @@ bool saveFileAtomically(const QString &path, const QByteArray &bytes)
     return true;
 }
 
+bool isUtf16File(const QString &path)
+{
+    const regularfile::Contents read = regularfile::readRegularFile(path);
+    return read.ok() && cp1252::isUtf16(read.bytes);
+}
+
 bool canReplace(const QString &path)
 {
     return canSave(path);

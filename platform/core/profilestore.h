@@ -39,6 +39,10 @@ bool removeSection(const QString &path, QStringView section);
 // rename alone would replace it); the old file is then unchanged.
 bool saveFileAtomically(const QString &path, const QByteArray &bytes);
 
+// True when path is a file in UTF-16 (it starts with a UTF-16 byte-order mark):
+// such a file is neither read nor replaced here, and its reader says why.
+bool isUtf16File(const QString &path);
+
 // True when path could be saved now: a missing file or a writable one, in a
 // directory that can be written. Lets a caller refuse before it writes anything.
 bool canReplace(const QString &path);

@@ -323,6 +323,19 @@ INSTANTIATE_TEST_SUITE_P(
                                OpenOutcome::ForeignDataFile, &kNotOurDataFile, "BAD.QVR"}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// The defaults file saved as "Unicode" is named as such, and stays as it is.
+TEST_F(AnalysisPairing, ADefaultsFileInUtf16IsNamedAsSuch)
+{
+    const QString defaults = file(QStringLiteral("PLUXODEF.INI"));
+    const QByteArray bytes = utf16(contents(defaults));
+    dir.write(QStringLiteral("PLUXODEF.INI"), bytes);
+    NewAnalysisSteps steps;
+    steps.introductionPage = [](IntroProfile &) { return true; };
+    FileNewAnalysis(session, AnalysisKind::ReturnOnInvestment, steps);
+    EXPECT_EQ(messages(), QStringList({kUtf16 + defaults}));
+    EXPECT_EQ(contents(defaults), bytes);
+}
+
 // ---- Open: any line ends ------------------------------------------------------
 
 struct LineEndCase {
