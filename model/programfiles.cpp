@@ -81,7 +81,10 @@ bool IsProgramFile(const QString &path)
         if (dir == folder || dir.startsWith(folder + u'/'))
             return true;
     }
-    if (dir != programDir && dir != realDir(programDir + QStringLiteral("/support")))
+    // The per-user folder holds what cannot be kept beside the program (the trace
+    // log, the settings of a program folder that cannot be written).
+    if (dir != programDir && dir != realDir(programDir + QStringLiteral("/support")) &&
+        dir != realDir(program::userDirectory()))
         return false;
     if (namesReadInProgramDir(settings).contains(info.fileName().toUpper()))
         return true;

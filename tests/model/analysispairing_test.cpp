@@ -543,6 +543,18 @@ INSTANTIATE_TEST_SUITE_P(
             &kTooLong}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// The per-user folder keeps the settings when the program folder cannot be written.
+TEST_F(AnalysisPairing, SaveAsIntoThePerUserFolderSparesTheProgramsFiles)
+{
+    openBrindle();
+    const QString folder = program::userDirectory();
+    const QStringList before = QDir(folder).entryList(QDir::Files);
+    const QString target = folder + QStringLiteral("/PLUXO.INI");
+    EXPECT_FALSE(FileSaveAnalysisAs(session, target).ok);
+    EXPECT_EQ(messages(), QStringList({kProgramFile + target}));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), before);
+}
+
 // ---- leftovers -----------------------------------------------------------------
 
 struct LeftoverCase {
