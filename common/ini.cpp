@@ -3,6 +3,7 @@
 #include "common/numbertext.h"
 #include "common/program.h"
 #include "common/runtimeerror.h"
+#include "common/settingsplace.h"
 #include "common/trace.h"
 #include "platform/core/cp1252.h"
 #include "platform/core/profilestore.h"
@@ -64,15 +65,50 @@ int16_t leadingInt16(QStringView text)
     return static_cast<int16_t>(value);
 }
 
+// A settings file whose folder cannot be written has a user's copy whose values
+// stand over its own.
+std::optional<QString> readValue(const QString &file, const QString &section, const QString &key)
+{
+    const QString path = resolve(file);
+    if (const QString copy = settingsplace::userCopyFor(path); !copy.isEmpty()) {
+        if (auto value = profilestore::read(copy, section, key))
+            return value;
+    }
+    return profilestore::read(path, section, key);
+}
+
+// Every change goes where the settings are kept this run.
+template <class Change> bool changeFile(const QString &file, Change &&apply)
+{
+    const QString path = resolve(file);
+    const QString target = settingsplace::writtenFile(path);
+    const bool ok = apply(target);
+    if (ok && target != path)
+        settingsplace::tellSettingsMoved(path);
+    return ok;
+}
+
+QStringList sectionLines(const QByteArray &bytes)
+{
+    QStringList names;
+    // Read as text: only a whole trimmed line "[...]" counts, so "[A] ; note"
+    // names no section here though the profile reader takes it as one.
+    const QString text = cp1252::withLfLineEnds(cp1252::decode(cp1252::withoutByteOrderMark(bytes)));
+    for (QStringView line : QStringView(text).tokenize(u'\n')) {
+        const QStringView trimmed = line.trimmed();
+        if (trimmed.size() >= 3 && trimmed.startsWith(u'[') && trimmed.endsWith(u']'))
+            names.append(trimmed.sliced(1, trimmed.size() - 2).toString());
+    }
+    return names;
+}
+
 } // namespace
 
 QString IniGetString(const QString &section, const QString &key, const QString &def, const QString &file)
 {
     Routine r(TraceLevel::FileIO, kModule, "IniGetString");
     QString result;
-    r.run([&] {
-        result = profilestore::read(resolve(file), section, key).value_or(def).left(kMaxValueLength);
-    });
+    r.run([&] { result = readValue(file, section, key).value_or(def).left(kMaxValueLength); });
     if (tracing())
         r.setExitText(exitText(file, section, key, result));
     return result;
@@ -83,7 +119,7 @@ int16_t IniGetInteger(const QString &section, const QString &key, int16_t def, c
     Routine r(TraceLevel::FileIO, kModule, "IniGetInteger");
     int16_t result = 0;
     r.run([&] {
-        const auto text = profilestore::read(resolve(file), section, key);
+        const auto text = readValue(file, section, key);
         // A missing key and an empty value both give the default.
         result = text && !text->isEmpty() ? leadingInt16(QStringView(*text).left(kMaxValueLength)) : def;
     });
@@ -134,7 +170,10 @@ bool IniWriteString(const QString &section, const QString &key, const QString &v
 {
     Routine r(TraceLevel::FileIO, kModule, "IniWriteString");
     bool ok = false;
-    r.run([&] { ok = profilestore::write(resolve(file), section, key, value); });
+    r.run([&] {
+        ok = changeFile(file,
+                        [&](const QString &path) { return profilestore::write(path, section, key, value); });
+    });
     if (tracing())
         r.setExitText(exitText(file, section, key, value));
     return ok;
@@ -190,7 +229,10 @@ bool IniDeleteSection(const QString &section, const QString &file)
 {
     Routine r(TraceLevel::FileIO, kModule, "IniDeleteSection");
     bool ok = false;
-    r.run([&] { ok = profilestore::removeSection(resolve(file), section); });
+    r.run([&] {
+        ok =
+            changeFile(file, [&](const QString &path) { return profilestore::removeSection(path, section); });
+    });
     if (tracing())
         r.setExitText(file + QStringLiteral(" [") + section + QStringLiteral("] "));
     return ok;
@@ -200,7 +242,10 @@ bool IniDeleteKey(const QString &section, const QString &key, const QString &fil
 {
     Routine r(TraceLevel::FileIO, kModule, "IniDeleteKey");
     bool ok = false;
-    r.run([&] { ok = profilestore::removeKey(resolve(file), section, key); });
+    r.run([&] {
+        ok = changeFile(file,
+                        [&](const QString &path) { return profilestore::removeKey(path, section, key); });
+    });
     if (tracing())
         r.setExitText(file + QStringLiteral(" [") + section + QStringLiteral("] ") + key);
     return ok;
@@ -217,13 +262,15 @@ QStringList IniGetSectionNames(const QString &file)
             throw RuntimeError(QFileInfo::exists(path) ? RuntimeError::PermissionDenied
                                                        : RuntimeError::FileNotFound);
         }
-        // Read as text: only a whole trimmed line "[...]" counts, so "[A] ; note"
-        // names no section here though the profile reader takes it as one.
-        const QString text = cp1252::withLfLineEnds(cp1252::decode(cp1252::withoutByteOrderMark(*bytes)));
-        for (QStringView line : QStringView(text).tokenize(u'\n')) {
-            const QStringView trimmed = line.trimmed();
-            if (trimmed.size() >= 3 && trimmed.startsWith(u'[') && trimmed.endsWith(u']'))
-                names.append(trimmed.sliced(1, trimmed.size() - 2).toString());
+        names = sectionLines(*bytes);
+        // Sections only the user's copy holds come after the file's own.
+        if (const QString copy = settingsplace::userCopyFor(path); !copy.isEmpty()) {
+            if (const auto kept = profilestore::contents(copy)) {
+                for (const QString &name : sectionLines(*kept)) {
+                    if (!names.contains(name, Qt::CaseInsensitive))
+                        names.append(name);
+                }
+            }
         }
     });
     if (tracing())

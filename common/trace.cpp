@@ -5,6 +5,7 @@
 #include "common/ini.h"
 #include "common/messages.h"
 #include "common/program.h"
+#include "common/settingsplace.h"
 #include "common/supportlibrary.h"
 #include "common/tracefile.h"
 
@@ -91,7 +92,7 @@ QString chooseTracePath()
         ~Done() { flag = false; }
     } done{s.choosingPath};
     QString dir = program::directory();
-    if (IsReadOnlyDirectory(dir))
+    if (settingsplace::isReadOnlyFolder(dir))
         dir = program::userDirectory();
     const QString name = traceFileName(".TRC");
     const QString existing = findFileNoCase(dir, name);

@@ -3,11 +3,13 @@
 #include "common/files.h"
 #include "common/messages.h"
 #include "common/runflags.h"
+#include "common/settingsplace.h"
 #include "common/strings.h"
 #include "common/supportlibrary.h"
 #include "common/trace.h"
 #include "common/windows/helpbutton.h"
 #include "common/windows/windowplacement.h"
+#include "model/defaultsfile.h"
 #include "platform/core/filereplace.h"
 #include "platform/widgets/controltag.h"
 #include "platform/widgets/helpviewer.h"
@@ -52,7 +54,6 @@ constexpr QSize kDefaultSize(1024, 768);
 enum TextId : int32_t {
     ReadOnlySettings = 1019,
     Ready = 1064,
-    CouldNotFindDefaults = 1017,
     Welcome = 21000,
     StatusBarTip = 30001,
     FileNameTip = 30002,
@@ -300,7 +301,8 @@ void FrameWindow::loadAndShow()
             m_session.file.untitled = true;
 
             if (!m_steps.loadDefaultParameters())
-                MsgBoxExclaim(DllLoadString(CouldNotFindDefaults));
+                ReportDefaultsProblem(
+                    DefaultsFiles{m_session.program.defaultsFile, m_session.program.localizedDefaultsFile});
 
             for (QPushButton *button : m_developerButtons)
                 button->setVisible(runFlags().developerMode);
@@ -588,12 +590,14 @@ void FrameWindow::ExitApp()
         if (m_session.roiViewOpen)
             m_windows.unloadResultWindow();
         const QString &ini = m_session.program.iniFile;
-        const bool reported = !m_session.program.programDirReadOnly && filereplace::isReadOnlyFile(ini);
+        // The user's copy when the program folder cannot be written.
+        const QString kept = settingsplace::writtenFile(ini);
+        const bool reported = filereplace::isReadOnlyFile(kept);
         if (reported)
-            MsgBoxExclaim(ini + DllLoadString(ReadOnlySettings));
+            MsgBoxExclaim(kept + DllLoadString(ReadOnlySettings));
         // A write that fails otherwise (a full disk) loses the values just the same.
-        if (!m_session.prefs.writeAtExit(ini) && !reported && !m_session.program.programDirReadOnly)
-            MsgBoxExclaim(ini + DllLoadString(ReadOnlySettings));
+        if (!m_session.prefs.writeAtExit(ini) && !reported)
+            MsgBoxExclaim(kept + DllLoadString(ReadOnlySettings));
         // The support library stays loaded until the program has finished with
         // every text: the program releases it last of all.
         if (HelpViewer *help = helpWindow())

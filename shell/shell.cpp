@@ -1,12 +1,14 @@
 #include "shell/shell.h"
 
 #include "common/cmdline.h"
+#include "common/fileproblem.h"
 #include "common/files.h"
 #include "common/intl.h"
 #include "common/messages.h"
 #include "common/program.h"
 #include "common/runflags.h"
 #include "common/runtimeerror.h"
+#include "common/settingsplace.h"
 #include "common/strings.h"
 #include "common/supportlibrary.h"
 #include "common/textmark.h"
@@ -160,6 +162,7 @@ Shell::Outcome Shell::runMain(const QStringList &arguments)
     p.exeStem = QString::fromLatin1(program::kFileBaseName);
     p.version = QString::fromLatin1(program::kVersion);
 
+    settingsplace::recheck(); // a new run: the program folder may have changed since
     TraceInit(p.iniFile);
     ParseCmdLine(commandLineText(arguments), runFlags());
 
@@ -167,7 +170,7 @@ Shell::Outcome Shell::runMain(const QStringList &arguments)
 
     TraceOpen(p.version);
     IntlInit(m_session.intl);
-    p.programDirReadOnly = IsReadOnlyDirectory(dir);
+    p.programDirReadOnly = settingsplace::isReadOnlyFolder(dir);
 
     m_session.prefs.readEarly(p.iniFile);
     m_session.roi.analysisPeriod = ReadAnalysisPeriodPreference(p.iniFile);
@@ -180,6 +183,12 @@ Shell::Outcome Shell::runMain(const QStringList &arguments)
     const DefaultsFilesLookup lookup = FindDefaultsFiles(p.iniFile);
     switch (lookup.problem) {
     case DefaultsFilesLookup::Problem::MissingEntry:
+        // A settings file that cannot be read lacks no entry: say what is wrong with it.
+        if (const regularfile::Refusal refusal = regularfile::readRegularFile(p.iniFile).refusal;
+            refusal != regularfile::Refusal::None && refusal != regularfile::Refusal::Missing) {
+            MsgBoxExclaim(DllLoadString(FatalError) + p.crLf + FileProblemText(p.iniFile, refusal));
+            return end();
+        }
         MsgBoxExclaim(DllLoadString(FatalError) + p.crLf + DllLoadString(MissingDefaultsEntry) + p.iniFile);
         return end();
     case DefaultsFilesLookup::Problem::MissingLocalizedFile:

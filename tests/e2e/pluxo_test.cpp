@@ -3,6 +3,7 @@
 // one line each, and the boxes are answered from the environment.
 
 #include "desktop.h"
+#include "tests/testlib/readonlyfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,50 @@ TEST_F(PluxoTest, AMissingDefaultsFileIsReportedAndTheFrameOpens)
                                            QStringLiteral("Exit Tollmere?")}));
     EXPECT_TRUE(run.has(QStringLiteral("EVENT ready")));
     EXPECT_TRUE(run.has(QStringLiteral("EVENT closed")));
+}
+
+// An installation the user cannot write: the settings of a run go to the user's
+// folder, the program's own files stay as shipped, the user is told once, and
+// the next start reads them from there.
+TEST_F(PluxoTest, InAReadOnlyProgramFolderTheSettingsAreKeptInTheUsersFolder)
+{
+    QFile shipped(copy.file(QStringLiteral("PLUXO.INI")));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QByteArray before = shipped.readAll();
+    shipped.close();
+    const QByteArray previousHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(runtime.filePath(QStringLiteral("config"))));
+    const QString kept = runtime.filePath(QStringLiteral("config/tollmere/PLUXO.INI"));
+    const QString told =
+        QStringLiteral("The program folder %1 cannot be written. Your settings are kept in %2 "
+                       "and are read from there at the next start.")
+            .arg(copy.path(), runtime.filePath(QStringLiteral("config/tollmere")));
+    {
+        const ReadOnlyFolder readOnly(copy.path());
+        if (!readOnly.ready()) {
+            qputenv("XDG_CONFIG_HOME", previousHome);
+            GTEST_SKIP() << "a folder cannot be made read-only here";
+        }
+        const ProgramRun first = runProgram({QStringLiteral("/d")}, QStringLiteral("yes"));
+        EXPECT_EQ(first.exitCode, 0);
+        EXPECT_EQ(first.messages(), (QStringList{QStringLiteral("Exit Tollmere?"), told}));
+        QFile settings(kept);
+        ASSERT_TRUE(settings.open(QIODevice::ReadWrite)) << "nothing was kept in the user's folder";
+        const QByteArray written = settings.readAll();
+        EXPECT_TRUE(written.contains("FirstTime=false")) << written.constData();
+        // The user's own choice, as a preferences dialog would have stored it.
+        settings.resize(0);
+        settings.write(QByteArray(written).replace("ConfirmExit=true", "ConfirmExit=false"));
+        settings.close();
+
+        const ProgramRun second = runProgram({QStringLiteral("/d")});
+        EXPECT_EQ(second.exitCode, 0);
+        EXPECT_EQ(second.messages(), QStringList{told}) << "the exit question came from the program's file";
+        EXPECT_TRUE(second.has(QStringLiteral("EVENT closed")));
+    }
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    EXPECT_EQ(shipped.readAll(), before);
+    qputenv("XDG_CONFIG_HOME", previousHome);
 }
 
 struct Failure {

@@ -3,7 +3,9 @@
 #include "shell/framewindow.h"
 
 #include "common/ini.h"
+#include "common/program.h"
 #include "common/runflags.h"
+#include "common/settingsplace.h"
 #include "common/windows/helpbutton.h"
 #include "platform/widgets/controltag.h"
 #include "platform/widgets/helpviewer.h"
@@ -19,6 +21,7 @@
 #include "tests/testlib/scriptedmessages.h"
 #include "tests/testlib/tempdir.h"
 #include "tests/testlib/failingdisk.h"
+#include "tests/testlib/readonlyfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +36,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 namespace {
@@ -444,6 +448,51 @@ TEST_F(FrameWindowTest, AReadOnlySettingsFileIsReportedAtExitAndLeftAsItWas)
                                         QStringLiteral(" is read-only, values will not be saved.")});
     EXPECT_EQ(dir.read(QStringLiteral("PLUXO.INI")), before);
     QFile::setPermissions(session.program.iniFile, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// A program folder that cannot be written keeps the settings of the run in the
+// user's folder: the preferences written at exit and the introduction's check
+// box come back at the next start, and the user is told once.
+TEST_F(FrameWindowTest, InAReadOnlyProgramFolderTheSettingsComeBackOnTheNextStart)
+{
+    QTemporaryDir home;
+    const QByteArray previousHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+    const QByteArray before =
+        crlf({"[Preferences]", "ConfirmExit=false", "TipDelay=3", "AlwaysShowIntro=true"});
+    dir.write(QStringLiteral("PLUXO.INI"), before);
+    {
+        const ReadOnlyFolder readOnly(dir.path());
+        settingsplace::recheck(); // the start of a run
+        session.program.programDirReadOnly = settingsplace::isReadOnlyFolder(dir.path());
+        if (!readOnly.ready()) {
+            qputenv("XDG_CONFIG_HOME", previousHome);
+            GTEST_SKIP() << "a folder cannot be made read-only here";
+        }
+        const QString &ini = session.program.iniFile;
+        session.prefs.confirmExit = false;
+        session.prefs.tipDelay = 7;
+        frame().loadAndShow();
+        shownTexts();
+        EXPECT_TRUE(prefs::writeAlwaysShowIntro(ini, kFalse)); // the introduction's check box
+        EXPECT_TRUE(frame().close());
+        EXPECT_EQ(shownTexts(),
+                  QStringList{QStringLiteral("The program folder %1 cannot be written. Your settings "
+                                             "are kept in %2 and are read from there at the next "
+                                             "start.")
+                                  .arg(dir.path(), program::userDirectory())});
+        EXPECT_EQ(dir.read(QStringLiteral("PLUXO.INI")), before);
+
+        settingsplace::recheck(); // the next start
+        Preferences next;
+        next.readEarly(ini);
+        next.readOthers(ini);
+        EXPECT_EQ(next.tipDelay, 7);
+        EXPECT_EQ(next.alwaysShowIntro, kFalse);
+        EXPECT_FALSE(prefs::readFirstTime(ini));
+    }
+    settingsplace::recheck();
+    qputenv("XDG_CONFIG_HOME", previousHome);
 }
 
 // A full disk at exit loses the settings as a read-only file does: said the same way.

@@ -14,6 +14,7 @@
 #include "tests/shell/manualtimer.h"
 #include "tests/shell/shellfakes.h"
 #include "tests/testlib/scriptedmessages.h"
+#include "tests/testlib/specialfiles.h"
 #include "tests/testlib/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -184,6 +185,19 @@ INSTANTIATE_TEST_SUITE_P(
                       EndingCase{"NoLocalizedDefaultsFile", nullptr, "PLUXOLOC.INI",
                                  "Could not find file %1/PLUXOLOC.INI."}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A settings file that is there but cannot be read lacks no entry: the message
+// says what is wrong with the file.
+TEST_F(StartupTest, ASettingsFileThatCannotBeReadIsNamedWithItsTroubleAndEnds)
+{
+    ASSERT_TRUE(makeSpecialFile(dir.file(QStringLiteral("PLUXO.INI")), SpecialFile::Fifo));
+    EXPECT_EQ(start({QStringLiteral("/d")}), Shell::Outcome::Ended);
+    EXPECT_EQ(shownTexts(),
+              QStringList{QStringLiteral("Fatal Error \r\nThe file %1/PLUXO.INI was not read: it "
+                                         "is not a plain file but a folder, a pipe or a device.")
+                              .arg(dir.path())});
+    EXPECT_FALSE(shell->frame());
+}
 
 TEST_F(StartupTest, ALocalizedDefaultsFileInSupportIsTaken)
 {
