@@ -12,15 +12,6 @@ start_program ""
 work=$prog/work
 frame='^Tollmere - \['
 
-# Types a full path into the file dialog that has the keyboard, and takes it.
-choose_file() {
-    focus_window "$1"
-    keys ctrl+a
-    xdotool type --delay 20 "$2"
-    sleep 0.3
-    keys Return
-}
-
 start_return_on_investment
 keys Down # "Open an existing/example analysis"
 keys Return

@@ -84,6 +84,16 @@ shot() {
     import -window root "$out/$1.png"
 }
 
+# Types a name into the file dialog whose title matches $1 ($2: a path, or a
+# name relative to the folder the dialog shows), and takes it.
+choose_file() {
+    focus_window "$1"
+    keys ctrl+a
+    xdotool type --delay 20 "$2"
+    sleep 0.3
+    keys Return
+}
+
 # Once the launcher is up, its return-on-investment button by the mouse; the
 # new-or-open dialog then has the keyboard.
 start_return_on_investment() {
