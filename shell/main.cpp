@@ -5,6 +5,7 @@
 #include "common/messages.h"
 #include "common/supportlibrary.h"
 #include "model/roimodel.h"
+#include "platform/widgets/focusreturn.h"
 #include "platform/widgets/messageboxsink.h"
 #include "platform/widgets/overridecursor.h"
 #include "shell/analysissteps.h"
@@ -20,8 +21,10 @@
 #include "shell/session.h"
 #include "shell/shell.h"
 #include "shell/testseam.h"
+#include "shell/toolbaricons.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 
 #include <memory>
@@ -79,6 +82,12 @@ int main(int argc, char **argv)
     // The program ends when the frame has run its closing sequence, not when
     // some window happens to be the last one.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Every window carries the program's icon, the boxes without a parent too.
+    QIcon icon;
+    for (int size : {16, 32, 48})
+        icon.addPixmap(toolbaricons::logo(size));
+    QApplication::setWindowIcon(icon);
+    const FocusReturn focusReturn;
 
     std::unique_ptr<testseam::ConsoleMessages> console;
     std::unique_ptr<msg::Sink> boxes;

@@ -40,10 +40,13 @@ namespace {
 
 enum TextId : int32_t {
     Language = 1,
+    Back = 165,
+    Close = 168,
     CouldNotFindFile = 1012,
     FatalError = 1021,
     MissingDefaultsEntry = 1044,
     Untitled = 1080,
+    HelpContents = 1110,
     ProgramPathUnusable = 5207,
     LegalNotice = 20265,
 };
@@ -207,6 +210,7 @@ Shell::Outcome Shell::runMain(const QStringList &arguments)
     p.helpFile = helpFile.isEmpty() ? CreateFileName(dir, helpName) : helpFile;
     m_help = std::make_unique<HelpViewer>();
     m_help->setHelpFile(p.helpFile);
+    m_help->setButtonTexts(DllLoadString(HelpContents), DllLoadString(Back), DllLoadString(Close));
     setHelpWindow(m_help.get());
 
     m_session.prefs.readOthers(p.iniFile);
@@ -254,6 +258,7 @@ void Shell::createFrame()
     m_dialogs->setFrame(m_frame.get(), m_frame.get());
     if (m_help) {
         m_help->setWindowIcon(m_frame->windowIcon());
+        m_help->setHomeWindow(m_frame.get());
         m_help->setPlacement([frame = m_frame.get()](QWidget &help) { CenterForm(frame, &help); });
     }
     m_files =

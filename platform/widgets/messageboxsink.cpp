@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <algorithm>
+
 namespace {
 
 QMessageBox::Icon boxIcon(msg::Icon icon)
@@ -43,6 +45,15 @@ ButtonSet buttonSet(int buttons)
     }
 }
 
+// A box must not wait unseen under a window kept on top (the splash screen).
+bool windowKeptOnTopShown()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget *w) {
+        return w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    });
+}
+
 int answerCode(int clicked)
 {
     switch (clicked) {
@@ -69,5 +80,7 @@ int MessageBoxSink::show(const QString &text, const QString &title, msg::Icon ic
     box.setDefaultButton(set.defaultButton);
     box.setEscapeButton(set.escapeButton);
     box.setTextFormat(Qt::PlainText);
+    if (windowKeptOnTopShown())
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
     return answerCode(box.exec());
 }

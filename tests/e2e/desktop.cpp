@@ -69,6 +69,14 @@ void skipIntroduction(const QString &programDir)
     replaceSetting(programDir, "AlwaysShowIntro=", "AlwaysShowIntro=false\r\nFirstTime=false");
 }
 
+QStringList linesOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLocal8Bit(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
 QString reviewFolder(const QString &name)
 {
     const QString folder = QDir::cleanPath(kBinDir + QStringLiteral("/../tests/e2e-") + name

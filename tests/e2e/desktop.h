@@ -28,6 +28,9 @@ void replaceSetting(const QString &programDir, const QByteArray &prefix, const Q
 // Not the first run, and no introduction: its window would wait for the user.
 void skipIntroduction(const QString &programDir);
 
+// The lines of a text file the walks leave (none for a missing file), empty ones dropped.
+QStringList linesOf(const QString &path);
+
 // A folder in the build tree for the screenshots and console of a walk, empty,
 // one for each desktop so that both runs can be reviewed.
 QString reviewFolder(const QString &name);

@@ -15,14 +15,6 @@ namespace {
 const QString kFirstStart = QStringLiteral(TOLLMERE_SOURCE_DIR "/tests/e2e/walkfirststart.sh");
 const QString kNewFromResults = QStringLiteral(TOLLMERE_SOURCE_DIR "/tests/e2e/walknewfromresults.sh");
 
-QStringList linesOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromLocal8Bit(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-}
-
 class DesktopEndToEnd : public ::testing::Test
 {
 protected:
@@ -56,12 +48,12 @@ TEST_F(DesktopEndToEnd, TheFirstStartShowsTheSplashThenTheIntroductionOnTop)
     if (!e2e::underWindowManager())
         return; // without a window manager nothing stacks the windows
 
-    const QStringList whileSplash = linesOf(shots + QStringLiteral("/stacking-splash.txt"));
+    const QStringList whileSplash = e2e::linesOf(shots + QStringLiteral("/stacking-splash.txt"));
     ASSERT_FALSE(whileSplash.isEmpty());
     EXPECT_TRUE(whileSplash.last().startsWith(QStringLiteral("splash|")))
         << "the splash screen on top of the frame: " << whileSplash.join(u'\n').toStdString();
     // The introduction on top, the splash screen gone (or below it).
-    const QStringList whileIntro = linesOf(shots + QStringLiteral("/stacking-introduction.txt"));
+    const QStringList whileIntro = e2e::linesOf(shots + QStringLiteral("/stacking-introduction.txt"));
     ASSERT_FALSE(whileIntro.isEmpty());
     EXPECT_TRUE(whileIntro.last().endsWith(QStringLiteral("|Introduction"))) << whileIntro.join(u'\n').toStdString();
 }
@@ -75,7 +67,7 @@ TEST_F(DesktopEndToEnd, FileNewFromTheResultWindowLeavesOneResultWindowOrNone)
               (QStringList{QStringLiteral("EVENT window-list 1 Main|2 Return on Investment"),
                            QStringLiteral("EVENT window-list 1 Main")}))
         << console.join(u'\n').toStdString();
-    EXPECT_EQ(linesOf(shots + QStringLiteral("/captions.txt")),
+    EXPECT_EQ(e2e::linesOf(shots + QStringLiteral("/captions.txt")),
               (QStringList{QStringLiteral("Tollmere - [Return on Investment]"), QStringLiteral("Tollmere - [Main]")}));
     EXPECT_EQ(console.filter(QStringLiteral("has been changed")).size(), 2) << "one save prompt for each New";
 }

@@ -36,3 +36,42 @@ stacking() {
         echo "${type:-normal}|$(xdotool getwindowname "$w" 2>/dev/null)"
     done
 }
+
+# The visible windows of the program, one id (decimal) a line.
+program_windows() {
+    xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort
+}
+
+# The window ids (decimal) bottom to top: the window manager's stacking, or
+# without one the X server's order of the root's children.
+window_order() {
+    local w
+    if under_window_manager; then
+        for w in $(xprop -root _NET_CLIENT_LIST_STACKING | sed -n 's/.*# //p' | tr -d ','); do
+            echo $((w))
+        done
+    else
+        for w in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p' | tac); do
+            echo $((w))
+        done
+    fi
+}
+
+# The window's own type in lower case (dialog, normal, splash, ...).
+window_type() {
+    xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null |
+        sed -n 's/^[^=]*= _NET_WM_WINDOW_TYPE_\([A-Z_]*\).*/\1/p' | tr 'A-Z' 'a-z'
+}
+
+# True when the window carries an icon of its own for the window manager.
+has_icon() {
+    xprop -id "$1" _NET_WM_ICON 2>/dev/null | head -c 200 | grep -q '_NET_WM_ICON(CARDINAL)'
+}
+
+viewable() {
+    xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'
+}
+
+yes_no() {
+    if "$@"; then echo yes; else echo no; fi
+}
