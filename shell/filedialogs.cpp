@@ -8,7 +8,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListView>
 #include <QStringList>
+#include <QStyle>
 #include <QUrl>
 
 namespace {
@@ -59,6 +61,10 @@ void prepare(QFileDialog &dialog, const FileDialogs::Request &request, const Dia
         places.append(examples);
         dialog.setSidebarUrls(places);
     }
+    // Every place's name whole.
+    if (auto *sidebar = dialog.findChild<QListView *>(QStringLiteral("sidebar")))
+        sidebar->setMinimumWidth(sidebar->sizeHintForColumn(0) + 2 * sidebar->frameWidth() +
+                                 sidebar->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
 } // namespace

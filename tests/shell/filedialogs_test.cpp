@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -87,6 +88,10 @@ private:
         QMetaObject::invokeMethod(
             &dialog,
             [this, &files] {
+                // Shown now: every place's name is whole.
+                auto *places = files.findChild<QListView *>(QStringLiteral("sidebar"));
+                ASSERT_NE(places, nullptr);
+                EXPECT_GE(places->viewport()->width(), places->sizeHintForColumn(0));
                 if (typeName.isEmpty()) {
                     files.reject();
                     return;
