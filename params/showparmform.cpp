@@ -4,6 +4,7 @@
 #include "common/strings.h"
 #include "common/supportlibrary.h"
 #include "common/trace.h"
+#include "common/windows/dialogutils.h"
 #include "params/parameterpage.h"
 
 #include <QPushButton>
@@ -26,6 +27,7 @@ bool ShowParmForm(ParameterPage &page, const QString &title, int startTab, int l
                     page.setWindowTitle(sPrint(DllLoadString(kProfileCaption), {title}));
                 if (startTab >= 0 && startTab < page.tabs()->count())
                     page.tabs()->setCurrentIndex(startTab);
+                focusFirstField(page.tabs());
                 Q_UNUSED(lastTab);
                 page.backButton()->setEnabled(false);
                 page.nextButton()->setEnabled(false);

@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -118,8 +119,10 @@ bool ShowTabbedForm(QDialog *dialog, int page, const bool &dialogOK,
     r.run([&] {
         {
             HourglassScope busy;
-            if (auto *tabs = dialog->findChild<QTabWidget *>(QStringLiteral("itb")))
+            if (auto *tabs = dialog->findChild<QTabWidget *>(QStringLiteral("itb"))) {
                 tabs->setCurrentIndex(page);
+                focusFirstField(tabs);
+            }
         }
         if (runModal)
             runModal(*dialog);
@@ -127,6 +130,23 @@ bool ShowTabbedForm(QDialog *dialog, int page, const bool &dialogOK,
             dialog->exec();
     });
     return dialogOK;
+}
+
+void focusFirstField(QTabWidget *tabs)
+{
+    if (!tabs || !tabs->currentWidget())
+        return;
+    QWidget *dialog = tabs->window();
+    if (QWidget *focus = dialog->focusWidget(); focus && !qobject_cast<QTabBar *>(focus))
+        return;
+    QWidget *page = tabs->currentWidget();
+    for (QWidget *w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+        if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+            w->isVisibleTo(dialog)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 bool SwitchTabIfValid(QTabWidget *tabs, int leaving, int newTab, const std::function<bool()> &check)

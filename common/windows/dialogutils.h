@@ -27,6 +27,11 @@ void DisableCloseOnSysmenu(QWidget *window);
 bool ShowTabbedForm(QDialog *dialog, int page, const bool &dialogOK,
                     const std::function<void(QDialog &)> &runModal = {});
 
+// Gives the keyboard to the first field of the current page of the dialog's index
+// tab, unless the dialog has put it somewhere of its own: a dialog otherwise opens
+// with it on the tab bar, the first control of its tab order.
+void focusFirstField(QTabWidget *tabs);
+
 // Called when tabs has just switched from leaving to newTab: puts leaving back
 // before check runs, so that its messages show over the page being checked, and
 // lets the switch stand only when check passes. True when the switch stands.

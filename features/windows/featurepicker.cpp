@@ -38,11 +38,18 @@ void FeaturePicker::open(const QPoint &place, int row)
 
 void FeaturePicker::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
         Q_EMIT chosen(currentRowNumber());
         return;
+    case Qt::Key_Escape:
+        Q_EMIT dismissed();
+        return;
+    default:
+        UnboundGrid::keyPressEvent(event);
     }
-    UnboundGrid::keyPressEvent(event);
 }
 
 void FeaturePicker::focusOutEvent(QFocusEvent *event)

@@ -1,8 +1,8 @@
 #pragma once
 
-// A picker grid that floats over the feature grid: a double click or Enter
-// chooses its current row; losing the focus dismisses it. Other keys are the
-// grid's.
+// A picker grid that floats over the feature grid: a double click, Enter or
+// Space chooses its current row; Escape or losing the focus dismisses it. Other
+// keys are the grid's.
 
 #include "features/windows/pickertable.h"
 #include "platform/widgets/unboundgrid.h"

@@ -25,6 +25,7 @@
 #include <QCursor>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalBlocker>
@@ -238,6 +239,32 @@ void FeatureWindow::connectControls()
     connect(m_menus.menu(FeatureMenus::Menu::File), &QMenu::aboutToShow, this,
             [this] { m_menus.item(FeatureMenus::Menu::File, kFileTrace)->setVisible(runFlags().traceOn); });
     bindHelpKey(this, [this] { return helpContextOfKey(); });
+    m_grid->installEventFilter(this);
+}
+
+bool FeatureWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_grid && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool activates = key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier;
+        switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+        case Qt::Key_F2:
+            if (!activates)
+                break;
+            if (onSummaryView()) {
+                summaryClick();
+            } else {
+                gridDoubleClick(m_grid->currentRowNumber(), m_grid->currentColumnNumber());
+            }
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void FeatureWindow::LocalizeForm()
@@ -614,12 +641,6 @@ void FeatureWindow::summaryClick()
     m_grid->setCurrentCell(row, column);
 }
 
-void FeatureWindow::hidePickers()
-{
-    m_importancePicker->hide();
-    m_ratingPicker->hide();
-}
-
 void FeatureWindow::redrawClickedRow()
 {
     if (m_clickedRow >= 1 && m_clickedRow <= m_grid->rows())
@@ -645,7 +666,7 @@ void FeatureWindow::importanceChosen(int pickerRow)
                             pickerRow);
     BuildSummaryViewContent(m_context.data);
     DisplayResults();
-    m_importancePicker->hide();
+    hidePickers();
     redrawClickedRow();
 }
 
@@ -658,7 +679,7 @@ void FeatureWindow::ratingChosen(int pickerRow)
                         m_ratedProduct, pickerRow);
     BuildSummaryViewContent(m_context.data);
     DisplayResults();
-    m_ratingPicker->hide();
+    hidePickers();
     redrawClickedRow();
 }
 
@@ -666,6 +687,16 @@ void FeatureWindow::pickerDismissed()
 {
     hidePickers();
     redrawClickedRow();
+}
+
+void FeatureWindow::hidePickers()
+{
+    // A picker that goes with the keyboard gives it back to the grid it floats over.
+    const bool hadFocus = m_importancePicker->hasFocus() || m_ratingPicker->hasFocus();
+    m_importancePicker->hide();
+    m_ratingPicker->hide();
+    if (hadFocus)
+        m_grid->setFocus(Qt::OtherFocusReason);
 }
 
 int FeatureWindow::gridHelpContext() const

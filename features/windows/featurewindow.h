@@ -101,6 +101,9 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Enter, Space and F2 in the grid do what a double click does (open a picker,
+    // show or add a feature; on the summary view what a click does).
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The controls: the tab with the grid, graph and pickers above the strip of

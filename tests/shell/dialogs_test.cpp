@@ -2,6 +2,7 @@
 
 #include "common/ini.h"
 #include "common/runflags.h"
+#include "common/windows/dialogutils.h"
 #include "shell/aboutdialog.h"
 #include "shell/introdialog.h"
 #include "shell/newopendialog.h"
@@ -65,6 +66,20 @@ TEST_F(ShellDialogTest, ThePreferencesListTheTipDelays)
     EXPECT_EQ(delays->currentIndex(), 2);
     EXPECT_FALSE(dialog.tabs()->isTabVisible(1)); // Display Units is not in use
     EXPECT_EQ(dialog.tabs()->tabText(0), QStringLiteral("General"));
+}
+
+TEST_F(ShellDialogTest, ThePreferencesOpenWithTheKeyboardInTheirFirstField)
+{
+    PreferencesDialog dialog(session, frame, nullptr);
+    const QWidget *focused = nullptr;
+    ShowTabbedForm(&dialog, 0, session.dialogOK, [&](QDialog &d) {
+        d.show();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        focused = QApplication::focusWidget();
+        d.reject();
+    });
+    EXPECT_EQ(focused, dialog.tipDelayList());
 }
 
 TEST_F(ShellDialogTest, NeverSwitchesTheTipsOff)

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QLineEdit>
@@ -90,6 +91,54 @@ TEST(ShowTabbedForm, OpensAtThePageAndReturnsTheDialogFlag)
     });
     EXPECT_TRUE(ShowTabbedForm(&dialog, 1, dialogOK));
     EXPECT_EQ(pageShown, 1);
+}
+
+// Opened at a page, the dialog has the keyboard in the page's first field that
+// takes it, not on its tab bar; a field the dialog chose itself stays chosen.
+TEST(ShowTabbedForm, OpensWithTheKeyboardInTheFirstFieldOfThePage)
+{
+    struct Case {
+        const char *name;
+        int page;
+        bool dialogChoosesItsOwn;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"first page", 0, false, "a1"},
+        {"a page whose first field is disabled", 1, false, "b2"},
+        {"a field the dialog chose", 0, true, "a2"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDialog dialog;
+        auto *layout = new QVBoxLayout(&dialog);
+        auto *tabs = new QTabWidget(&dialog);
+        tabs->setObjectName(QStringLiteral("itb"));
+        layout->addWidget(tabs);
+        for (const char *page : {"a", "b"}) {
+            auto *panel = new QWidget;
+            auto *fields = new QVBoxLayout(panel);
+            for (int i = 1; i <= 2; ++i) {
+                auto *field = new QLineEdit(panel);
+                field->setObjectName(QString::fromLatin1(page) + QString::number(i));
+                fields->addWidget(field);
+            }
+            tabs->addTab(panel, QString::fromLatin1(page));
+        }
+        dialog.findChild<QLineEdit *>(QStringLiteral("b1"))->setEnabled(false);
+        if (c.dialogChoosesItsOwn)
+            dialog.findChild<QLineEdit *>(QStringLiteral("a2"))->setFocus();
+        const bool dialogOK = false;
+        QString focused;
+        ShowTabbedForm(&dialog, c.page, dialogOK, [&](QDialog &d) {
+            d.show();
+            d.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            focused = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            d.reject();
+        });
+        EXPECT_EQ(focused, QString::fromLatin1(c.expected));
+    }
 }
 
 // A real dialog has its layout and controls before its close button goes, and
