@@ -130,7 +130,8 @@ BrowserWindow::BrowserWindow(const BrowserState &state, QString settingsFile, st
         RemoveItemsFromSysmenu(this);
         localizeForm();
         m_treeLoaded = false;
-        setFixedSize(kWindowSize);
+        // Smaller on a small screen: the text wraps and the tree scrolls.
+        setFixedSize(kWindowSize.boundedTo(roomOnScreen(parent, this)));
         layout->activate(); // the panel has its width from here on
         const int width = m_panel->width() - m_panel->handleWidth();
         m_panel->setSizes({width * 3 / 5, width - width * 3 / 5});

@@ -54,12 +54,8 @@ void fitToContents(QWidget &window, QWidget *parent)
     QSize size = window.sizeHint().expandedTo(window.minimumSizeHint()).expandedTo(window.minimumSize());
     // No wider than the screen leaves room for beside the borders the window
     // manager adds: the wrapped labels take more lines instead.
-    const QWidget *placed = parent ? parent->window() : &window;
-    if (const QScreen *screen = placed->screen()) {
-        const int borders = placed->frameGeometry().width() - placed->width();
-        const int room = screen->availableGeometry().width() - borders;
-        size.setWidth(std::max(std::min(size.width(), room), window.minimumSizeHint().width()));
-    }
+    const int room = roomOnScreen(parent, &window).width();
+    size.setWidth(std::max(std::min(size.width(), room), window.minimumSizeHint().width()));
     // A window is not sized by the height its wrapped labels need at its width:
     // a label on two lines would be cut to one.
     if (QLayout *top = window.layout(); top && top->hasHeightForWidth())

@@ -20,8 +20,10 @@ RowLabel::RowLabel(QWidget *parent) : QLabel(parent)
 QSize RowLabel::sizeHint() const
 {
     const QMargins frame = contentsMargins();
-    const int line = fontMetrics().horizontalAdvance(text()) + frame.left() + frame.right() + 2 * margin() + 1;
-    const int width = std::max(minimumSizeHint().width(), std::min(line, fontMetrics().averageCharWidth() * kMostChars));
+    const int line =
+        fontMetrics().horizontalAdvance(text()) + frame.left() + frame.right() + 2 * margin() + 1;
+    const int width =
+        std::max(minimumSizeHint().width(), std::min(line, fontMetrics().averageCharWidth() * kMostChars));
     return QSize(width, heightForWidth(width));
 }
 

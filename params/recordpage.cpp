@@ -57,7 +57,8 @@ SpinButton *RecordPage::spinner(const QString &fieldName) const
     return nullptr;
 }
 
-QLabel *RecordPage::addLabel(QWidget *parent, const QString &name, int32_t offset, Caption kind, LabelWrap wrap)
+QLabel *RecordPage::addLabel(QWidget *parent, const QString &name, int32_t offset, Caption kind,
+                             LabelWrap wrap)
 {
     QLabel *label = wrap == LabelWrap::Yes ? new RowLabel(parent) : new QLabel(parent);
     label->setObjectName(name);

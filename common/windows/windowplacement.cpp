@@ -112,6 +112,17 @@ bool fitsOnScreens(const QRect &rect, const QList<QRect> &screens)
                        [&](const QRect &screen) { return screen.contains(rect); });
 }
 
+QSize roomOnScreen(const QWidget *parent, const QWidget *window)
+{
+    const QWidget *placed = parent ? parent->window() : window;
+    const QScreen *screen = placed->screen() ? placed->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // Where the window manager has not framed the window yet, a usual frame is allowed for.
+    const QSize kUsualFrame(8, 30);
+    return screen->availableGeometry().size() - decorationOf(placed).expandedTo(kUsualFrame);
+}
+
 void CenterForm(QWidget *parent, QWidget *dialog)
 {
     Routine r(TraceLevel::Utilities, kModule, "CenterForm");

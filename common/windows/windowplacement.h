@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -29,6 +30,11 @@ struct WindowPosition {
 
 // True when the rectangle lies wholly on one of the screens.
 bool fitsOnScreens(const QRect &rect, const QList<QRect> &screens);
+
+// The most a window shown over parent (or on its own screen without one) can
+// measure inside the borders and title bar the window manager gives it, on the
+// screen's free area.
+QSize roomOnScreen(const QWidget *parent, const QWidget *window);
 
 // Centres dialog over parent; a dialog that would pass the screen's right or
 // bottom edge is moved back onto it.

@@ -26,6 +26,16 @@ struct FeatureGridLayout {
     int32_t currentRow = 0;           // 0: the grid's own
 };
 
+// The width of a product's column: at least least characters, and room for
+// the whole of the product's name in its heading.
+double productColumnWidth(const QString &name, double least);
+
+// Narrows the widest column of the layout (the feature names) where the grid's
+// viewport has no room for every column at its width, down to leastChars
+// characters: the products' columns stay in sight. Gives it back its width
+// where there is room.
+void fitWidestColumn(UnboundGrid &grid, const FeatureGridLayout &layout, double leastChars = 30);
+
 // What a grid shows in one cell: a text, or a picture in its place.
 using FeatureCell = UnboundGridModel::Cell;
 

@@ -3,10 +3,12 @@
 #include "common/supportlibrary.h"
 #include "features/featurecodes.h"
 #include "features/windows/featureicons.h"
+#include "platform/widgets/flowlayout.h"
 
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -46,33 +48,39 @@ QFrame *raisedPanel(QWidget *parent, const char *name)
 QFrame *makeFeatureLegend(QWidget *parent)
 {
     QFrame *panel = raisedPanel(parent, "Panel3D1");
-    auto *grid = new QGridLayout(panel);
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(2);
+    auto *box = new QVBoxLayout(panel);
+    box->setSpacing(2);
+    // Each rating above its importance bar, a cell a code; the cells take a
+    // second row where the strip is too narrow for them on one.
+    auto *cells = new FlowLayout(nullptr, 10, 2);
+    box->addLayout(cells);
     // The pictures and labels by their control names, in code order.
     static constexpr const char *kRatingPictures[] = {"Picture4", "Picture3", "Picture2", "Picture10",
                                                       "Picture1"};
     static constexpr const char *kRatingLabels[] = {"Label2", "Label3", "Label4", "Label11", "Label5"};
-    // Two rows: the ratings above, the importance bars below.
     for (int i = 0; i < 5; ++i) {
         const RatingCode &rating = RATING_CODES.at(size_t(i));
         const ImportanceCode &importance = IMPORTANCE_CODES.at(size_t(i));
+        auto *cell = new QWidget(panel);
+        auto *grid = new QGridLayout(cell);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setHorizontalSpacing(6);
+        grid->setVerticalSpacing(2);
         grid->addWidget(
-            pictureLabel(panel, QString::fromLatin1(kRatingPictures[i]), featureicons::rating(rating.code)),
-            0, 2 * i);
-        grid->addWidget(textLabel(panel, QString::fromLatin1(kRatingLabels[i]), rating.legendId), 0,
-                        2 * i + 1);
-        grid->addWidget(pictureLabel(panel, QStringLiteral("Picture%1").arg(5 + i),
+            pictureLabel(cell, QString::fromLatin1(kRatingPictures[i]), featureicons::rating(rating.code)), 0,
+            0);
+        grid->addWidget(textLabel(cell, QString::fromLatin1(kRatingLabels[i]), rating.legendId), 0, 1);
+        grid->addWidget(pictureLabel(cell, QStringLiteral("Picture%1").arg(5 + i),
                                      featureicons::importance(importance.code)),
-                        1, 2 * i);
-        grid->addWidget(textLabel(panel, QStringLiteral("Label%1").arg(6 + i), importance.legendId), 1,
-                        2 * i + 1);
+                        1, 0);
+        grid->addWidget(textLabel(cell, QStringLiteral("Label%1").arg(6 + i), importance.legendId), 1, 1);
+        cells->addWidget(cell);
     }
     QLabel *hint = textLabel(panel, QStringLiteral("Label1"), DoubleClickHint);
     QFont italic = hint->font();
     italic.setItalic(true);
     hint->setFont(italic);
-    grid->addWidget(hint, 2, 0, 1, 10);
+    box->addWidget(hint);
     return panel;
 }
 

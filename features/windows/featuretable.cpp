@@ -72,8 +72,8 @@ FeatureGridLayout FeatureTable::FeatureTableSetup(bool fixedColumns, int view) c
             layout.columns = {
                 {DllLoadString(FeaturesHeading), 64, Qt::AlignLeft},
                 {DllLoadString(ImportanceHeading), 12, Qt::AlignHCenter},
-                {m_data.primaryProduct, 18, Qt::AlignHCenter},
-                {m_data.otherName, 12, Qt::AlignHCenter},
+                {m_data.primaryProduct, productColumnWidth(m_data.primaryProduct, 18), Qt::AlignHCenter},
+                {m_data.otherName, productColumnWidth(m_data.otherName, 12), Qt::AlignHCenter},
             };
             return layout;
         },

@@ -206,8 +206,23 @@ QWidget *FeatureWindow::buildParmsStrip()
     return elsParms;
 }
 
+void FeatureWindow::showGridLayout(const FeatureGridLayout &layout)
+{
+    m_gridLayout = layout;
+    applyFeatureGridLayout(*m_grid, layout);
+    fitWidestColumn(*m_grid, m_gridLayout);
+}
+
+bool FeatureWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_grid && event->type() == QEvent::Resize)
+        fitWidestColumn(*m_grid, m_gridLayout);
+    return QWidget::eventFilter(watched, event);
+}
+
 void FeatureWindow::connectControls()
 {
+    m_grid->installEventFilter(this);
     connect(m_tabs, &QTabBar::currentChanged, this, &FeatureWindow::itbView_Click);
     connect(m_grid, &UnboundGrid::cellPressed, this, [this](int row, int column, Qt::MouseButtons buttons) {
         m_afterDoubleClick = false;
@@ -427,11 +442,11 @@ void FeatureWindow::DisplayTable()
         const bool wasHidden = m_grid->isHidden();
         m_grid->hide();
         if (onSummaryView()) {
-            applyFeatureGridLayout(*m_grid, m_summary.FeatureSummaryTableSetup(m_host.fixedColumns()));
+            showGridLayout(m_summary.FeatureSummaryTableSetup(m_host.fixedColumns()));
             bindSummaryGrid();
         } else {
             const int view = m_nav.currentView();
-            applyFeatureGridLayout(*m_grid, m_table.FeatureTableSetup(m_host.fixedColumns(), view));
+            showGridLayout(m_table.FeatureTableSetup(m_host.fixedColumns(), view));
             bindFeatureGrid(view);
         }
         DisplayResults();
@@ -636,7 +651,7 @@ void FeatureWindow::summaryClick()
     if (!label.contains(DllLoadString(ScoreLabel)))
         return;
     ToggleSummaryCategory(m_context.data, label);
-    applyFeatureGridLayout(*m_grid, m_summary.FeatureSummaryTableSetup(true));
+    showGridLayout(m_summary.FeatureSummaryTableSetup(true));
     bindSummaryGrid();
     m_grid->setCurrentCell(row, column);
 }

@@ -127,6 +127,9 @@ private:
     void ManageTbr();
     void itbView_Click(int tab);
 
+    // Puts the layout on the grid and keeps it, to fit the names' column to the grid's width.
+    void showGridLayout(const FeatureGridLayout &layout);
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void bindFeatureGrid(int view);
     void bindSummaryGrid();
     void summaryClick();
@@ -165,6 +168,7 @@ private:
     QToolButton *m_cmdPrev = nullptr;
     QToolButton *m_cmdNext = nullptr;
 
+    FeatureGridLayout m_gridLayout;
     int m_clickedRow = 0;                                    // the grid row last clicked
     FeatureProduct m_ratedProduct = FeatureProduct::Primary; // the product of the open rating picker
     bool m_afterDoubleClick = false;

@@ -39,7 +39,7 @@ void FeatureWindow::addFeature(int16_t help)
         if (!AddFeatureRow(m_context.data, view, dialog.feature(), dialog.benefit(), help))
             return;
         m_host.setDirty();
-        applyFeatureGridLayout(*m_grid, m_table.FeatureTableSetup(true, view));
+        showGridLayout(m_table.FeatureTableSetup(true, view));
         bindFeatureGrid(view);
         BuildSummaryViewContent(m_context.data);
         DisplayResults();
@@ -66,8 +66,7 @@ void FeatureWindow::deleteFeatures()
         const int view = m_nav.currentView();
         DeleteFeaturesDialog dialog({m_context.data, view, m_context.dialogOK, [this] { m_host.setDirty(); },
                                      [this, view] {
-                                         applyFeatureGridLayout(*m_grid,
-                                                                m_table.FeatureTableSetup(true, view));
+                                         showGridLayout(m_table.FeatureTableSetup(true, view));
                                          bindFeatureGrid(view);
                                      }},
                                     m_host.frameWindow());

@@ -33,8 +33,8 @@ FeatureGridLayout SummaryTable::FeatureSummaryTableSetup(bool fixedColumns) cons
             layout.columns = {
                 {expandHeading(), 3, Qt::AlignLeft},
                 {DllLoadString(FeaturesHeading), 40, Qt::AlignLeft},
-                {m_data.primaryProduct, 20, Qt::AlignHCenter},
-                {m_data.otherName, 20, Qt::AlignHCenter},
+                {m_data.primaryProduct, productColumnWidth(m_data.primaryProduct, 20), Qt::AlignHCenter},
+                {m_data.otherName, productColumnWidth(m_data.otherName, 20), Qt::AlignHCenter},
             };
             return layout;
         },

@@ -8,6 +8,7 @@
 #include "browser/browserstate.h"
 #include "platform/widgets/outlinetree.h"
 #include "tests/browser/browserfixture.h"
+#include "tests/testlib/screenfit.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -87,6 +88,28 @@ TEST_F(BrowserWindowTest, TheTextPaneTakesThreeFifthsAndTheButtonsHaveTheirCapti
                            QStringLiteral("Close"), QStringLiteral("&Help")}));
     EXPECT_TRUE(window.button(BrowserWindow::Close)->isDefault());
     EXPECT_TRUE(window.textBox()->isReadOnly());
+}
+
+// On an 800 x 600 screen the window, over the frame as it starts or
+// maximised, fits with its frame, and every button shows whole.
+TEST_F(BrowserWindowTest, FitsASmallScreenWithEveryButton)
+{
+    for (const QRect &place : {QRect(40, 30, 722, 565), QRect(0, 0, 800, 600)}) {
+        QWidget frame;
+        frame.setGeometry(place);
+        frame.show();
+        BrowserWindow shown{state, settingsFile(), {}, &frame};
+        shown.cmdLoad_Click();
+        shown.show();
+        screenfit::expectInsideScreen(shown);
+        for (int i = BrowserWindow::Back; i <= BrowserWindow::Help; ++i) {
+            const QPushButton *button = shown.button(i);
+            EXPECT_TRUE(shown.rect().contains(QRect(button->mapTo(&shown, QPoint(0, 0)), button->size())))
+                << button->text().toStdString();
+        }
+        EXPECT_GE(shown.textBox()->width(), 300);
+        EXPECT_GE(shown.tree()->width(), 200);
+    }
 }
 
 TEST_F(BrowserWindowTest, NextAndBackWalkTheTopicsBetweenFirstAndLast)

@@ -116,12 +116,13 @@ TEST_P(PagesFitTest, TheCustomerAndAnalysisPeriodDialogs)
 TEST_P(PagesFitTest, RowLabelsWrapOnlyWhereTheirRowHasNoRoom)
 {
     ParameterPages pages(context(), checking([](QDialog &dialog) {
-        for (const QLabel *label : dialog.findChildren<QLabel *>()) {
-            if (label->text().startsWith(u"Change in number of desktops")) {
-                EXPECT_LE(label->height(), 2 * label->fontMetrics().lineSpacing() - 1) << "on one line";
-            }
-        }
-    }));
+                             for (const QLabel *label : dialog.findChildren<QLabel *>()) {
+                                 if (label->text().startsWith(u"Change in number of desktops")) {
+                                     EXPECT_LE(label->height(), 2 * label->fontMetrics().lineSpacing() - 1)
+                                         << "on one line";
+                                 }
+                             }
+                         }));
     registerSimplePages(pages);
     pages.showPage(7, QStringLiteral("Mgmt. Efficiency Savings"));
     pages.showPage(5, QStringLiteral("User Productivity Costs w/o Kellwander"));

@@ -54,6 +54,48 @@ protected:
     }
 };
 
+// As the frame's child area has it on an 800 x 600 screen (and a little
+// narrower), with a compared product of 20 characters: the legend, the scores
+// and every column of the grid show whole, the product's name in full.
+TEST_F(FeatureWindowTest, FitsTheFramesChildAreaOnASmallScreen)
+{
+    data.otherName = QStringLiteral("Brackwater Netsentry");
+    open();
+    for (const QSize size : {QSize(714, 440), QSize(600, 440)}) {
+        SCOPED_TRACE(size.width());
+        window().resize(size);
+        QApplication::processEvents();
+        for (int view : {1, 3}) {
+            SCOPED_TRACE(view);
+            window().setCurrentView(int16_t(view));
+            window().display();
+            QApplication::processEvents();
+            const auto inside = [&](const QWidget *widget) {
+                return window().rect().contains(
+                    QRect(widget->mapTo(&window(), QPoint(0, 0)), widget->size()));
+            };
+            for (int product : {0, 1}) {
+                const QLabel *score = window().scoreLabel(product);
+                EXPECT_TRUE(inside(score)) << score->text().toStdString();
+                EXPECT_GE(score->width(), score->sizeHint().width()) << score->text().toStdString();
+            }
+            const QWidget *legend = view == 3 ? window().summaryLegend() : window().featureLegend();
+            for (const QLabel *label : legend->findChildren<QLabel *>()) {
+                EXPECT_TRUE(inside(label)) << label->text().toStdString();
+                EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+            }
+            int columns = 0;
+            for (int c = 0; c < grid().columns(); ++c)
+                columns += grid().columnWidth(c);
+            EXPECT_LE(columns, grid().viewport()->geometry().right() + 1 - grid().frameWidth());
+            QFont bold = grid().font();
+            bold.setBold(true);
+            EXPECT_GE(grid().columnWidth(grid().columns() - 1),
+                      QFontMetrics(bold).horizontalAdvance(data.otherName));
+        }
+    }
+}
+
 TEST_F(FeatureWindowTest, OpensOnTheFirstViewWithTabsMenusAndScores)
 {
     host.name = QStringLiteral("BRINDLE.QVB");
