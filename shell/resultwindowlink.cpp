@@ -213,6 +213,7 @@ ResultWindowLink::ResultWindowLink(Session &session, Shell &shell, RoiModel &mod
         if (testseam::active()) {
             QObject::connect(window, &ResultWindow::displayed, window,
                              [window](int16_t view) { reportDisplay(*window, view); });
+            testseam::reportScrollArrows(*window->grid(), QStringLiteral("result-grid"));
         }
         return window;
     };

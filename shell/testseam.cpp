@@ -1,9 +1,16 @@
 #include "shell/testseam.h"
 
+#include <QAbstractScrollArea>
+#include <QEvent>
+#include <QScrollBar>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
+#include <utility>
 
 namespace testseam {
 namespace {
@@ -57,6 +64,87 @@ int milliseconds(const char *variable)
     return ok && ms >= 0 ? ms : -1;
 }
 
+// The centre of a part of a scroll bar on the screen, "x,y".
+QString scrollBarPart(const QScrollBar &bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = bar.orientation();
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    const QRect rect = bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
+    const QPoint centre = bar.mapToGlobal(rect.center());
+    return QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y());
+}
+
+class ScrollArrowsReport : public QObject
+{
+public:
+    ScrollArrowsReport(QAbstractScrollArea &view, const QString &name)
+        : QObject(&view), m_view(view), m_name(name)
+    {
+        for (QWidget *watched :
+             {static_cast<QWidget *>(&view), static_cast<QWidget *>(view.verticalScrollBar()),
+              static_cast<QWidget *>(view.horizontalScrollBar())})
+            watched->installEventFilter(this);
+        for (QScrollBar *bar : {view.verticalScrollBar(), view.horizontalScrollBar()}) {
+            connect(bar, &QAbstractSlider::rangeChanged, this, &ScrollArrowsReport::schedule);
+            connect(bar, &QAbstractSlider::valueChanged, this, &ScrollArrowsReport::schedule);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            schedule();
+        return false;
+    }
+
+private:
+    // Once the changes of one pass of the event loop are done.
+    void schedule()
+    {
+        if (std::exchange(m_pending, true))
+            return;
+        QTimer::singleShot(0, this, [this] {
+            m_pending = false;
+            report();
+        });
+    }
+    void report()
+    {
+        if (!m_view.isVisible())
+            return;
+        const QScrollBar &down = *m_view.verticalScrollBar();
+        const QScrollBar &across = *m_view.horizontalScrollBar();
+        const QPoint corner = m_view.mapToGlobal(QPoint(0, 0));
+        testseam::event(
+            QStringLiteral(
+                "%1 up=%2 down=%3 left=%4 right=%5 area=%6,%7,%8,%9 rows=%10 columns=%11 at=%12,%13")
+                .arg(m_name, scrollBarPart(down, QStyle::SC_ScrollBarSubLine),
+                     scrollBarPart(down, QStyle::SC_ScrollBarAddLine),
+                     scrollBarPart(across, QStyle::SC_ScrollBarSubLine),
+                     scrollBarPart(across, QStyle::SC_ScrollBarAddLine))
+                .arg(corner.x())
+                .arg(corner.y())
+                .arg(m_view.width())
+                .arg(m_view.height())
+                .arg(down.isVisible() ? down.maximum() : 0)
+                .arg(across.isVisible() ? across.maximum() : 0)
+                .arg(down.value())
+                .arg(across.value()));
+    }
+
+    QAbstractScrollArea &m_view;
+    QString m_name;
+    bool m_pending = false;
+};
+
 } // namespace
 
 bool active()
@@ -68,6 +156,12 @@ QString screenCentre(const QWidget &widget, const QRect &area)
 {
     const QPoint centre = widget.mapToGlobal(area.center());
     return QStringLiteral("x=%1 y=%2").arg(centre.x()).arg(centre.y());
+}
+
+void reportScrollArrows(QAbstractScrollArea &view, const QString &name)
+{
+    if (active())
+        new ScrollArrowsReport(view, name);
 }
 
 void event(const QString &what)

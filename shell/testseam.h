@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QAbstractScrollArea;
 class QRect;
 class QWidget;
 
@@ -27,6 +28,11 @@ void event(const QString &what);
 // "x=.. y=..": where the centre of an area of a widget lies on the screen, for
 // the tests' mouse.
 QString screenCentre(const QWidget &widget, const QRect &area);
+// From now on, whenever they may have moved: where the arrows of a view's scroll
+// bars are on the screen and the view's own area, with the scroll bars' ends, as
+// "NAME up=x,y down=x,y left=x,y right=x,y area=x,y,w,h rows=n columns=n at=r,c"
+// (rows and columns: the scroll bars' ends; at: where they stand).
+void reportScrollArrows(QAbstractScrollArea &view, const QString &name);
 int closeAfterMilliseconds(); // -1 when not asked for
 int endAfterMilliseconds();   // -1 when not asked for
 

@@ -12,6 +12,11 @@ open_new_profile() {
     focus_window '^Introduction$'
     keys Return
     wait_for_event "EVENT ready"
+    new_profile_from_launcher
+}
+
+# From the launcher to the introduction profile of a new analysis.
+new_profile_from_launcher() {
     wait_for_event "EVENT launcher-button"
     sleep 0.5
     click_reported "EVENT launcher-button"

@@ -147,7 +147,8 @@ TEST(ResultGrid, EveryScrollPositionShowsWhatAFreshDrawingShows)
         for (int across = sideways->minimum(); across <= sideways->maximum(); ++across) {
             sideways->setValue(across);
             const QStringList stale = scrollcheck::staleSteps(grid, Qt::Vertical, grid, wheels);
-            EXPECT_TRUE(stale.isEmpty()) << "sideways at " << across << ": " << stale.join(u',').toStdString();
+            EXPECT_TRUE(stale.isEmpty())
+                << "sideways at " << across << ": " << stale.join(u',').toStdString();
         }
         QScrollBar *upDown = grid.verticalScrollBar();
         for (const int down : {upDown->minimum(), upDown->maximum()}) {

@@ -118,8 +118,8 @@ TEST_F(FeatureGridScroll, EveryScrollPositionShowsWhatAFreshDrawingShows)
         ASSERT_GT(grid().verticalScrollBar()->maximum(), 0) << "the list is longer than the grid";
         grid().viewport()->setObjectName(QStringLiteral("scrolling columns"));
         pane().viewport()->setObjectName(QStringLiteral("fixed columns"));
-        const QStringList stale = scrollcheck::staleSteps(grid(), Qt::Vertical, grid(),
-                                                          {grid().viewport(), pane().viewport()});
+        const QStringList stale =
+            scrollcheck::staleSteps(grid(), Qt::Vertical, grid(), {grid().viewport(), pane().viewport()});
         EXPECT_TRUE(stale.isEmpty()) << stale.join(u',').toStdString();
     }
 }
