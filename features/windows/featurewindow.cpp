@@ -213,16 +213,8 @@ void FeatureWindow::showGridLayout(const FeatureGridLayout &layout)
     fitWidestColumn(*m_grid, m_gridLayout);
 }
 
-bool FeatureWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_grid && event->type() == QEvent::Resize)
-        fitWidestColumn(*m_grid, m_gridLayout);
-    return QWidget::eventFilter(watched, event);
-}
-
 void FeatureWindow::connectControls()
 {
-    m_grid->installEventFilter(this);
     connect(m_tabs, &QTabBar::currentChanged, this, &FeatureWindow::itbView_Click);
     connect(m_grid, &UnboundGrid::cellPressed, this, [this](int row, int column, Qt::MouseButtons buttons) {
         m_afterDoubleClick = false;
@@ -259,6 +251,8 @@ void FeatureWindow::connectControls()
 
 bool FeatureWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_grid && event->type() == QEvent::Resize)
+        fitWidestColumn(*m_grid, m_gridLayout);
     if (watched == m_grid && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool activates = key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier;

@@ -102,7 +102,8 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent *event) override;
     // Enter, Space and F2 in the grid do what a double click does (open a picker,
-    // show or add a feature; on the summary view what a click does).
+    // show or add a feature; on the summary view what a click does). A resized
+    // grid fits its names' column again.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -129,7 +130,6 @@ private:
 
     // Puts the layout on the grid and keeps it, to fit the names' column to the grid's width.
     void showGridLayout(const FeatureGridLayout &layout);
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void bindFeatureGrid(int view);
     void bindSummaryGrid();
     void summaryClick();
