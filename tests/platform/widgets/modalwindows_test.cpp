@@ -159,6 +159,33 @@ TEST_F(ModalWindows, HelpLeftOpenPassesFromTheClosedDialogToTheFrameWithoutTakin
     expectKeyboardBackIn(&opener.window, opener.field);
 }
 
+TEST_F(ModalWindows, HelpFromADialogOverADialogPassesToTheDialogBelowWhenTheUpperOneCloses)
+{
+    HelpViewer help;
+    help.setHelpFile(QStringLiteral(TOLLMERE_BIN_DIR "/PLUXO.HLP"));
+    help.setHomeWindow(&opener.window);
+    QDialog page(&opener.window);
+    bool passed = false;
+    whenModal([&](QWidget *) {
+        QDialog editor(&page);
+        whenModal([&](QWidget *) {
+            help.showTopic(18);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
+            EXPECT_EQ(help.owner(), &editor);
+            editor.accept();
+        });
+        editor.exec();
+        QTest::qWait(10);
+        passed = help.isVisible() && help.owner() == &page &&
+                 help.windowHandle()->transientParent() == page.windowHandle();
+        expectKeyboardBackIn(&page, nullptr);
+        page.accept();
+    });
+    page.exec();
+    EXPECT_TRUE(passed) << "owner: " << (help.owner() ? qPrintable(help.owner()->objectName()) : "none");
+    help.quit();
+}
+
 TEST(MessageBoxSinkOnTop, ABoxShownWhileAWindowIsKeptOnTopIsKeptOnTopToo)
 {
     QWidget splash(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
