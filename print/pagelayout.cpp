@@ -3,6 +3,7 @@
 #include "common/strings.h"
 #include "common/supportlibrary.h"
 #include "common/trace.h"
+#include "platform/core/figurewrap.h"
 #include "print/textfit.h"
 
 #include <cmath>
@@ -20,6 +21,30 @@ constexpr double kLetterHeightInches = 11;
 bool isSeparator(QChar c)
 {
     return c.unicode() <= 32;
+}
+
+// The word with the words after it that stay on its line (a sign, symbol or
+// unit beside its figure), when they are parted by blanks only; the word alone
+// where they would not fit a line together anyway.
+QString keptWithFollowers(const QString &text, const QString &word, qsizetype end)
+{
+    QString unit = word;
+    QString last = word;
+    while (end < text.size() && text.at(end) == u' ') {
+        qsizetype next = end;
+        while (next < text.size() && text.at(next) == u' ')
+            ++next;
+        qsizetype after = next;
+        while (after < text.size() && !isSeparator(text.at(after)))
+            ++after;
+        const QString following = text.mid(next, after - next);
+        if (following.isEmpty() || !figurewrap::keptTogether(last, following))
+            break;
+        unit += text.mid(end, after - end);
+        last = following;
+        end = after;
+    }
+    return unit;
 }
 
 } // namespace
@@ -210,7 +235,10 @@ bool PageLayout::PrintText(const QString &text)
                     ++end;
                 QString word = text.mid(i, end - i);
                 i = end;
-                if (m_device.currentX() + m_device.textWidth(word) > m_page.Right)
+                // A sign, symbol or unit goes to the next line with its figure.
+                const QString unit = keptWithFollowers(text, word, end);
+                const QString measured = m_device.textWidth(unit) <= bodyWidth() ? unit : word;
+                if (m_device.currentX() + m_device.textWidth(measured) > m_page.Right)
                     lineBreak();
                 if (!breakPageIfLow())
                     return false;

@@ -1,5 +1,7 @@
 #include "print/textfit.h"
 
+#include "platform/core/figurewrap.h"
+
 namespace {
 
 const QString kEllipsis = QStringLiteral("\u2026");
@@ -35,7 +37,8 @@ QStringList wrapToWidth(const PrintDevice &device, const QString &text, int widt
 {
     QStringList lines;
     QString line;
-    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    // A sign, symbol or unit stays on the line of its figure.
+    const QStringList words = figurewrap::wrapUnits(text);
     for (QString word : words) {
         const QString joined = line.isEmpty() ? word : line + u' ' + word;
         if (device.textWidth(joined) <= width) {

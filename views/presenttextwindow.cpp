@@ -5,6 +5,7 @@
 #include "common/windows/dialogutils.h"
 #include "common/windows/helpbutton.h"
 #include "common/windows/windowplacement.h"
+#include "platform/core/figurewrap.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -99,5 +100,5 @@ void PresentTextWindow::setTitle(const QString &title)
 
 void PresentTextWindow::setText(const QString &text)
 {
-    m_text->setPlainText(text);
+    m_text->setPlainText(figurewrap::withFiguresJoined(text)); // a sign or unit wraps with its figure
 }

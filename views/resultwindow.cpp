@@ -5,6 +5,7 @@
 #include "common/runflags.h"
 #include "common/supportlibrary.h"
 #include "common/trace.h"
+#include "platform/core/figurewrap.h"
 #include "platform/widgets/controltag.h"
 #include "platform/widgets/graphwidget.h"
 #include "platform/widgets/tabstrip.h"
@@ -211,8 +212,11 @@ void ResultWindow::display()
         DisplayViewAndGallery();
         const int16_t view = m_nav.currentView();
         const QString section = sGetViewSectionNameForPresText(view);
-        m_txtView->setPlainText(m_texts.DisplayViewText(section, view, m_context, m_error));
-        m_txtResults->setPlainText(m_texts.DisplayResultsText(section, view, m_context, m_error));
+        // A sign, symbol or unit wraps with its figure.
+        m_txtView->setPlainText(
+            figurewrap::withFiguresJoined(m_texts.DisplayViewText(section, view, m_context, m_error)));
+        m_txtResults->setPlainText(
+            figurewrap::withFiguresJoined(m_texts.DisplayResultsText(section, view, m_context, m_error)));
         ManageTbr();
     });
     Q_EMIT displayed(m_nav.currentView());

@@ -1,5 +1,7 @@
 #include "platform/widgets/graphlayout.h"
 
+#include "platform/core/figurewrap.h"
+
 #include <QFontMetricsF>
 
 #include <algorithm>
@@ -53,12 +55,13 @@ QFont scaledFont(const QFont &font, double factor)
     return f;
 }
 
-// The words of a text in lines no wider than width; nothing when one word alone is wider.
+// The words of a text in lines no wider than width; nothing when one word alone
+// is wider. A sign, symbol or unit stays on the line of its figure.
 std::optional<QStringList> wrapWords(const QFontMetricsF &fm, const QString &text, double width)
 {
     QStringList lines;
     QString current;
-    for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
+    for (const QString &word : figurewrap::wrapUnits(text)) {
         if (fm.horizontalAdvance(word) > width)
             return std::nullopt;
         const QString longer = current.isEmpty() ? word : current + u' ' + word;
