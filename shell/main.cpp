@@ -8,6 +8,7 @@
 #include "platform/widgets/focusreturn.h"
 #include "platform/widgets/messageboxsink.h"
 #include "platform/widgets/overridecursor.h"
+#include "platform/widgets/scrollbarstyle.h"
 #include "shell/analysissteps.h"
 #include "shell/analysiswindows.h"
 #include "shell/browserlink.h"
@@ -82,6 +83,7 @@ int main(int argc, char **argv)
     // The program ends when the frame has run its closing sequence, not when
     // some window happens to be the last one.
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setStyle(new ScrollBarStyle);
     // Every window carries the program's icon, the boxes without a parent too.
     QIcon icon;
     for (int size : {16, 32, 48})

@@ -1,11 +1,12 @@
 #include "shell/testseam.h"
 
+#include "platform/widgets/scrollbarstyle.h"
+
 #include <QAbstractScrollArea>
 #include <QEvent>
 #include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTimer>
 #include <QWidget>
 
@@ -67,17 +68,7 @@ int milliseconds(const char *variable)
 // The centre of a part of a scroll bar on the screen, "x,y".
 QString scrollBarPart(const QScrollBar &bar, QStyle::SubControl part)
 {
-    QStyleOptionSlider option;
-    option.initFrom(&bar);
-    option.orientation = bar.orientation();
-    option.minimum = bar.minimum();
-    option.maximum = bar.maximum();
-    option.sliderPosition = bar.sliderPosition();
-    option.sliderValue = bar.value();
-    option.singleStep = bar.singleStep();
-    option.pageStep = bar.pageStep();
-    const QRect rect = bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
-    const QPoint centre = bar.mapToGlobal(rect.center());
+    const QPoint centre = bar.mapToGlobal(scrollBarPartRect(bar, part).center());
     return QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y());
 }
 

@@ -4,6 +4,7 @@
 #include "tests/features/windows/featurewindowfixture.h"
 #include "tests/testlib/scrollcheck.h"
 
+#include "platform/widgets/scrollbarstyle.h"
 #include "platform/widgets/unboundgrid.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTableView>
 
 namespace {
@@ -56,24 +56,9 @@ protected:
         EXPECT_NE(fixed, nullptr);
         return *fixed;
     }
-    // Where the vertical scroll bar draws a part of itself: its thumb or its groove.
-    QRect scrollBarPart(QStyle::SubControl part)
-    {
-        QScrollBar *bar = grid().verticalScrollBar();
-        QStyleOptionSlider option;
-        option.initFrom(bar);
-        option.orientation = bar->orientation();
-        option.minimum = bar->minimum();
-        option.maximum = bar->maximum();
-        option.sliderPosition = bar->sliderPosition();
-        option.sliderValue = bar->value();
-        option.singleStep = bar->singleStep();
-        option.pageStep = bar->pageStep();
-        option.upsideDown = bar->invertedAppearance();
-        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
-    }
-    QRect thumb() { return scrollBarPart(QStyle::SC_ScrollBarSlider); }
-    QRect groove() { return scrollBarPart(QStyle::SC_ScrollBarGroove); }
+    // Where the vertical scroll bar draws its thumb, and the groove it runs in.
+    QRect thumb() { return scrollBarPartRect(*grid().verticalScrollBar(), QStyle::SC_ScrollBarSlider); }
+    QRect groove() { return scrollBarPartRect(*grid().verticalScrollBar(), QStyle::SC_ScrollBarGroove); }
     // Every grid row in sight lies at the same height in both panes.
     void expectPanesSideBySide()
     {
