@@ -13,6 +13,7 @@
 #include "platform/core/cp1252.h"
 #include "platform/core/filereplace.h"
 #include "platform/core/regularfile.h"
+#include "platform/core/textlines.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,7 +39,7 @@ constexpr int kFileAlreadyExists = 58; // and its "File already exists"
 // stall the box that lays it out.
 constexpr qint64 kTopicFileLimit = 256 * 1024;
 
-// The first line of a text file: Windows-1252, ended by CR LF or LF. nullopt when
+// The first line of a text file: Windows-1252, ended by CR LF, LF or CR. nullopt when
 // the file cannot be read, after a message that says why; an empty text when it
 // holds no line.
 std::optional<QString> firstLine(const QString &path)
@@ -48,12 +49,7 @@ std::optional<QString> firstLine(const QString &path)
         ReportFileProblem(path, read.refusal, kTopicFileLimit);
         return std::nullopt;
     }
-    QByteArrayView line(read.bytes);
-    if (const qsizetype end = line.indexOf('\n'); end >= 0)
-        line = line.first(end);
-    while (line.endsWith('\r'))
-        line.chop(1);
-    return cp1252::decode(line);
+    return cp1252::decode(textlines::lineAt(read.bytes, 0).text);
 }
 
 // Any entry of that name, whatever it is (a FIFO, a link to nothing, ...), without

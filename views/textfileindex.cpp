@@ -9,23 +9,14 @@
 #include "common/trace.h"
 #include "platform/core/cp1252.h"
 #include "platform/core/regularfile.h"
+#include "platform/core/textlines.h"
 
-#include <QBuffer>
+#include <algorithm>
 
 namespace {
 
 constexpr auto kModule = "VIEW";
 constexpr int32_t kIndexReadError = 12007; // "Error in loading the presentation text file."
-
-// One line without its CR LF (or LF) end.
-QByteArray chopLineEnd(QByteArray line)
-{
-    if (line.endsWith('\n'))
-        line.chop(1);
-    if (line.endsWith('\r'))
-        line.chop(1);
-    return line;
-}
 
 int errorNumberFor(regularfile::Refusal refusal)
 {
@@ -35,14 +26,15 @@ int errorNumberFor(regularfile::Refusal refusal)
 
 } // namespace
 
-bool GetViewTextOffset(QIODevice &file, TextIndexEntry &entry)
+bool GetViewTextOffset(QByteArrayView bytes, qint64 &pos, TextIndexEntry &entry)
 {
     Routine r(TraceLevel::FileIO, kModule, "GetViewTextOffset");
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine();
-        if (line.startsWith('$')) {
-            entry.Name = cp1252::decode(chopLineEnd(line).mid(1));
-            entry.Offset = file.pos();
+    while (pos < bytes.size()) {
+        const textlines::Line line = textlines::lineAt(bytes, pos);
+        pos = line.next;
+        if (line.text.startsWith('$')) {
+            entry.Name = cp1252::decode(line.text.sliced(1));
+            entry.Offset = pos;
             return true;
         }
     }
@@ -72,13 +64,10 @@ bool TextFileIndex::build(const QString &settingsFile)
         r.report(errorNumberFor(read.refusal));
         return false;
     }
-    QBuffer file;
-    file.setData(read.bytes);
-    file.open(QIODevice::ReadOnly);
-
     QList<TextIndexEntry> entries;
     TextIndexEntry entry;
-    while (GetViewTextOffset(file, entry))
+    qint64 pos = 0;
+    while (GetViewTextOffset(read.bytes, pos, entry))
         entries.append(entry);
     m_path = path;
     m_entries = entries;
@@ -96,14 +85,10 @@ QString TextFileIndex::templateFor(const QString &section) const
                 const regularfile::Contents read = regularfile::readRegularFile(m_path);
                 if (!read.ok())
                     throw RuntimeError(errorNumberFor(read.refusal));
-                QBuffer file;
-                file.setData(read.bytes);
-                file.open(QIODevice::ReadOnly);
-                if (!file.seek(entry.Offset) || file.atEnd())
+                if (entry.Offset >= read.bytes.size())
                     throw RuntimeError(RuntimeError::InputPastEndOfFile);
-                // One byte a character; room for the line end, which may be cut off too.
-                const QByteArray line = chopLineEnd(file.readLine(TEXT_TEMPLATE_MAX_CHARS + 3));
-                const QString text = cp1252::decode(line.left(TEXT_TEMPLATE_MAX_CHARS));
+                const QByteArrayView line = textlines::lineAt(read.bytes, entry.Offset).text;
+                const QString text = cp1252::decode(line.first(std::min(line.size(), TEXT_TEMPLATE_MAX_CHARS)));
                 return markLookedUpText(text);
             }
             return QString();

@@ -10,8 +10,6 @@
 
 #include <cstdint>
 
-class QIODevice;
-
 // A template is cut after this many characters, the rest dropped: a text box
 // lays out a line without blanks in a time that grows with its square, and no
 // text written for a view comes near this length.
@@ -22,9 +20,9 @@ struct TextIndexEntry {
     qint64 Offset = 0; // where the template line starts
 };
 
-// Reads lines from the device's position up to the next "$" line; fills entry
-// with its name and the position after it. False at the end of the device.
-bool GetViewTextOffset(QIODevice &file, TextIndexEntry &entry);
+// Reads the lines of bytes from pos up to the next "$" line; fills entry with
+// its name and the position after it, where pos goes on. False at the end.
+bool GetViewTextOffset(QByteArrayView bytes, qint64 &pos, TextIndexEntry &entry);
 
 class TextFileIndex
 {

@@ -1,6 +1,7 @@
 #include "platform/core/profilefile.h"
 
 #include "platform/core/cp1252.h"
+#include "platform/core/textlines.h"
 
 #include <algorithm>
 #include <cstring>
@@ -72,37 +73,13 @@ QByteArray sourcePart(QByteArrayView part)
     return QByteArray::fromRawData(part.data(), part.size());
 }
 
-// Calls take(line) for each line of text, without its line end: CR LF, LF or
-// CR alone (an old Macintosh editor's file, or a file pieced together from
-// several). The next LF is remembered, so a file of CR alone is read in one pass.
-template <class Take> void forEachLine(QByteArrayView text, Take &&take)
-{
-    const char *at = text.data();
-    const char *const end = at + text.size();
-    const char *newline = nullptr;
-    while (at < end) {
-        if (!newline || newline < at) {
-            const void *found = std::memchr(at, '\n', size_t(end - at));
-            newline = found ? static_cast<const char *>(found) : end;
-        }
-        const auto *cr = static_cast<const char *>(std::memchr(at, '\r', size_t(newline - at)));
-        if (cr && cr + 1 < newline) { // CR alone
-            take(QByteArrayView(at, cr - at));
-            at = cr + 1;
-            continue;
-        }
-        take(QByteArrayView(at, (cr ? cr : newline) - at));
-        at = newline == end ? end : newline + 1;
-    }
-}
-
 // How many lines stand before the first section and in each one after it,
 // judged from the first character of each line only ("[" after blanks): enough to
 // size the sections' line lists before the real reading.
 std::vector<size_t> estimatedLineCounts(QByteArrayView text)
 {
     std::vector<size_t> counts(1, 0);
-    forEachLine(text, [&](QByteArrayView line) {
+    textlines::forEachLine(text, [&](QByteArrayView line) {
         qsizetype i = 0;
         while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
             ++i;
@@ -497,7 +474,7 @@ ProfileFile ProfileFile::parse(const QByteArray &bytes)
     file.m_sections.reserve(lineCounts.size());
     file.m_sections.back().lines.reserve(lineCounts.front());
 
-    forEachLine(text, [&](QByteArrayView line) {
+    textlines::forEachLine(text, [&](QByteArrayView line) {
         const LineShape shape(line);
         if (const auto name = shape.headerName(line)) {
             Section section;

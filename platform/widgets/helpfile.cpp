@@ -39,10 +39,8 @@ HelpFile HelpFile::parse(const QByteArray &bytes)
 {
     HelpFile help;
     QStringList *current = nullptr;
-    const QStringList lines = cp1252::decode(bytes).split(u'\n');
-    for (QString line : lines) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
+    const QStringList lines = cp1252::withLfLineEnds(cp1252::decode(bytes)).split(u'\n');
+    for (const QString &line : lines) {
         if (line.startsWith(u';'))
             continue;
         if (line.startsWith(kTopicMark)) {
