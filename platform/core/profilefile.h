@@ -58,6 +58,15 @@ private:
     // hash onwards, so building and searching it allocates nothing per name; the
     // names stay where they are, and the caller says how to read the name at a
     // position. Duplicates are all held; the first in the file is the one found.
+    //
+    // Not a QHash keyed on the case-folded name: that was tried and measured. A
+    // QHash keeps no hash beside its keys, so each probe compares names held far
+    // apart in the file, and it cannot fetch ahead while a whole file is indexed;
+    // even with keys that share the file's bytes (no allocation per name) a
+    // section of 280,000 keys parsed in 50 ms instead of 9 (23 times the
+    // 28,000-key parse, no longer in step with the file) and 40,000 features
+    // loaded in 83-97 ms instead of 27, at the edge of the 100 ms they must take
+    // at most (bench/profile.cpp, bench/files.cpp).
     class NameIndex
     {
     public:

@@ -360,6 +360,47 @@ TEST(ProfileFile, ManyRemovalsKeepEveryOtherEntryInPlace)
     EXPECT_EQ(file.serialize(), expected);
 }
 
+// Short sections and long ones, read from the file or grown by writes: the first
+// of duplicate keys is the one read and rewritten, and a removal takes every line
+// of the key, so that a key written again afterwards is the only one.
+TEST(ProfileFile, DuplicateKeysInShortAndLongSectionsAndOnesGrownByWrites)
+{
+    struct Case {
+        int keysBefore; // other keys, read from the file
+        int keysWritten; // other keys written afterwards
+    };
+    for (const Case c : {Case{0, 0}, Case{3, 0}, Case{40, 0}, Case{3, 40}, Case{40, 40}}) {
+        SCOPED_TRACE(testing::Message() << c.keysBefore << " keys read, " << c.keysWritten << " written");
+        QByteArray bytes = "[S]\r\nk=first\r\n";
+        for (int n = 0; n < c.keysBefore; ++n)
+            bytes += "Other" + QByteArray::number(n) + "=" + QByteArray::number(n) + "\r\n";
+        bytes += "K=second\r\n k = third\r\n";
+        ProfileFile file = ProfileFile::parse(bytes);
+        for (int n = 0; n < c.keysWritten; ++n)
+            ASSERT_TRUE(file.setValue(u"S", QStringLiteral("Written%1").arg(n), u"w"));
+        EXPECT_EQ(file.value(u"s", u"K"), QStringLiteral("first"));
+        EXPECT_EQ(file.keys(u"S").count(QStringLiteral("k")), 1);
+        EXPECT_EQ(file.keys(u"S").size(), 1 + c.keysBefore + c.keysWritten);
+
+        ASSERT_TRUE(file.setValue(u"S", u"K", u"changed"));
+        EXPECT_EQ(file.value(u"S", u"k"), QStringLiteral("changed"));
+        EXPECT_TRUE(file.serialize().contains("K=second\r\n k = third\r\n"));
+
+        ASSERT_TRUE(file.removeKey(u"S", u"k"));
+        EXPECT_FALSE(file.value(u"S", u"k").has_value());
+        EXPECT_FALSE(file.removeKey(u"S", u"K"));
+        EXPECT_FALSE(file.serialize().contains("second"));
+        EXPECT_FALSE(file.serialize().contains("third"));
+        ASSERT_TRUE(file.setValue(u"S", u"K", u"new"));
+        EXPECT_EQ(file.value(u"S", u"k"), QStringLiteral("new"));
+        EXPECT_TRUE(file.serialize().endsWith("\r\nK=new\r\n"));
+        if (c.keysBefore > 0) {
+            EXPECT_EQ(file.value(u"S", QStringLiteral("other%1").arg(c.keysBefore - 1)),
+                      QString::number(c.keysBefore - 1));
+        }
+    }
+}
+
 // ---- a byte-order mark --------------------------------------------------------
 
 struct MarkCase {
