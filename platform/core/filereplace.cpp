@@ -10,28 +10,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <optional>
 
 namespace filereplace {
 namespace {
 
-struct Fault {
-    ScopedFault::Step step;
-    int errorNumber;
-};
-
-std::optional<Fault> &activeFault()
-{
-    static std::optional<Fault> fault;
-    return fault;
-}
-
-// The errno a faulty step reports, or 0 when the step is to run as usual.
-int faultAt(ScopedFault::Step step)
-{
-    const std::optional<Fault> &f = activeFault();
-    return f && f->step == step ? f->errorNumber : 0;
-}
+using Step = InjectedFault::Step;
 
 QByteArray native(const QString &path)
 {
@@ -52,7 +35,7 @@ int writeAll(int fd, const QByteArray &bytes)
 {
     const char *data = bytes.constData();
     qsizetype left = bytes.size();
-    if (const int fault = faultAt(ScopedFault::Step::Write)) {
+    if (const int fault = InjectedFault::at(Step::Write)) {
         // What a full disk does: part of the data lands, then the write fails.
         const qsizetype part = left / 2;
         if (part > 0 && ::write(fd, data, size_t(part)) < 0)
@@ -76,7 +59,7 @@ int writeAll(int fd, const QByteArray &bytes)
 
 int syncAndClose(int fd)
 {
-    int error = faultAt(ScopedFault::Step::Sync);
+    int error = InjectedFault::at(Step::Sync);
     if (!error && ::fsync(fd) != 0)
         error = errno;
     if (::close(fd) != 0 && !error)
@@ -147,7 +130,7 @@ Result replaceWith(const QString &path, const QByteArray &bytes, const QString *
     if (!error)
         error = closed;
     if (!error)
-        error = faultAt(ScopedFault::Step::Rename);
+        error = InjectedFault::at(Step::Rename);
     if (!error && mode == Mode::CreateNew)
         error = renameToNewName(temporary, native(target));
     else if (!error && std::rename(temporary.constData(), native(target).constData()) != 0)
@@ -194,16 +177,6 @@ bool isReadOnlyFile(const QString &path)
     const QFileInfo info(path);
     constexpr auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     return info.exists() && (!info.isWritable() || !(info.permissions() & anyWrite));
-}
-
-ScopedFault::ScopedFault(Step step, int errorNumber)
-{
-    activeFault() = Fault{step, errorNumber};
-}
-
-ScopedFault::~ScopedFault()
-{
-    activeFault().reset();
 }
 
 } // namespace filereplace

@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
-#include <cerrno>
+#include <optional>
+
+class FileReplaceSeam;
 
 // The one way the program replaces a file's contents. The bytes go to a new
 // temporary file beside the target; every write, the sync to disk and the close
@@ -12,6 +14,10 @@
 // says why. (A buffered write that failed on a full disk must never end as an
 // empty file reported as saved.) A target that is a symbolic link is replaced
 // where the link points, as an editor would save it.
+//
+// Not QSaveFile: in Qt 6.4 its commit() can report success after a write that
+// failed on a full disk (the buffered bytes that did not fit are not reported),
+// and the file would be replaced by a cut-off copy.
 namespace filereplace {
 
 struct Result {
@@ -37,19 +43,23 @@ bool isTemporaryName(const QString &targetName, const QString &name);
 
 // An existing file that is not to be written: no write permission for this user,
 // or no write bit at all (root may write anything, yet a file without any write
-// bit is read-only as the old platform's read-only attribute was).
+// bit counts as read-only).
 bool isReadOnlyFile(const QString &path);
 
-// Test seam: while one is alive, replace() fails at its step as a full disk would
-// (or with the given errno). A failed write has written part of the bytes first.
-class ScopedFault
+// Where replace() may be made to fail at one of its steps as a full disk would.
+// Only the tests' FileReplaceSeam (tests/testlib/filereplaceseam.h) sets a fault;
+// the program only asks whether a step is to fail.
+class InjectedFault
 {
 public:
     enum class Step { Write, Sync, Rename };
-    explicit ScopedFault(Step step, int errorNumber = ENOSPC);
-    ~ScopedFault();
-    ScopedFault(const ScopedFault &) = delete;
-    ScopedFault &operator=(const ScopedFault &) = delete;
+    // The errno the step is to report, or 0 when it is to run as usual.
+    static int at(Step step) { return s_step == step ? s_errorNumber : 0; }
+
+private:
+    friend class ::FileReplaceSeam;
+    static inline std::optional<Step> s_step;
+    static inline int s_errorNumber = 0;
 };
 
 } // namespace filereplace

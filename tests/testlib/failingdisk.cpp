@@ -73,7 +73,7 @@ std::string diskTroubleName(const ::testing::TestParamInfo<DiskTrouble> &info)
 
 FailingDisk::FailingDisk(DiskTrouble trouble, const QString &directory) : m_directory(directory)
 {
-    using Step = filereplace::ScopedFault::Step;
+    using Step = FileReplaceSeam::Step;
     switch (trouble) {
     case DiskTrouble::WriteFails:
         m_fault.emplace(Step::Write);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/filereplace.h"
+#include "tests/testlib/filereplaceseam.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ private:
     QString m_directory;
     bool m_mounted = false;
     bool m_ready = false;
-    std::optional<filereplace::ScopedFault> m_fault;
+    std::optional<FileReplaceSeam> m_fault;
 };
 
 // Skips the test when the trouble cannot be arranged here.
