@@ -17,7 +17,7 @@ QWidget *openerOf(const QWidget *window)
     return window->property(kOpener).value<QPointer<QWidget>>().data();
 }
 
-// Windows that come and go with the keyboard elsewhere: menus, tool tips, the splash.
+// Windows that come and go with the keyboard elsewhere: menus, tool tips.
 bool takesPart(const QWidget *widget)
 {
     if (!widget->isWindow())
@@ -25,7 +25,6 @@ bool takesPart(const QWidget *widget)
     switch (widget->windowType()) {
     case Qt::Popup:
     case Qt::ToolTip:
-    case Qt::SplashScreen:
     case Qt::Desktop:
     case Qt::SubWindow:
         return false;
@@ -41,6 +40,18 @@ bool canTakeKeys(const QWidget *window)
         return false;
     const QWidget *modal = QApplication::activeModalWidget();
     return !modal || modal == window || modal->isAncestorOf(window);
+}
+
+// The program's main window (the frame) for a window that no window opened:
+// the splash screen that goes at the end of the start.
+QWidget *mainWindow()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows) {
+        if (w->windowType() == Qt::Window && canTakeKeys(w))
+            return w;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -102,6 +113,8 @@ void FocusReturn::windowHidden(QWidget *window)
             target = modal;
         else if (canTakeKeys(parent))
             target = parent;
+        else
+            target = mainWindow();
         if (target && target != gone)
             target->activateWindow();
     });

@@ -2,7 +2,8 @@
 // under the window manager: help pressed in every kind of modal window comes
 // up in front of it, takes a click and closes with Escape, leaving the window
 // open with the keyboard; once each window is closed a key reaches the frame;
-// a message of a failed start comes up in front of the splash screen. The
+// a message of a failed start comes up in front of the splash screen, and once
+// the splash screen has gone by itself the keyboard is the frame's. The
 // screenshots stay in the build tree for review.
 
 #include "tests/e2e/desktop.h"
@@ -60,6 +61,13 @@ TEST_F(ModalWindows, AFailedStartsMessageComesUpInFrontOfTheSplashScreen)
     e2e::replaceSetting(programDir, "DefaultsFile=", QByteArray());
     EXPECT_EQ(walk("walkfatalstart.sh", QStringLiteral("fatal-start")),
               QStringList{QStringLiteral("box-on-top=yes splash-shown=yes box-icon=yes ended=yes")});
+}
+
+TEST_F(ModalWindows, OnceTheSplashScreenHasGoneAKeyReachesTheFrame)
+{
+    e2e::skipIntroduction(programDir);
+    EXPECT_EQ(walk("walkstartkeys.sh", QStringLiteral("start-keys")),
+              QStringList{QStringLiteral("splash-gone=yes frame-key=yes")});
 }
 
 } // namespace

@@ -186,6 +186,16 @@ TEST_F(ModalWindows, HelpFromADialogOverADialogPassesToTheDialogBelowWhenTheUppe
     help.quit();
 }
 
+TEST_F(ModalWindows, TheSplashScreenGoingGivesTheKeyboardToTheMainWindow)
+{
+    auto *splash = new QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint);
+    splash->show();
+    splash->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(splash));
+    delete splash; // it goes with its window, as the start-up's does
+    expectKeyboardBackIn(&opener.window, opener.field);
+}
+
 TEST(MessageBoxSinkOnTop, ABoxShownWhileAWindowIsKeptOnTopIsKeptOnTopToo)
 {
     QWidget splash(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
