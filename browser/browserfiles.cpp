@@ -49,6 +49,10 @@ std::optional<QString> firstLine(const QString &path)
         ReportFileProblem(path, read.refusal, kTopicFileLimit);
         return std::nullopt;
     }
+    if (const QString problem = UnusableFileText(path, read, kTopicFileLimit); !problem.isEmpty()) {
+        MsgBoxExclaim(problem);
+        return std::nullopt;
+    }
     return cp1252::decode(textlines::lineAt(read.bytes, 0).text);
 }
 
@@ -116,6 +120,10 @@ bool BrowserOpen(const QString &settingsFile, const QString &section, BrowserFil
                 // A subject without a tree file name points at its folder: no file at all.
                 const bool named = !QFileInfo(treeFile.Path).fileName().isEmpty();
                 reportTreeNotLoaded(treeFile.Path, named ? read.refusal : regularfile::Refusal::Missing);
+                return false;
+            }
+            if (const QString problem = UnusableFileText(treeFile.Path, read); !problem.isEmpty()) {
+                MsgBoxExclaim(problem);
                 return false;
             }
             treeFile.reader.emplace(cp1252::decode(read.bytes));

@@ -6,6 +6,7 @@
 #include "common/fileproblem.h"
 #include "common/files.h"
 #include "common/hourglass.h"
+#include "common/messages.h"
 #include "common/strings.h"
 #include "common/supportlibrary.h"
 #include "common/trace.h"
@@ -39,10 +40,9 @@ void BrowserLauncher::LaunchBrowserWindow(const QString &title, const QString &s
         const BrowserSubject subject = BrowserSubjectFiles(m_context.settingsFile, section);
         // A tree file that is there but cannot be read is named with its trouble,
         // not reported as a failure without a cause.
-        const regularfile::Refusal refusal = regularfile::checkRegularFile(subject.treeFile);
-        if (!treeName.isEmpty() && refusal != regularfile::Refusal::None &&
-            refusal != regularfile::Refusal::Missing) {
-            ReportFileProblem(subject.treeFile, refusal);
+        if (const QString problem = treeName.isEmpty() ? QString() : UnusableFileText(subject.treeFile);
+            !problem.isEmpty()) {
+            MsgBoxExclaim(problem);
             return;
         }
         if (treeName.isEmpty() || !FileExists(subject.treeFile)) {

@@ -3,6 +3,7 @@
 #include "common/messages.h"
 #include "common/strings.h"
 #include "common/supportlibrary.h"
+#include "platform/core/cp1252.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ enum TextId : int32_t {
     TooLarge = 1096,
     NoPermission = 1097,
     ReadFailed = 1098,
+    InUtf16 = 1087, // "This file is in UTF-16, which the program cannot read; ...: "
 };
 
 TextId textFor(regularfile::Refusal refusal)
@@ -44,4 +46,17 @@ void ReportFileProblem(const QString &path, regularfile::Refusal refusal, qint64
 {
     if (refusal != regularfile::Refusal::None)
         MsgBoxExclaim(FileProblemText(path, refusal, limit));
+}
+
+QString UnusableFileText(const QString &path, qint64 limit)
+{
+    return UnusableFileText(path, regularfile::readRegularFile(path, limit), limit);
+}
+
+QString UnusableFileText(const QString &path, const regularfile::Contents &read, qint64 limit)
+{
+    if (read.ok())
+        return cp1252::isUtf16(read.bytes) ? DllLoadString(InUtf16) + path : QString();
+    return read.refusal == regularfile::Refusal::Missing ? QString()
+                                                         : FileProblemText(path, read.refusal, limit);
 }

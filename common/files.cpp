@@ -2,6 +2,7 @@
 
 #include "common/fileproblem.h"
 #include "common/ini.h"
+#include "common/messages.h"
 #include "common/program.h"
 #include "common/textmark.h"
 #include "common/trace.h"
@@ -52,22 +53,22 @@ QString findEntryNoCase(const QString &directory, const QString &name, EntryKind
 
 // A file that is there but cannot be read is named once a run: its texts are
 // looked up many times, and each would stay empty without a word.
-void reportUnreadableOnce(const QString &path, regularfile::Refusal refusal)
+void reportUnreadableOnce(const QString &path, const QString &problem)
 {
     static QStringList told;
-    if (told.contains(path))
+    if (problem.isEmpty() || told.contains(path))
         return;
     told.append(path);
-    ReportFileProblem(path, refusal);
+    MsgBoxExclaim(problem);
 }
 
 // Lines of a text file: Windows-1252, CR LF, LF or CR alone; nullopt, after the
-// message, when the file is there but cannot be read.
+// message, when the file is there but cannot be read or is in UTF-16.
 std::optional<QStringList> readTextLines(const QString &path)
 {
     const regularfile::Contents read = regularfile::readRegularFile(path);
-    if (!read.ok()) {
-        reportUnreadableOnce(path, read.refusal);
+    if (const QString problem = UnusableFileText(path, read); !problem.isEmpty() || !read.ok()) {
+        reportUnreadableOnce(path, problem);
         return std::nullopt;
     }
     QStringList lines = cp1252::withLfLineEnds(cp1252::decode(read.bytes)).split(u'\n');
@@ -207,10 +208,10 @@ bool ReportUnreadableProgramFile(const QString &name)
         const QFileInfo entry(path);
         if (!entry.exists() && !entry.isSymLink())
             continue;
-        const regularfile::Refusal refusal = regularfile::readRegularFile(path).refusal;
-        if (refusal == regularfile::Refusal::None || refusal == regularfile::Refusal::Missing)
+        const QString problem = UnusableFileText(path);
+        if (problem.isEmpty())
             continue;
-        reportUnreadableOnce(path, refusal);
+        reportUnreadableOnce(path, problem);
         return true;
     }
     return false;

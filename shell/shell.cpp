@@ -187,9 +187,8 @@ Shell::Outcome Shell::runMain(const QStringList &arguments)
     switch (lookup.problem) {
     case DefaultsFilesLookup::Problem::MissingEntry:
         // A settings file that cannot be read lacks no entry: say what is wrong with it.
-        if (const regularfile::Refusal refusal = regularfile::readRegularFile(p.iniFile).refusal;
-            refusal != regularfile::Refusal::None && refusal != regularfile::Refusal::Missing) {
-            MsgBoxExclaim(DllLoadString(FatalError) + p.crLf + FileProblemText(p.iniFile, refusal));
+        if (const QString problem = UnusableFileText(p.iniFile); !problem.isEmpty()) {
+            MsgBoxExclaim(DllLoadString(FatalError) + p.crLf + problem);
             return end();
         }
         MsgBoxExclaim(DllLoadString(FatalError) + p.crLf + DllLoadString(MissingDefaultsEntry) + p.iniFile);

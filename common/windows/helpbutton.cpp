@@ -1,6 +1,7 @@
 #include "common/windows/helpbutton.h"
 
 #include "common/fileproblem.h"
+#include "common/messages.h"
 #include "common/trace.h"
 #include "platform/widgets/helpviewer.h"
 
@@ -58,6 +59,10 @@ void HelpButton(int context)
         if (const regularfile::Refusal refusal = g_viewer->readHelpFile();
             refusal != regularfile::Refusal::None) {
             ReportFileProblem(g_viewer->helpFile(), refusal);
+            return;
+        }
+        if (const QString problem = UnusableFileText(g_viewer->helpFile()); !problem.isEmpty()) {
+            MsgBoxExclaim(problem);
             return;
         }
         if (context > 0)

@@ -29,6 +29,7 @@ enum class Trouble {
     TooLarge,
     TooDeep,  // a tree nested beyond the deepest level
     CutShort, // a feature list that ends in the middle of a feature
+    Utf16,    // the file as another editor may save it: UTF-16 with its byte-order mark
 };
 
 const char *troubleName(Trouble t)
@@ -46,6 +47,8 @@ const char *troubleName(Trouble t)
         return "TooDeep";
     case Trouble::CutShort:
         return "CutShort";
+    case Trouble::Utf16:
+        return "Utf16";
     }
     return "?";
 }
@@ -92,6 +95,16 @@ public:
                 return false;
             const QByteArray whole = shipped.readAll();
             dir.write(QDir(dir.path()).relativeFilePath(path), whole.left(whole.lastIndexOf("Help=") + 2));
+            return true;
+        }
+        case Trouble::Utf16: {
+            QFile file(path);
+            const QByteArray text =
+                file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("[Intl]\r\n");
+            QByteArray wide("\xFF\xFE");
+            for (const char c : text)
+                wide += QByteArray(1, c) + '\0';
+            dir.write(QDir(dir.path()).relativeFilePath(path), wide);
             return true;
         }
         }
@@ -178,14 +191,17 @@ const MessageCase kCases[] = {
     {&kTreeFile, Trouble::Fifo, kNotPlain},
     {&kTreeFile, Trouble::TooLarge, kLarger},
     {&kTreeFile, Trouble::TooDeep, "nested deeper than 256 levels"},
+    {&kTreeFile, Trouble::Utf16, "is in UTF-16"},
     {&kTopicFile, Trouble::Missing, "doesn't exist, creating one"},
     {&kTopicFile, Trouble::Unreadable, kNotRead},
     {&kTopicFile, Trouble::Fifo, kNotPlain},
     {&kTopicFile, Trouble::TooLarge, "is larger than 256 KB"},
+    {&kTopicFile, Trouble::Utf16, "is in UTF-16"},
     {&kHelpFile, Trouble::Missing, "Could not find file"},
     {&kHelpFile, Trouble::Unreadable, kNotRead},
     {&kHelpFile, Trouble::Fifo, kNotPlain},
     {&kHelpFile, Trouble::TooLarge, kLarger},
+    {&kHelpFile, Trouble::Utf16, "is in UTF-16"},
     // A text file the settings do not name in either place stays empty, as always.
     {&kIntroText, Trouble::Missing, nullptr},
     {&kIntroText, Trouble::Unreadable, kNotRead},
@@ -206,6 +222,8 @@ const MessageCase kCases[] = {
     {&kIntlFile, Trouble::Unreadable, kNotRead},
     {&kIntlFile, Trouble::Fifo, kNotPlain},
     {&kIntlFile, Trouble::TooLarge, kLarger},
+    {&kIntlFile, Trouble::Utf16, "is in UTF-16"},
+    {&kIntroText, Trouble::Utf16, "is in UTF-16"},
 };
 
 class ReaderMessageTest : public ReaderMessages, public ::testing::WithParamInterface<MessageCase>

@@ -199,6 +199,17 @@ TEST_F(StartupTest, ASettingsFileThatCannotBeReadIsNamedWithItsTroubleAndEnds)
     EXPECT_FALSE(shell->frame());
 }
 
+TEST_F(StartupTest, ASettingsFileInUtf16IsNamedAsSuchAndEnds)
+{
+    dir.write(QStringLiteral("PLUXO.INI"), QByteArray("\xFF\xFE[\0F\0i\0l\0e\0s\0]\0", 16));
+    EXPECT_EQ(start({QStringLiteral("/d")}), Shell::Outcome::Ended);
+    EXPECT_EQ(shownTexts(),
+              QStringList{QStringLiteral("Fatal Error \r\nThis file is in UTF-16, which the program "
+                                         "cannot read; save it as Windows-1252 (ANSI) text: %1/PLUXO.INI")
+                              .arg(dir.path())});
+    EXPECT_FALSE(shell->frame());
+}
+
 TEST_F(StartupTest, ALocalizedDefaultsFileInSupportIsTaken)
 {
     QDir(dir.path()).mkdir(QStringLiteral("support"));
