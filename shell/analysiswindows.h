@@ -5,41 +5,11 @@
 // printing. Each is a hook that the program fills in as the window exists; until
 // then it does nothing and reports "not accepted".
 
+#include "views/viewwindowcontrol.h"
+
 #include <QString>
 
 #include <functional>
-
-// What the view commands do to the open result window.
-class ResultViewControl
-{
-public:
-    virtual ~ResultViewControl() = default;
-    virtual int currentView() const = 0; // its view-number label
-    virtual void setCurrentView(int view) = 0;
-    virtual void display() = 0; // its hidden display button
-    // The index tab shows its tabs from firstTab with the set's caption list.
-    virtual void showTabsFrom(int firstTab, const QString &captions) = 0;
-    // 1 table only, 2 graph only, 3 both (the panels' widths as the mode says).
-    virtual void setDisplayMode(int mode) = 0;
-    virtual void pressPrevious() = 0;
-    virtual void pressNext() = 0;
-    virtual int helpContext() const = 0;
-};
-
-// What the view commands do to the open feature-benefit window.
-class FeatureViewControl
-{
-public:
-    virtual ~FeatureViewControl() = default;
-    virtual int currentView() const = 0;
-    virtual void setCurrentView(int view) = 0;
-    virtual int gallery() const = 0; // 0 table, 1 graph
-    virtual void setGallery(int gallery) = 0;
-    virtual void display() = 0;
-    virtual void pressPrevious() = 0;
-    virtual void pressNext() = 0;
-    virtual int helpContext() const = 0;
-};
 
 // How the print dialog is set up for the active window.
 enum class PrintTarget { Browser, ResultWindow, FeatureWindow };

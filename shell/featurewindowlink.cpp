@@ -2,37 +2,16 @@
 
 #include "features/windows/featureanalysis.h"
 #include "features/windows/featurewindow.h"
+#include "features/windows/featurewindowcontrol.h"
 #include "features/windows/featurewindowhost.h"
-#include "platform/widgets/toolbarcontrol.h"
 #include "platform/widgets/unboundgrid.h"
 #include "shell/analysiswindows.h"
-#include "shell/childwindow.h"
 #include "shell/commandnumbers.h"
-#include "shell/filecommands.h"
-#include "shell/framewindow.h"
-#include "shell/menucommands.h"
 #include "shell/programdialogs.h"
-#include "shell/session.h"
-#include "shell/shell.h"
-#include "shell/shellmenuforwarding.h"
 #include "shell/testseam.h"
-#include "shell/toolbarcommands.h"
-
-#include <QMdiArea>
-#include <QMdiSubWindow>
+#include "shell/viewwindowlinks.h"
 
 namespace {
-
-// The feature window as a child of the frame: the frame shows its menus and
-// tells it when it becomes the active child.
-class FeatureChild : public FeatureWindow, public ChildWindow
-{
-public:
-    using FeatureWindow::FeatureWindow;
-
-    QList<QMenu *> childMenus() const override { return FeatureWindow::childMenus(); }
-    void childActivated() override { activated(); }
-};
 
 // For the end-to-end tests: every redisplay, and where the rows of the grid
 // lie on the screen (their last column, which scrolls in the grid's own view).
@@ -55,34 +34,18 @@ void reportDisplay(const FeatureWindow &window, int16_t view)
 } // namespace
 
 // The shell as the feature window and the feature analysis see it.
-class FeatureWindowLink::Host : public ShellMenuForwarding<FeatureWindowHost>
+class FeatureWindowLink::Host : public ViewHostForwarding<FeatureWindowHost>
 {
 public:
-    Host(Session &session, Shell &shell) : ShellMenuForwarding(shell), m_session(session) {}
+    Host(Session &session, Shell &shell) : ViewHostForwarding(session, shell, featureWindowStrip) {}
 
-    void loadFeatureToolbarStrip() override
-    {
-        if (ToolbarControl *bar = toolbar())
-            ChangeToolbar(*bar, featureWindowStrip());
-    }
     QString fileNamePanel() const override
     {
         return m_shell.frame() ? m_shell.frame()->fileNamePanelText() : QString();
     }
-    void setFileNamePanel(const QString &text) override
-    {
-        if (FrameWindow *frame = m_shell.frame())
-            frame->setFileNamePanel(text);
-    }
     QWidget *frameWindow() override { return m_shell.frame(); }
 
-    bool mayDiscardAnalysis() override
-    {
-        FileCommands *files = m_shell.files();
-        return !files || files->mayDiscardAnalysis();
-    }
     void setDirty() override { m_session.changed.SetDirty(); }
-    void clearDirty() override { m_session.changed.ClearDirty(); }
 
     void showNewOrOpen() override
     {
@@ -96,18 +59,9 @@ public:
             frame->repaintLauncher();
     }
 
-    QString displayName() const override { return m_session.file.displayName; }
-    bool fixedColumns() const override { return m_session.prefs.useFixedColInTGrid; }
-    bool saveLayout() const override { return m_session.prefs.saveLayout; }
-    int16_t language() const override { return m_session.program.language; }
     int16_t currentAction() const override { return m_session.currentAction; }
     void setCurrentAction(int16_t action) override { m_session.currentAction = action; }
     void setFeatureWindowOpen(bool open) override { m_session.fbaViewOpen = open; }
-    void analysisClosed() override
-    {
-        m_session.file.commonFile.clear();
-        setFileNamePanel(QString());
-    }
     void analysisAbandoned() override
     {
         m_session.file.commonFile.clear();
@@ -115,50 +69,6 @@ public:
         m_session.file.untitled = false;
         setFileNamePanel(QString());
     }
-
-private:
-    Session &m_session;
-};
-
-// What the shell's view commands and printing do to the open window.
-class FeatureWindowLink::Control : public FeatureViewControl
-{
-public:
-    explicit Control(FeatureAnalysis &analysis) : m_analysis(analysis) {}
-
-    int currentView() const override { return window() ? window()->currentView() : 0; }
-    void setCurrentView(int view) override
-    {
-        if (window())
-            window()->setCurrentView(int16_t(view));
-    }
-    int gallery() const override { return window() ? window()->gallery() : 0; }
-    void setGallery(int gallery) override
-    {
-        if (window())
-            window()->setGallery(int16_t(gallery));
-    }
-    void display() override
-    {
-        if (window())
-            window()->display();
-    }
-    void pressPrevious() override
-    {
-        if (window())
-            window()->pressPrevious();
-    }
-    void pressNext() override
-    {
-        if (window())
-            window()->pressNext();
-    }
-    int helpContext() const override { return FeatureWindow::kHelpContext; }
-
-private:
-    FeatureWindow *window() const { return m_analysis.window(); }
-
-    FeatureAnalysis &m_analysis;
 };
 
 FeatureWindowLink::FeatureWindowLink(Session &session, Shell &shell, ModalRunner runModal)
@@ -166,30 +76,18 @@ FeatureWindowLink::FeatureWindowLink(Session &session, Shell &shell, ModalRunner
 {
     FeatureAnalysis::Frame frame;
     frame.create = [](FeatureWindowHost &host, const FeatureContext &context, const ModalRunner &run) {
-        auto *window = new FeatureChild(host, context, run);
+        auto *window = new ViewChild<FeatureWindow>(host, context, run);
         if (testseam::active()) {
             QObject::connect(window, &FeatureWindow::displayed, window,
                              [window](int16_t view) { reportDisplay(*window, view); });
         }
         return window;
     };
-    frame.show = [&shell](FeatureWindow &window) {
-        FrameWindow *mainWindow = shell.frame();
-        if (!mainWindow)
-            return;
-        auto *sub = qobject_cast<QMdiSubWindow *>(window.parentWidget());
-        if (!sub) {
-            sub = mainWindow->addChildWindow(&window);
-            sub->showMaximized();
-        } else {
-            sub->show();
-        }
-        mainWindow->mdiArea()->setActiveSubWindow(sub);
-    };
+    frame.show = [&shell](FeatureWindow &window) { showInFrame(shell.frame(), window); };
     m_analysis = std::make_unique<FeatureAnalysis>(
         *m_host, FeatureContext{session.features, session.intl, session.dialogOK, session.program.iniFile},
         std::move(frame), std::move(runModal));
-    m_control = std::make_unique<Control>(*m_analysis);
+    m_control = std::make_unique<FeatureWindowControl>([this] { return m_analysis->window(); });
 }
 
 FeatureWindowLink::~FeatureWindowLink() = default;

@@ -9,6 +9,7 @@
 #include <memory>
 
 class FeatureAnalysis;
+class FeatureWindowControl;
 class Shell;
 struct AnalysisWindows;
 struct Session;
@@ -27,10 +28,9 @@ public:
 
 private:
     class Host;
-    class Control;
 
     Session &m_session;
     std::unique_ptr<Host> m_host;
     std::unique_ptr<FeatureAnalysis> m_analysis;
-    std::unique_ptr<Control> m_control;
+    std::unique_ptr<FeatureWindowControl> m_control;
 };

@@ -4,6 +4,7 @@
 #include "common/intl.h"
 #include "common/trace.h"
 #include "common/windows/helpbutton.h"
+#include "features/windows/featurewindowcontrol.h"
 #include "platform/widgets/helpviewer.h"
 #include "platform/widgets/toolbarcontrol.h"
 #include "shell/analysiswindows.h"
@@ -97,26 +98,8 @@ void MenuCommands::mnuViewItemHandler(int16_t index)
 
 void MenuCommands::featureView(int16_t index)
 {
-    FeatureViewControl *window = m_windows.featureView();
-    if (!window)
-        return;
-    if (index >= 1 && index <= 10) {
-        if (window->currentView() != index) {
-            window->setCurrentView(index);
-            window->display();
-        }
-        return;
-    }
-    if (index < cmd::view::FeatureTableOnly || index > cmd::view::FeatureTableAndGraph)
-        return;
-    const int gallery = index - cmd::view::FeatureTableOnly;
-    if (window->gallery() != gallery) {
-        window->setGallery(gallery);
-        window->display();
-    }
-    // The gallery the view took: a feature view keeps its table.
-    showDisplayModeOnToolbar(m_frame.toolbar(), kFeatureModeButtons,
-                             int16_t(cmd::view::FeatureTableOnly + window->gallery()));
+    if (FeatureViewControl *window = m_windows.featureView())
+        featureViewCommand(*window, m_frame.toolbar(), index);
 }
 
 void MenuCommands::roiView(int16_t index)

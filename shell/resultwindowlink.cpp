@@ -3,23 +3,16 @@
 #include "model/roimodel.h"
 #include "params/parameterpages.h"
 #include "platform/widgets/graphwidget.h"
-#include "platform/widgets/toolbarcontrol.h"
 #include "platform/widgets/tabstrip.h"
 #include "platform/widgets/unboundgrid.h"
 #include "shell/analysiswindows.h"
-#include "shell/childwindow.h"
 #include "shell/commandnumbers.h"
-#include "shell/filecommands.h"
-#include "shell/framewindow.h"
 #include "shell/launcherwindow.h"
-#include "shell/menucommands.h"
-#include "shell/session.h"
-#include "shell/shell.h"
-#include "shell/shellmenuforwarding.h"
 #include "shell/testseam.h"
-#include "shell/toolbarcommands.h"
+#include "shell/viewwindowlinks.h"
 #include "views/resultviews.h"
 #include "views/resultwindow.h"
+#include "views/resultwindowcontrol.h"
 #include "views/resultwindowhost.h"
 #include "views/viewcatalogue.h"
 #include "views/viewtexts.h"
@@ -33,17 +26,6 @@
 #include <QToolButton>
 
 namespace {
-
-// The result window as a child of the frame: the frame shows its menus and
-// tells it when it becomes the active child.
-class ResultChild : public ResultWindow, public ChildWindow
-{
-public:
-    using ResultWindow::ResultWindow;
-
-    QList<QMenu *> childMenus() const override { return ResultWindow::childMenus(); }
-    void childActivated() override { activated(); }
-};
 
 // For the end-to-end tests: every redisplay, the cells of its table, how much
 // its graph and texts hold, and where its tabs are.
@@ -111,10 +93,10 @@ QMdiSubWindow *subWindowOf(QWidget &window)
 } // namespace
 
 // The shell as the result window sees it.
-class ResultWindowLink::Host : public ShellMenuForwarding<ResultWindowHost>
+class ResultWindowLink::Host : public ViewHostForwarding<ResultWindowHost>
 {
 public:
-    Host(Session &session, Shell &shell) : ShellMenuForwarding(shell), m_session(session) {}
+    Host(Session &session, Shell &shell) : ViewHostForwarding(session, shell, resultWindowStrip) {}
 
     void showView(int16_t view) override
     {
@@ -122,85 +104,10 @@ public:
             menus->mnuMultipleViewItemHandler(view);
     }
 
-    void loadResultToolbarStrip() override
-    {
-        if (ToolbarControl *bar = toolbar())
-            ChangeToolbar(*bar, resultWindowStrip());
-    }
-    void setFileNamePanel(const QString &text) override
-    {
-        if (FrameWindow *frame = m_shell.frame())
-            frame->setFileNamePanel(text);
-    }
-
-    bool mayDiscardAnalysis() override
-    {
-        FileCommands *files = m_shell.files();
-        return !files || files->mayDiscardAnalysis();
-    }
-    void clearDirty() override { m_session.changed.ClearDirty(); }
-
     bool untitledAnalysis() const override { return m_session.file.untitled; }
-    QString displayName() const override { return m_session.file.displayName; }
     int16_t displayMode() const override { return m_session.prefs.displayTableGraph; }
-    bool fixedFirstColumn() const override { return m_session.prefs.useFixedColInTGrid; }
-    bool saveLayout() const override { return m_session.prefs.saveLayout; }
-    int16_t language() const override { return m_session.program.language; }
     void setResultWindowOpen(bool open) override { m_session.roiViewOpen = open; }
     void setCurrentActionToResults() override { m_session.currentAction = cmd::action::ReturnOnInvestment; }
-    void analysisClosed() override
-    {
-        m_session.file.commonFile.clear();
-        setFileNamePanel(QString());
-    }
-
-private:
-    Session &m_session;
-};
-
-// What the shell's view commands do to the open window.
-class ResultWindowLink::Control : public ResultViewControl
-{
-public:
-    explicit Control(ResultViews &views) : m_views(views) {}
-
-    int currentView() const override { return window() ? window()->currentView() : 0; }
-    void setCurrentView(int view) override
-    {
-        if (window())
-            window()->setCurrentView(int16_t(view));
-    }
-    void display() override
-    {
-        if (window())
-            window()->display();
-    }
-    void showTabsFrom(int firstTab, const QString &captions) override
-    {
-        if (window())
-            window()->showTabsFrom(firstTab, captions);
-    }
-    void setDisplayMode(int mode) override
-    {
-        if (window())
-            window()->setDisplayMode(mode);
-    }
-    void pressPrevious() override
-    {
-        if (window())
-            window()->pressPrevious();
-    }
-    void pressNext() override
-    {
-        if (window())
-            window()->pressNext();
-    }
-    int helpContext() const override { return ResultWindow::kHelpContext; }
-
-private:
-    ResultWindow *window() const { return m_views.window(); }
-
-    ResultViews &m_views;
 };
 
 ResultWindowLink::ResultWindowLink(Session &session, Shell &shell, RoiModel &model, ModalRunner runModal)
@@ -209,7 +116,7 @@ ResultWindowLink::ResultWindowLink(Session &session, Shell &shell, RoiModel &mod
 {
     ResultViews::Frame frame;
     frame.create = [](ResultWindowHost &host, const ViewContext &context, const ViewTexts &texts) {
-        auto *window = new ResultChild(host, context, texts);
+        auto *window = new ViewChild<ResultWindow>(host, context, texts);
         if (testseam::active()) {
             QObject::connect(window, &ResultWindow::displayed, window,
                              [window](int16_t view) { reportDisplay(*window, view); });
@@ -217,19 +124,7 @@ ResultWindowLink::ResultWindowLink(Session &session, Shell &shell, RoiModel &mod
         }
         return window;
     };
-    frame.show = [this](ResultWindow &window) {
-        FrameWindow *mainWindow = m_shell.frame();
-        if (!mainWindow)
-            return;
-        QMdiSubWindow *sub = subWindowOf(window);
-        if (!sub) {
-            sub = mainWindow->addChildWindow(&window);
-            sub->showMaximized();
-        } else {
-            sub->show();
-        }
-        mainWindow->mdiArea()->setActiveSubWindow(sub);
-    };
+    frame.show = [this](ResultWindow &window) { showInFrame(m_shell.frame(), window); };
     // In the frame the window closes with its sub-window, which would stay
     // behind empty otherwise.
     frame.close = [](ResultWindow &window) {
@@ -245,7 +140,7 @@ ResultWindowLink::ResultWindowLink(Session &session, Shell &shell, RoiModel &mod
     m_views = std::make_unique<ResultViews>(
         *m_host, ViewContext{session.roi, session.intl}, *m_texts, [this] { m_model.RunAllModels(); },
         std::move(frame), m_runModal);
-    m_control = std::make_unique<Control>(*m_views);
+    m_control = std::make_unique<ResultWindowControl>([this] { return m_views->window(); });
     m_model.setRunFinished([this] { m_views->modelRunFinished(); });
     if (testseam::active()) {
         QObject::connect(&m_shell, &Shell::ready, &m_shell, [this] {

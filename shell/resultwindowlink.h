@@ -10,6 +10,7 @@
 
 class ParameterPages;
 class ResultViews;
+class ResultWindowControl;
 class RoiModel;
 class Shell;
 class ViewTexts;
@@ -33,14 +34,13 @@ public:
 
 private:
     class Host;
-    class Control;
 
     Session &m_session;
     Shell &m_shell;
     RoiModel &m_model;
     std::unique_ptr<ViewTexts> m_texts;
     std::unique_ptr<Host> m_host;
-    std::unique_ptr<Control> m_control;
+    std::unique_ptr<ResultWindowControl> m_control;
     std::unique_ptr<ResultViews> m_views;
     std::unique_ptr<ParameterPages> m_pages;
     ModalRunner m_runModal;

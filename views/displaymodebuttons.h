@@ -5,6 +5,8 @@
 // again returns to table and graph; table and graph has no button of its own, so
 // choosing it releases both.
 
+#include "views/viewbuttons.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -18,8 +20,10 @@ struct DisplayModeButtons {
     int16_t bothCommand;
 };
 
-inline constexpr DisplayModeButtons kResultModeButtons{9, 10, 31, 32, 33};
-inline constexpr DisplayModeButtons kFeatureModeButtons{6, 7, 11, 12, 13};
+inline constexpr DisplayModeButtons kResultModeButtons{resultbutton::TableOnly, resultbutton::GraphOnly, 31,
+                                                       32, 33};
+inline constexpr DisplayModeButtons kFeatureModeButtons{featurebutton::Table, featurebutton::Graph, 11, 12,
+                                                        13};
 
 // The View command of a click on one of the pair: the button's own mode when the
 // click left it down, table and graph when it released the latched button; none

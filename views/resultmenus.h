@@ -4,6 +4,8 @@
 // submenus), Options, Window and Help. Each item carries its command number; its
 // status-line text is its tag.
 
+#include "views/viewwindowhost.h"
+
 #include <QList>
 #include <QObject>
 
@@ -17,7 +19,7 @@ class QWidget;
 class ResultMenus
 {
 public:
-    enum class Menu { File, Edit, View, Options, Window, Help };
+    using Menu = ViewMenu;
     using Handler = std::function<void(Menu menu, int16_t index)>;
     // A view item of a set submenu was chosen (its index is the view number).
     using ViewHandler = std::function<void(int16_t view)>;

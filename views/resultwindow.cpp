@@ -13,7 +13,6 @@
 #include "platform/widgets/unboundgrid.h"
 #include "views/resultgrid.h"
 #include "views/resultwindowhost.h"
-#include "views/viewcalcerrormessage.h"
 #include "views/viewtexts.h"
 
 #include <QAction>
@@ -70,18 +69,16 @@ QPlainTextEdit *readOnlyText(QWidget *parent, const char *name, bool framed)
 
 ResultWindow::ResultWindow(ResultWindowHost &host, const ViewContext &context, const ViewTexts &texts,
                            QWidget *parent)
-    : QWidget(parent), m_host(host), m_context(context), m_texts(texts), m_tables(m_context, m_error),
-      m_graphs(m_context, m_error),
+    : TabbedViewWindow(host, kModule, TraceLevel::Events, parent), m_host(host), m_context(context),
+      m_texts(texts), m_tables(m_context, m_error), m_graphs(m_context, m_error),
       m_menus(
-          this, [this](ResultMenus::Menu menu, int16_t index) { menuCommand(menu, index); },
-          [this](int16_t view) { m_host.showView(view); }),
-      m_beep([] { QApplication::beep(); })
+          this, [this](ViewMenu menu, int16_t index) { menuCommand(menu, index); },
+          [this](int16_t view) { m_host.showView(view); })
 {
     setObjectName(QStringLiteral("frmView"));
     buildLayout();
-    connect(m_menus.menu(ResultMenus::Menu::View), &QMenu::aboutToShow, this, &ResultWindow::mnuView_Click);
-    connect(m_menus.menu(ResultMenus::Menu::Options), &QMenu::aboutToShow, this,
-            &ResultWindow::mnuOptions_Click);
+    connect(m_menus.menu(ViewMenu::View), &QMenu::aboutToShow, this, &ResultWindow::mnuView_Click);
+    connect(m_menus.menu(ViewMenu::Options), &QMenu::aboutToShow, this, &ResultWindow::mnuOptions_Click);
 
     Routine r(TraceLevel::Events, kModule, "Form_Load");
     r.run([&] {
@@ -93,13 +90,13 @@ ResultWindow::ResultWindow(ResultWindowHost &host, const ViewContext &context, c
         }
         LocalizeForm();
 
-        m_menus.item(ResultMenus::Menu::File, kFileTrace)->setVisible(runFlags().traceOn);
-        m_menus.item(ResultMenus::Menu::Options, kOptionsInternational)->setVisible(IntlFileExists());
-        QAction *implementation = m_menus.item(ResultMenus::Menu::Edit, kEditImplementation);
+        m_menus.item(ViewMenu::File, kFileTrace)->setVisible(runFlags().traceOn);
+        m_menus.item(ViewMenu::Options, kOptionsInternational)->setVisible(IntlFileExists());
+        QAction *implementation = m_menus.item(ViewMenu::Edit, kEditImplementation);
         implementation->setVisible(false);
         implementation->setEnabled(false);
 
-        m_host.loadResultToolbarStrip();
+        m_host.loadToolbarStrip();
 
         m_host.setResultWindowOpen(true);
         m_nav.reset();
@@ -120,11 +117,9 @@ void ResultWindow::buildLayout()
 
     m_strip = new TabStrip(this);
     m_strip->setObjectName(QStringLiteral("itbViewStrip"));
-    m_tabs = m_strip->tabBar();
-    m_tabs->setObjectName(QStringLiteral("itbView"));
+    setIndexTab(m_strip->tabBar());
     m_tabs->setFocusPolicy(Qt::StrongFocus);
     m_tabs->installEventFilter(this);
-    connect(m_tabs, &QTabBar::currentChanged, this, &ResultWindow::itbView_Click);
     elsForm->addWidget(m_strip);
 
     m_elsView = new QFrame(this);
@@ -142,25 +137,7 @@ void ResultWindow::buildLayout()
     m_txtResults = readOnlyText(elsParms, "txtResults", false);
     m_txtResults->setFixedHeight(4 * m_txtResults->fontMetrics().lineSpacing() + 8);
     parms->addWidget(m_txtResults, 1);
-    auto *elsSelect = new QWidget(elsParms);
-    elsSelect->setObjectName(QStringLiteral("elsSelect"));
-    auto *select = new QHBoxLayout(elsSelect);
-    select->setContentsMargins(0, 0, 0, 0);
-    m_cmdPrev = new QToolButton(elsSelect);
-    m_cmdPrev->setObjectName(QStringLiteral("cmdPrev"));
-    m_cmdPrev->setArrowType(Qt::LeftArrow);
-    m_cmdNext = new QToolButton(elsSelect);
-    m_cmdNext->setObjectName(QStringLiteral("cmdNext"));
-    m_cmdNext->setArrowType(Qt::RightArrow);
-    // The buttons' own tips, not texts of the library.
-    setControlTag(m_cmdPrev, QStringLiteral(":Change to previous view"));
-    setControlTag(m_cmdNext, QStringLiteral(":Change to next view"));
-    select->addWidget(m_cmdPrev);
-    select->addWidget(m_cmdNext);
-    connect(m_cmdPrev, &QToolButton::clicked, this, &ResultWindow::pressPrevious);
-    connect(m_cmdNext, &QToolButton::clicked, this, &ResultWindow::pressNext);
-    elsSelect->hide();
-    parms->addWidget(elsSelect);
+    parms->addWidget(makeSelectButtons(elsParms));
     view->addWidget(elsParms);
 
     // The graph beside its presentation text.
@@ -168,28 +145,13 @@ void ResultWindow::buildLayout()
     m_elsText->setObjectName(QStringLiteral("elsText"));
     auto *text = new QHBoxLayout(m_elsText);
     text->setContentsMargins(0, 0, 0, 0);
-    m_pnlGraph = new QFrame(m_elsText);
-    m_pnlGraph->setObjectName(QStringLiteral("pnlGraph"));
-    m_pnlGraph->setFrameShape(QFrame::Panel);
-    m_pnlGraph->setFrameShadow(QFrame::Sunken);
-    auto *graphBox = new QVBoxLayout(m_pnlGraph);
-    graphBox->setContentsMargins(1, 1, 1, 1);
-    m_graph = new GraphWidget(m_pnlGraph);
-    m_graph->setObjectName(QStringLiteral("graView"));
-    m_graph->setMinimumSize(160, 120);
-    graphBox->addWidget(m_graph);
-    text->addWidget(m_pnlGraph, 3);
+    text->addWidget(makeGraphPanel(m_elsText), 3);
     m_txtView = readOnlyText(m_elsText, "txtView", true);
     text->addWidget(m_txtView, 2);
     view->addWidget(m_elsText, 1);
 
-    m_elsGallery = new QWidget(m_elsView);
-    m_elsGallery->setObjectName(QStringLiteral("elsGallery"));
-    auto *gallery = new QVBoxLayout(m_elsGallery);
-    gallery->setContentsMargins(0, 0, 0, 0);
-    m_grid = new UnboundGrid(m_elsGallery);
-    m_grid->setObjectName(QStringLiteral("tgrdView"));
-    gallery->addWidget(m_grid);
+    QVBoxLayout *gallery = makeGalleryPanel(m_elsView);
+    gallery->addWidget(makeGrid(m_elsGallery));
     view->addWidget(m_elsGallery, 1);
 }
 
@@ -217,7 +179,7 @@ void ResultWindow::display()
             figurewrap::withFiguresJoined(m_texts.DisplayViewText(section, view, m_context, m_error)));
         m_txtResults->setPlainText(
             figurewrap::withFiguresJoined(m_texts.DisplayResultsText(section, view, m_context, m_error)));
-        ManageTbr();
+        updateNavigationButtons();
     });
     Q_EMIT displayed(m_nav.currentView());
 }
@@ -235,7 +197,7 @@ void ResultWindow::DisplayViewAndGallery()
         ChangeGallery();
         const bool profile = ViewNavigator::profileEnabled(view);
         setToolbarButtonEnabled(resultbutton::Profile, profile);
-        m_menus.item(ResultMenus::Menu::Edit, kEditProfile)->setEnabled(profile);
+        m_menus.item(ViewMenu::Edit, kEditProfile)->setEnabled(profile);
     });
 }
 
@@ -256,14 +218,9 @@ void ResultWindow::ChangeGallery()
     Routine r(TraceLevel::Views, kModule, "ChangeGallery");
     r.run([&] {
         m_error.clear();
-        DisplayTable(*m_grid, m_tables, m_nav.currentView(), m_host.fixedFirstColumn());
+        DisplayTable(*m_grid, m_tables, m_nav.currentView(), m_host.fixedColumns());
         DisplayGraph();
-        if (m_error.isSet()) {
-            // Copied first: the message box lets the grid paint, which may record again.
-            const ViewCalcError shown = m_error;
-            DisplayViewCalcErrorMsg(shown.number, shown.text);
-        }
-        m_error.clear();
+        showRecordedError();
     });
 }
 
@@ -274,22 +231,6 @@ void ResultWindow::DisplayGraph()
         m_graph->setSpec(m_graphs.DisplayGraph(m_nav.currentView()));
         m_graph->setVisible(true);
     });
-}
-
-void ResultWindow::ManageTbr()
-{
-    Routine r(TraceLevel::Views, kModule, "ManageTbr");
-    r.run([&] {
-        const int16_t view = m_nav.currentView();
-        setToolbarButtonEnabled(resultbutton::Previous, ViewNavigator::previousEnabled(view));
-        setToolbarButtonEnabled(resultbutton::Next, ViewNavigator::nextEnabled(view));
-    });
-}
-
-void ResultWindow::setToolbarButtonEnabled(int button, bool enabled)
-{
-    if (ToolbarControl *toolbar = m_host.toolbar())
-        toolbar->setButtonEnabled(button, enabled);
 }
 
 void ResultWindow::setToolbarButtonsLatching(int first, int last)
@@ -327,17 +268,6 @@ void ResultWindow::showTabsFrom(int firstTab, const QString &captions)
     });
 }
 
-void ResultWindow::itbView_Click(int tab)
-{
-    Routine r(TraceLevel::Events, kModule, "itbView_Click");
-    r.run([&] {
-        if (tab < 0 || tab == m_nav.currentView() - 1)
-            return;
-        m_nav.setCurrentView(int16_t(tab + 1));
-        display();
-    });
-}
-
 void ResultWindow::setDisplayMode(int mode)
 {
     m_displayMode = mode;
@@ -361,26 +291,9 @@ void ResultWindow::setDisplayMode(int mode)
     layout->setStretchFactor(m_elsGallery, 1);
 }
 
-void ResultWindow::pressPrevious()
+void ResultWindow::goToView(int16_t view)
 {
-    Routine r(TraceLevel::Events, kModule, "cmdPrev_Click");
-    r.run([&] {
-        if (const std::optional<int16_t> previous = m_nav.previousView())
-            m_host.showView(*previous);
-        else
-            m_beep();
-    });
-}
-
-void ResultWindow::pressNext()
-{
-    Routine r(TraceLevel::Events, kModule, "cmdNext_Click");
-    r.run([&] {
-        if (const std::optional<int16_t> next = m_nav.nextView())
-            m_host.showView(*next);
-        else
-            m_beep();
-    });
+    m_host.showView(view);
 }
 
 bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
@@ -417,7 +330,7 @@ void ResultWindow::activated()
 {
     Routine r(TraceLevel::Events, kModule, "Form_Activate");
     r.run([&] {
-        m_host.loadResultToolbarStrip();
+        m_host.loadToolbarStrip();
         m_strip->hide();
         setToolbarButtonsLatching(resultbutton::TableOnly, resultbutton::GraphOnly);
         m_host.viewCommand(modeItem(m_host.displayMode()));
@@ -430,38 +343,20 @@ void ResultWindow::activated()
 
 void ResultWindow::showTraceItem()
 {
-    m_menus.item(ResultMenus::Menu::File, kFileTrace)->setVisible(true);
+    m_menus.item(ViewMenu::File, kFileTrace)->setVisible(true);
 }
 
-void ResultWindow::menuCommand(ResultMenus::Menu menu, int16_t index)
+void ResultWindow::menuCommand(ViewMenu menu, int16_t index)
 {
-    const auto handler = [&](const char *name, auto &&call) {
-        Routine r(TraceLevel::Events, kModule, name);
-        r.run([&] { call(); });
-    };
-    switch (menu) {
-    case ResultMenus::Menu::File:
-        handler("mnuFileItem_Click", [&] { m_host.fileCommand(index); });
-        break;
-    case ResultMenus::Menu::Edit:
-        handler("mnuEditItem_Click", [&] { m_host.editCommand(index); });
-        break;
-    case ResultMenus::Menu::View:
-        handler("mnuViewItem_Click", [&] {
-            if (index > 3) // 1 to 3 are the set submenus
-                m_host.viewCommand(index);
-        });
-        break;
-    case ResultMenus::Menu::Options:
-        handler("mnuOptionsItem_Click", [&] { m_host.optionsCommand(index); });
-        break;
-    case ResultMenus::Menu::Window:
-        handler("mnuWindowItem_Click", [&] { m_host.windowCommand(index); });
-        break;
-    case ResultMenus::Menu::Help:
-        handler("mnuHelpItem_Click", [&] { m_host.helpCommand(index); });
-        break;
-    }
+    static constexpr const char *kHandlers[] = {"mnuFileItem_Click",   "mnuEditItem_Click",
+                                                "mnuViewItem_Click",   "mnuOptionsItem_Click",
+                                                "mnuWindowItem_Click", "mnuHelpItem_Click"};
+    Routine r(TraceLevel::Events, kModule, kHandlers[int(menu)]);
+    r.run([&] {
+        if (menu == ViewMenu::View && index <= 3) // 1 to 3 are the set submenus
+            return;
+        m_host.menuCommand(menu, index);
+    });
 }
 
 void ResultWindow::mnuView_Click()
@@ -470,16 +365,14 @@ void ResultWindow::mnuView_Click()
     r.run([&] {
         const int16_t checked = modeItem(m_host.displayMode());
         for (int16_t item : {kTableOnly, kGraphOnly, kTableAndGraph})
-            m_menus.item(ResultMenus::Menu::View, item)->setChecked(item == checked);
+            m_menus.item(ViewMenu::View, item)->setChecked(item == checked);
     });
 }
 
 void ResultWindow::mnuOptions_Click()
 {
     Routine r(TraceLevel::Events, kModule, "mnuOptions_Click");
-    r.run([&] {
-        m_menus.item(ResultMenus::Menu::Options, kOptionsSaveLayout)->setChecked(m_host.saveLayout());
-    });
+    r.run([&] { m_menus.item(ViewMenu::Options, kOptionsSaveLayout)->setChecked(m_host.saveLayout()); });
 }
 
 QString ResultWindow::presentationText() const
@@ -527,12 +420,12 @@ void ResultWindow::Form_Unload()
         m_host.setResultWindowOpen(false);
         m_host.analysisClosed();
     });
-    m_unloaded = true;
+    markUnloaded();
 }
 
 void ResultWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_unloaded) {
+    if (isUnloaded()) {
         event->accept();
         return;
     }

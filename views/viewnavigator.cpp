@@ -4,20 +4,15 @@
 
 void ViewNavigator::reset()
 {
-    m_current = VIEW_FIRST;
-    m_shown = VIEW_FIRST;
+    resetPosition();
     m_seen = {};
 }
 
 std::optional<int> ViewNavigator::changeView()
 {
-    std::optional<int> tab;
-    if (m_current != m_shown) {
-        tab = m_current - 1;
-        m_shown = m_current;
-    }
-    if (isViewNumber(m_current))
-        m_seen.at(int(viewSetOf(m_current)) - 1) = true;
+    const std::optional<int> tab = ViewPosition::changeView();
+    if (isViewNumber(currentView()))
+        m_seen.at(int(viewSetOf(currentView())) - 1) = true;
     return tab;
 }
 
@@ -41,15 +36,15 @@ std::optional<ViewSet> ViewNavigator::closeQuestion(CloseOrigin origin, bool unt
 
 std::optional<int16_t> ViewNavigator::previousView() const
 {
-    if (m_current > VIEW_FIRST)
-        return int16_t(m_current - 1);
+    if (currentView() > VIEW_FIRST)
+        return int16_t(currentView() - 1);
     return std::nullopt;
 }
 
 std::optional<int16_t> ViewNavigator::nextView() const
 {
-    if (m_current < VIEW_LAST)
-        return int16_t(m_current + 1);
+    if (currentView() < VIEW_LAST)
+        return int16_t(currentView() + 1);
     return std::nullopt;
 }
 

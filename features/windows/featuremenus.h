@@ -6,6 +6,8 @@
 
 #include "features/featuredata.h"
 
+#include "views/viewwindowhost.h"
+
 #include <QList>
 
 #include <cstdint>
@@ -18,7 +20,7 @@ class QWidget;
 class FeatureMenus
 {
 public:
-    enum class Menu { File, Edit, View, Options, Window, Help };
+    using Menu = ViewMenu;
     using Handler = std::function<void(Menu menu, int16_t index)>;
 
     // The menus are children of owner and live as long as it does.

@@ -4,9 +4,8 @@
 
 void FeatureNavigator::reset()
 {
-    m_view = 1;
+    resetPosition();
     m_gallery = FeatureGallery::Table;
-    m_shownView = 1;
     m_shownGallery = -1;
 }
 
@@ -18,29 +17,21 @@ void FeatureNavigator::setSummaryView(int16_t view)
 void FeatureNavigator::listChanged(int16_t summaryView)
 {
     setSummaryView(summaryView);
-    if (m_view < 1 || m_view > m_summaryView)
-        m_view = 1;
-    m_shownView = 0;
-}
-
-std::optional<int> FeatureNavigator::changeView()
-{
-    if (m_view == m_shownView)
-        return std::nullopt;
-    m_shownView = m_view;
-    return m_view - 1;
+    if (currentView() < 1 || currentView() > m_summaryView)
+        setCurrentView(1);
+    forgetShownView();
 }
 
 std::optional<int16_t> FeatureNavigator::previousView() const
 {
-    if (m_view > 1)
-        return std::min(int16_t(m_view - 1), lastMenuView());
+    if (currentView() > 1)
+        return std::min(int16_t(currentView() - 1), lastMenuView());
     return std::nullopt;
 }
 
 std::optional<int16_t> FeatureNavigator::nextView() const
 {
-    if (m_view < lastMenuView())
-        return int16_t(m_view + 1);
+    if (currentView() < lastMenuView())
+        return int16_t(currentView() + 1);
     return std::nullopt;
 }

@@ -17,7 +17,6 @@
 #include "platform/widgets/toolbarcontrol.h"
 #include "platform/widgets/unboundgrid.h"
 #include "views/displaymodebuttons.h"
-#include "views/viewcalcerrormessage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -68,10 +67,10 @@ const QColor kClosingRowColour(0x00, 0x00, 0xFF);
 
 FeatureWindow::FeatureWindow(FeatureWindowHost &host, FeatureContext context, ModalRunner runModal,
                              QWidget *parent)
-    : QWidget(parent), m_host(host), m_context(context), m_runModal(std::move(runModal)),
-      m_table(m_context.data, m_error), m_summary(m_context.data, m_context.intl, m_error),
-      m_menus(this, [this](FeatureMenus::Menu menu, int16_t index) { menuCommand(menu, index); }),
-      m_beep([] { QApplication::beep(); })
+    : TabbedViewWindow(host, kModule, TraceLevel::None, parent), m_host(host), m_context(context),
+      m_runModal(std::move(runModal)), m_table(m_context.data, m_error),
+      m_summary(m_context.data, m_context.intl, m_error),
+      m_menus(this, [this](ViewMenu menu, int16_t index) { menuCommand(menu, index); })
 {
     setObjectName(QStringLiteral("frmFBA"));
     buildLayout();
@@ -85,9 +84,9 @@ FeatureWindow::FeatureWindow(FeatureWindowHost &host, FeatureContext context, Mo
             m_tabs->setFont(small);
         }
         LocalizeForm();
-        m_menus.item(FeatureMenus::Menu::File, kFileTrace)->setVisible(runFlags().traceOn);
-        m_menus.item(FeatureMenus::Menu::Options, kOptionsSeparator)->setVisible(false);
-        m_menus.item(FeatureMenus::Menu::Options, kOptionsProductName)->setVisible(false);
+        m_menus.item(ViewMenu::File, kFileTrace)->setVisible(runFlags().traceOn);
+        m_menus.item(ViewMenu::Options, kOptionsSeparator)->setVisible(false);
+        m_menus.item(ViewMenu::Options, kOptionsProductName)->setVisible(false);
         m_nav.reset();
         m_pnlGraph->setVisible(true);
         m_graph->setVisible(false);
@@ -114,8 +113,7 @@ QWidget *FeatureWindow::buildViewArea()
     auto *formBox = new QVBoxLayout(elsForm);
     formBox->setContentsMargins(0, 0, 0, 0);
     formBox->setSpacing(0);
-    m_tabs = new QTabBar(elsForm);
-    m_tabs->setObjectName(QStringLiteral("itbView"));
+    setIndexTab(new QTabBar(elsForm));
     m_tabs->setExpanding(false);
     m_tabs->setUsesScrollButtons(true);
     m_tabs->setElideMode(Qt::ElideNone);
@@ -126,25 +124,10 @@ QWidget *FeatureWindow::buildViewArea()
     elsView->setFrameShape(QFrame::StyledPanel);
     auto *viewBox = new QVBoxLayout(elsView);
     viewBox->setContentsMargins(4, 4, 4, 4);
-    m_elsGallery = new QWidget(elsView);
-    m_elsGallery->setObjectName(QStringLiteral("elsGallery"));
-    auto *gallery = new QVBoxLayout(m_elsGallery);
-    gallery->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout *gallery = makeGalleryPanel(elsView);
     // The grid lies over the graph: one of them shows at a time.
-    m_grid = new UnboundGrid(m_elsGallery);
-    m_grid->setObjectName(QStringLiteral("tgrdView"));
-    gallery->addWidget(m_grid, 1);
-    m_pnlGraph = new QFrame(m_elsGallery);
-    m_pnlGraph->setObjectName(QStringLiteral("pnlGraph"));
-    m_pnlGraph->setFrameShape(QFrame::Panel);
-    m_pnlGraph->setFrameShadow(QFrame::Sunken);
-    auto *graphBox = new QVBoxLayout(m_pnlGraph);
-    graphBox->setContentsMargins(1, 1, 1, 1);
-    m_graph = new GraphWidget(m_pnlGraph);
-    m_graph->setObjectName(QStringLiteral("graView"));
-    m_graph->setMinimumSize(160, 120);
-    graphBox->addWidget(m_graph);
-    gallery->addWidget(m_pnlGraph, 1);
+    gallery->addWidget(makeGrid(m_elsGallery), 1);
+    gallery->addWidget(makeGraphPanel(m_elsGallery), 1);
     // The pickers float over the grid, outside the panel's arrangement.
     m_importancePicker = new FeaturePicker(PickerKind::Importance, m_elsGallery);
     m_importancePicker->setObjectName(QStringLiteral("tgrdImportance"));
@@ -185,21 +168,7 @@ QWidget *FeatureWindow::buildParmsStrip()
     scores->addStretch(1);
     parms->addLayout(scores);
 
-    // The hidden previous and next buttons that the toolbar presses.
-    auto *elsSelect = new QWidget(elsParms);
-    elsSelect->setObjectName(QStringLiteral("elsSelect"));
-    auto *select = new QHBoxLayout(elsSelect);
-    m_cmdPrev = new QToolButton(elsSelect);
-    m_cmdPrev->setObjectName(QStringLiteral("cmdPrev"));
-    m_cmdNext = new QToolButton(elsSelect);
-    m_cmdNext->setObjectName(QStringLiteral("cmdNext"));
-    // The buttons' own tips, not texts of the library.
-    setControlTag(m_cmdPrev, QStringLiteral(":Change to previous view"));
-    setControlTag(m_cmdNext, QStringLiteral(":Change to next view"));
-    select->addWidget(m_cmdPrev);
-    select->addWidget(m_cmdNext);
-    elsSelect->hide();
-    parms->addWidget(elsSelect);
+    parms->addWidget(makeSelectButtons(elsParms));
     // As high as the taller legend, so the grid keeps its place when the legends change.
     elsParms->setMinimumHeight(
         std::max(m_featureLegend->sizeHint().height(), m_summaryLegend->sizeHint().height()) + 8);
@@ -215,7 +184,6 @@ void FeatureWindow::showGridLayout(const FeatureGridLayout &layout)
 
 void FeatureWindow::connectControls()
 {
-    connect(m_tabs, &QTabBar::currentChanged, this, &FeatureWindow::itbView_Click);
     connect(m_grid, &UnboundGrid::cellPressed, this, [this](int row, int column, Qt::MouseButtons buttons) {
         m_afterDoubleClick = false;
         m_clickedRow = row;
@@ -237,14 +205,11 @@ void FeatureWindow::connectControls()
     }
     connect(m_importancePicker, &FeaturePicker::chosen, this, &FeatureWindow::importanceChosen);
     connect(m_ratingPicker, &FeaturePicker::chosen, this, &FeatureWindow::ratingChosen);
-    connect(m_cmdPrev, &QToolButton::clicked, this, &FeatureWindow::pressPrevious);
-    connect(m_cmdNext, &QToolButton::clicked, this, &FeatureWindow::pressNext);
-    connect(m_menus.menu(FeatureMenus::Menu::Options), &QMenu::aboutToShow, this, [this] {
-        m_menus.item(FeatureMenus::Menu::Options, kOptionsSaveLayout)->setChecked(m_host.saveLayout());
-    });
+    connect(m_menus.menu(ViewMenu::Options), &QMenu::aboutToShow, this,
+            [this] { m_menus.item(ViewMenu::Options, kOptionsSaveLayout)->setChecked(m_host.saveLayout()); });
     // Tracing can be switched on while the window is open.
-    connect(m_menus.menu(FeatureMenus::Menu::File), &QMenu::aboutToShow, this,
-            [this] { m_menus.item(FeatureMenus::Menu::File, kFileTrace)->setVisible(runFlags().traceOn); });
+    connect(m_menus.menu(ViewMenu::File), &QMenu::aboutToShow, this,
+            [this] { m_menus.item(ViewMenu::File, kFileTrace)->setVisible(runFlags().traceOn); });
     bindHelpKey(this, [this] { return helpContextOfKey(); });
     m_grid->installEventFilter(this);
 }
@@ -304,8 +269,8 @@ void FeatureWindow::PrepFeatureView()
         m_importancePicker->prepare();
         m_ratingPicker->prepare();
         m_featureLegend->setVisible(true);
-        m_menus.item(FeatureMenus::Menu::Options, kOptionsSeparator)->setVisible(true);
-        m_menus.item(FeatureMenus::Menu::Options, kOptionsProductName)->setVisible(true);
+        m_menus.item(ViewMenu::Options, kOptionsSeparator)->setVisible(true);
+        m_menus.item(ViewMenu::Options, kOptionsProductName)->setVisible(true);
     });
 }
 
@@ -330,9 +295,9 @@ void FeatureWindow::display()
         const bool summary = onSummaryView();
         m_featureLegend->setVisible(!summary);
         m_summaryLegend->setVisible(summary);
-        m_menus.item(FeatureMenus::Menu::Edit, kEditAdd)->setEnabled(!summary);
-        m_menus.item(FeatureMenus::Menu::Edit, kEditDelete)->setEnabled(!summary);
-        ManageTbr();
+        m_menus.item(ViewMenu::Edit, kEditAdd)->setEnabled(!summary);
+        m_menus.item(ViewMenu::Edit, kEditDelete)->setEnabled(!summary);
+        updateNavigationButtons();
     });
     Q_EMIT displayed(currentView(), gallery());
 }
@@ -347,10 +312,9 @@ void FeatureWindow::DisplayViewAndGallery()
             current->setChecked(true);
             current->setEnabled(true);
         }
-        if (QAction *shownGallery =
-                m_menus.item(FeatureMenus::Menu::View, int16_t(kViewTable + m_nav.shownGallery())))
+        if (QAction *shownGallery = m_menus.item(ViewMenu::View, int16_t(kViewTable + m_nav.shownGallery())))
             shownGallery->setChecked(false);
-        m_menus.item(FeatureMenus::Menu::View, int16_t(kViewTable + gallery()))->setChecked(true);
+        m_menus.item(ViewMenu::View, int16_t(kViewTable + gallery()))->setChecked(true);
         ChangeView();
         ChangeGallery();
     });
@@ -381,15 +345,15 @@ void FeatureWindow::EnableGallerysForView()
         setToolbarButtonEnabled(featurebutton::Table, true);
         setToolbarButtonEnabled(featurebutton::Graph, graph);
         setToolbarButtonEnabled(featurebutton::Print, m_nav.printEnabled(view));
-        m_menus.item(FeatureMenus::Menu::View, kViewTable)->setEnabled(true);
-        m_menus.item(FeatureMenus::Menu::View, kViewGraph)->setEnabled(graph);
-        m_menus.item(FeatureMenus::Menu::View, kViewTableAndGraph)->setEnabled(graph);
-        m_menus.item(FeatureMenus::Menu::File, kFilePrint)->setEnabled(m_nav.printEnabled(view));
+        m_menus.item(ViewMenu::View, kViewTable)->setEnabled(true);
+        m_menus.item(ViewMenu::View, kViewGraph)->setEnabled(graph);
+        m_menus.item(ViewMenu::View, kViewTableAndGraph)->setEnabled(graph);
+        m_menus.item(ViewMenu::File, kFilePrint)->setEnabled(m_nav.printEnabled(view));
         if (m_nav.galleryFor(m_nav.gallery(), view) != m_nav.gallery()) {
             // A feature view always falls back to the table.
             showDisplayModeOnToolbar(m_host.toolbar(), kFeatureModeButtons, kViewTable);
-            m_menus.item(FeatureMenus::Menu::View, int16_t(kViewTable + gallery()))->setChecked(false);
-            m_menus.item(FeatureMenus::Menu::View, kViewTable)->setChecked(true);
+            m_menus.item(ViewMenu::View, int16_t(kViewTable + gallery()))->setChecked(false);
+            m_menus.item(ViewMenu::View, kViewTable)->setChecked(true);
             m_nav.setGallery(FeatureGallery::Table);
             ChangeGallery();
         }
@@ -420,12 +384,7 @@ void FeatureWindow::ChangeGallery()
             break;
         }
         m_nav.galleryShown();
-        if (m_error.isSet()) {
-            // Copied first: the message box lets the grid paint, which may record again.
-            const ViewCalcError shown = m_error;
-            DisplayViewCalcErrorMsg(shown.number, shown.text);
-        }
-        m_error.clear();
+        showRecordedError();
     });
 }
 
@@ -509,60 +468,16 @@ void FeatureWindow::DisplayResults()
     });
 }
 
-void FeatureWindow::ManageTbr()
+void FeatureWindow::goToView(int16_t view)
 {
-    Routine r(TraceLevel::Views, kModule, "ManageTbr");
-    r.run([&] {
-        const int16_t view = m_nav.currentView();
-        setToolbarButtonEnabled(featurebutton::Previous, m_nav.previousEnabled(view));
-        setToolbarButtonEnabled(featurebutton::Next, m_nav.nextEnabled(view));
-    });
-}
-
-void FeatureWindow::setToolbarButtonEnabled(int button, bool enabled)
-{
-    if (ToolbarControl *toolbar = m_host.toolbar())
-        toolbar->setButtonEnabled(button, enabled);
-}
-
-void FeatureWindow::pressPrevious()
-{
-    Routine r(TraceLevel::None, kModule, "cmdPrev_Click");
-    r.run([&] {
-        if (const std::optional<int16_t> previous = m_nav.previousView())
-            m_host.viewCommand(*previous);
-        else
-            m_beep();
-    });
-}
-
-void FeatureWindow::pressNext()
-{
-    Routine r(TraceLevel::None, kModule, "cmdNext_Click");
-    r.run([&] {
-        if (const std::optional<int16_t> next = m_nav.nextView())
-            m_host.viewCommand(*next);
-        else
-            m_beep();
-    });
-}
-
-void FeatureWindow::itbView_Click(int tab)
-{
-    Routine r(TraceLevel::None, kModule, "itbView_Click");
-    r.run([&] {
-        if (tab < 0 || tab == m_nav.currentView() - 1)
-            return;
-        m_nav.setCurrentView(int16_t(tab + 1));
-        display();
-    });
+    m_host.viewCommand(view);
 }
 
 void FeatureWindow::activated()
 {
     Routine r(TraceLevel::None, kModule, "Form_Activate");
     r.run([&] {
-        m_host.loadFeatureToolbarStrip();
+        m_host.loadToolbarStrip();
         EnableGallerysForView();
         m_host.setCurrentAction(kFeatureAction);
         if (ToolbarControl *toolbar = m_host.toolbar()) {
@@ -594,7 +509,7 @@ void FeatureWindow::gridRightButton(int row, int column)
     if (onSummaryView())
         return;
     gridClick(row, column);
-    m_menus.menu(FeatureMenus::Menu::Edit)->popup(QCursor::pos());
+    m_menus.menu(ViewMenu::Edit)->popup(QCursor::pos());
 }
 
 void FeatureWindow::gridDoubleClick(int row, int column)
@@ -725,30 +640,16 @@ int FeatureWindow::helpContextOfKey() const
 
 // Menus. ------------------------------------------------------------------
 
-void FeatureWindow::menuCommand(FeatureMenus::Menu menu, int16_t index)
+void FeatureWindow::menuCommand(ViewMenu menu, int16_t index)
 {
     Routine r(TraceLevel::None, kModule, "mnuItem_Click");
     r.run([&] {
-        switch (menu) {
-        case FeatureMenus::Menu::File:
-            m_host.fileCommand(index);
-            break;
-        case FeatureMenus::Menu::Edit:
+        if (menu == ViewMenu::Edit)
             mnuEditItem_Click(index);
-            break;
-        case FeatureMenus::Menu::View:
-            m_host.viewCommand(index);
-            break;
-        case FeatureMenus::Menu::Options:
+        else if (menu == ViewMenu::Options)
             mnuOptionsItem_Click(index);
-            break;
-        case FeatureMenus::Menu::Window:
-            m_host.windowCommand(index);
-            break;
-        case FeatureMenus::Menu::Help:
-            m_host.helpCommand(index);
-            break;
-        }
+        else
+            m_host.menuCommand(menu, index);
     });
 }
 
@@ -786,7 +687,7 @@ void FeatureWindow::mnuOptionsItem_Click(int16_t index)
 
 void FeatureWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_unloaded) {
+    if (isUnloaded()) {
         event->accept();
         return;
     }
@@ -818,5 +719,5 @@ void FeatureWindow::Form_Unload()
     // Closing traces its exit only.
     if (runFlags().traceOn)
         TraceExit(TraceLevel::Events, kModule, "Form_Unload", QString());
-    m_unloaded = true;
+    markUnloaded();
 }

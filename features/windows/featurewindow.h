@@ -12,22 +12,13 @@
 #include "features/windows/featuretable.h"
 #include "features/windows/summarytable.h"
 #include "views/modalrunner.h"
-#include "views/viewcalcerror.h"
-
-#include <QWidget>
-
-#include <functional>
+#include "views/tabbedviewwindow.h"
 
 class FeaturePicker;
 class FeatureWindowHost;
-class GraphWidget;
-class QFrame;
 class QLabel;
-class QTabBar;
-class QToolButton;
-class UnboundGrid;
 
-class FeatureWindow : public QWidget
+class FeatureWindow : public TabbedViewWindow
 {
     Q_OBJECT
 public:
@@ -44,20 +35,15 @@ public:
     // The window has been loaded: the current view is displayed.
     void setFormLoaded();
 
-    // The hidden view and gallery labels, and the display button.
-    int16_t currentView() const { return m_nav.currentView(); }
-    void setCurrentView(int16_t view) { m_nav.setCurrentView(view); }
+    // The hidden gallery label, and the display button.
     int16_t gallery() const { return int16_t(m_nav.gallery()); }
     // 0 table, 1 graph, 2 both; one the current view cannot show gives the table.
     void setGallery(int16_t gallery);
-    void display();
-    void pressPrevious();
-    void pressNext();
-    int helpContext() const { return kHelpContext; }
+    void display() override;
+    int helpContext() const override { return kHelpContext; }
 
-    // Each time the window becomes the frame's active child.
-    void activated();
-    QList<QMenu *> childMenus() const { return m_menus.menus(); }
+    void activated() override;
+    QList<QMenu *> childMenus() const override { return m_menus.menus(); }
 
     // The window's own commands: Edit 11 and 12, showing a feature (13), Options 11.
     void addFeature(int16_t help = 0);
@@ -67,19 +53,10 @@ public:
 
     // false: the window closes without the save prompt (the frame asked already).
     void setAskOnClose(bool ask) { m_askOnClose = ask; }
-    // The window has been unloaded and waits to be released.
-    bool isUnloaded() const { return m_unloaded; }
-
-    // Tests replace the beep of a refused previous or next.
-    void setBeep(std::function<void()> beep) { m_beep = std::move(beep); }
 
     // The parts, for printing, the frame and the tests.
     const FeatureMenus &menus() const { return m_menus; }
     const FeatureNavigator &navigator() const { return m_nav; }
-    QTabBar *indexTab() const { return m_tabs; }
-    UnboundGrid *grid() const { return m_grid; }
-    GraphWidget *graph() const { return m_graph; }
-    QFrame *graphPanel() const { return m_pnlGraph; }
     FeaturePicker *importancePicker() const { return m_importancePicker; }
     FeaturePicker *ratingPicker() const { return m_ratingPicker; }
     QLabel *scoreLabel(int product) const { return product == 0 ? m_primaryScore : m_otherScore; }
@@ -105,6 +82,8 @@ protected:
     // show or add a feature; on the summary view what a click does). A resized
     // grid fits its names' column again.
     bool eventFilter(QObject *watched, QEvent *event) override;
+    const ViewPosition &position() const override { return m_nav; }
+    void goToView(int16_t view) override;
 
 private:
     // The controls: the tab with the grid, graph and pickers above the strip of
@@ -114,7 +93,7 @@ private:
     QWidget *buildParmsStrip();
     void connectControls();
     void LocalizeForm();
-    void menuCommand(FeatureMenus::Menu menu, int16_t index);
+    void menuCommand(ViewMenu menu, int16_t index);
     void mnuEditItem_Click(int16_t index);
     void mnuOptionsItem_Click(int16_t index);
 
@@ -125,8 +104,6 @@ private:
     void DisplayTable();
     void DisplayGraph();
     void DisplayResults();
-    void ManageTbr();
-    void itbView_Click(int tab);
 
     // Puts the layout on the grid and keeps it, to fit the names' column to the grid's width.
     void showGridLayout(const FeatureGridLayout &layout);
@@ -142,37 +119,26 @@ private:
     bool onSummaryView() const { return m_nav.isSummary(m_nav.currentView()); }
 
     int helpContextOfKey() const;
-    void setToolbarButtonEnabled(int button, bool enabled);
     void Form_Unload();
 
     FeatureWindowHost &m_host;
     FeatureContext m_context;
     ModalRunner m_runModal;
-    ViewCalcError m_error;
     FeatureTable m_table;
     SummaryTable m_summary;
     FeatureNavigator m_nav;
     FeatureMenus m_menus;
 
-    QTabBar *m_tabs = nullptr;
-    QWidget *m_elsGallery = nullptr;
-    UnboundGrid *m_grid = nullptr;
-    QFrame *m_pnlGraph = nullptr;
-    GraphWidget *m_graph = nullptr;
     FeaturePicker *m_importancePicker = nullptr;
     FeaturePicker *m_ratingPicker = nullptr;
     QWidget *m_featureLegend = nullptr;
     QWidget *m_summaryLegend = nullptr;
     QLabel *m_primaryScore = nullptr;
     QLabel *m_otherScore = nullptr;
-    QToolButton *m_cmdPrev = nullptr;
-    QToolButton *m_cmdNext = nullptr;
 
     FeatureGridLayout m_gridLayout;
     int m_clickedRow = 0;                                    // the grid row last clicked
     FeatureProduct m_ratedProduct = FeatureProduct::Primary; // the product of the open rating picker
     bool m_afterDoubleClick = false;
     bool m_askOnClose = true;
-    bool m_unloaded = false;
-    std::function<void()> m_beep;
 };

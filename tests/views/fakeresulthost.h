@@ -19,7 +19,7 @@
 class FakeResultHost : public ResultWindowHost
 {
 public:
-    FakeResultHost() { loadResultToolbarStrip(); }
+    FakeResultHost() { loadToolbarStrip(); }
 
     // The window the commands act on.
     QPointer<ResultWindow> window;
@@ -93,7 +93,7 @@ public:
     }
 
     ToolbarControl *toolbar() override { return &toolbarControl; }
-    void loadResultToolbarStrip() override
+    void loadToolbarStrip() override
     {
         ++stripLoads;
         toolbarControl.setPictures(QList<QIcon>(resultbutton::Count));
@@ -118,7 +118,7 @@ public:
     bool untitledAnalysis() const override { return untitled; }
     QString displayName() const override { return name; }
     int16_t displayMode() const override { return mode; }
-    bool fixedFirstColumn() const override { return fixedColumn; }
+    bool fixedColumns() const override { return fixedColumn; }
     bool saveLayout() const override { return layoutSaved; }
     int16_t language() const override { return lang; }
     void setResultWindowOpen(bool open) override { resultWindowOpen = open; }

@@ -1,12 +1,13 @@
 #pragma once
 
 // The program around the feature window, as the shell behaves toward it: the
-// View commands (view and gallery, the toolbar's gallery buttons), the toolbar
+// View commands (the shell's own dispatch of view and gallery), the toolbar
 // of ten buttons, the save prompt, the new-or-open dialog and the program-wide
 // values; every command is recorded.
 
 #include "features/windows/featurenavigator.h"
 #include "features/windows/featurewindow.h"
+#include "features/windows/featurewindowcontrol.h"
 #include "features/windows/featurewindowhost.h"
 #include "platform/widgets/toolbarcontrol.h"
 
@@ -22,7 +23,7 @@
 class FakeFeatureHost : public FeatureWindowHost
 {
 public:
-    FakeFeatureHost() { loadFeatureToolbarStrip(); }
+    FakeFeatureHost() { loadToolbarStrip(); }
 
     // The window the View commands act on.
     QPointer<FeatureWindow> window;
@@ -52,6 +53,7 @@ public:
     std::function<void(int16_t)> onFileCommand = [](int16_t) {};
 
     ToolbarControl toolbarControl;
+    FeatureWindowControl control{[this] { return window.data(); }};
 
     void fileCommand(int16_t index) override
     {
@@ -59,33 +61,19 @@ public:
         onFileCommand(index);
     }
     void editCommand(int16_t index) override { calls.append(QStringLiteral("edit %1").arg(index)); }
+    // Recorded, then done as the shell does it.
     void viewCommand(int16_t index) override
     {
         viewCommands.append(index);
-        if (!window)
-            return;
-        if (index >= 1 && index <= 10) {
-            if (window->currentView() != index) {
-                window->setCurrentView(index);
-                window->display();
-            }
-            return;
-        }
-        if (index == 11 || index == 12) {
-            toolbarControl.setButtonDown(index == 11 ? featurebutton::Table : featurebutton::Graph, true);
-            const int16_t gallery = index == 11 ? 0 : 1;
-            if (window->gallery() != gallery) {
-                window->setGallery(gallery);
-                window->display();
-            }
-        }
+        if (window)
+            featureViewCommand(control, &toolbarControl, index);
     }
     void optionsCommand(int16_t index) override { calls.append(QStringLiteral("options %1").arg(index)); }
     void windowCommand(int16_t index) override { calls.append(QStringLiteral("window %1").arg(index)); }
     void helpCommand(int16_t index) override { calls.append(QStringLiteral("help %1").arg(index)); }
 
     ToolbarControl *toolbar() override { return &toolbarControl; }
-    void loadFeatureToolbarStrip() override
+    void loadToolbarStrip() override
     {
         ++stripLoads;
         toolbarControl.setPictures(QList<QIcon>(featurebutton::Count));
