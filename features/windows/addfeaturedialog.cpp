@@ -25,10 +25,6 @@ namespace {
 constexpr auto kModule = "frmFBAadd";
 
 enum TextId : int32_t {
-    Ok = 160,
-    Cancel = 161,
-    Help = 162,
-    CancelChanges = 1001,
     Caption = 20600,
     FeatureText = 20662,
     BenefitText = 20663,
@@ -40,13 +36,9 @@ enum TextId : int32_t {
 
 AddFeatureDialog::AddFeatureDialog(const QString &feature, const QString &benefit, bool &dialogOK,
                                    QWidget *frame)
-    : QDialog(frame), m_dialogOK(dialogOK)
+    : OnePageDialog(QStringLiteral("frmFBAadd"), kHelpContext, frame), m_dialogOK(dialogOK)
 {
-    setObjectName(QStringLiteral("frmFBAadd"));
-    auto *layout = new QVBoxLayout(this);
-    auto *tabs = new QTabWidget(this);
-    tabs->setObjectName(QStringLiteral("itb"));
-    auto *page = new QWidget(tabs);
+    QWidget *page = this->page();
     auto *fields = new QGridLayout(page);
     m_nameLabel = new QLabel(page);
     m_nameLabel->setObjectName(QStringLiteral("lbl(0)"));
@@ -70,22 +62,11 @@ AddFeatureDialog::AddFeatureDialog(const QString &feature, const QString &benefi
     fields->addWidget(m_name, 0, 1);
     fields->addWidget(m_benefitLabel, 1, 0, Qt::AlignTop);
     fields->addWidget(m_benefitBox, 1, 1);
-    tabs->addTab(page, QString());
-    layout->addWidget(tabs, 1);
     connect(m_benefitBox, &QPlainTextEdit::textChanged, this, &AddFeatureDialog::limitBenefit);
-
-    const DialogButtons buttons = addDialogButtons(this, layout, kHelpContext);
-    m_ok = buttons.ok;
-    m_cancel = buttons.cancel;
-    m_help = buttons.help;
-    connect(m_ok, &QPushButton::clicked, this, &AddFeatureDialog::cmdOK_Click);
-    connect(m_cancel, &QPushButton::clicked, this, &AddFeatureDialog::cmdCancel_Click);
 
     Routine r(TraceLevel::Events, kModule, "Form_Load");
     r.run([&] {
-        DisableCloseOnSysmenu(this);
-        adjustSize();
-        CenterForm(frame, this);
+        placeOver(frame);
         LocalizeForm();
         m_name->setText(feature.isEmpty() ? DllLoadString(FeatureText) : feature);
         m_name->setReadOnly(!feature.isEmpty());
@@ -105,14 +86,9 @@ void AddFeatureDialog::LocalizeForm()
 {
     Routine r(TraceLevel::Utilities, kModule, "LocalizeForm");
     r.run([&] {
-        setWindowTitle(DllLoadString(Caption));
-        findChild<QTabWidget *>(QStringLiteral("itb"))
-            ->setTabText(0, DllLoadString(FeatureText) + u' ' + DllLoadString(BenefitText));
+        localizeFrame(Caption, DllLoadString(FeatureText) + u' ' + DllLoadString(BenefitText));
         m_nameLabel->setText(DllLoadString(FeatureText) + QStringLiteral(": "));
         m_benefitLabel->setText(DllLoadString(BenefitText) + QStringLiteral(": "));
-        m_ok->setText(DllLoadString(Ok));
-        m_cancel->setText(DllLoadString(Cancel));
-        m_help->setText(DllLoadString(Help));
     });
 }
 
@@ -158,7 +134,7 @@ void AddFeatureDialog::cmdCancel_Click()
 {
     Routine r(TraceLevel::Events, kModule, "cmdCancel_Click");
     r.run([&] {
-        if (CheckForDirty(this) && MsgBoxQuestion(DllLoadString(CancelChanges), msg::YesNo) != msg::Yes)
+        if (!mayCancel())
             return;
         m_dialogOK = false;
         QDialog::reject();

@@ -4,14 +4,13 @@
 // benefit (at most 128). Given a name, it shows an existing feature instead:
 // the boxes that came filled are read-only.
 
-#include <QDialog>
+#include "common/windows/onepagedialog.h"
 
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
 
-class AddFeatureDialog : public QDialog
+class AddFeatureDialog : public OnePageDialog
 {
     Q_OBJECT
 public:
@@ -30,9 +29,8 @@ public:
     QLineEdit *nameBox() const { return m_name; }
     QPlainTextEdit *benefitBox() const { return m_benefitBox; }
 
-    void cmdOK_Click();
-    void cmdCancel_Click();
-    void reject() override { cmdCancel_Click(); }
+    void cmdOK_Click() override;
+    void cmdCancel_Click() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -48,7 +46,4 @@ private:
     QLabel *m_benefitLabel = nullptr;
     QLineEdit *m_name = nullptr;
     QPlainTextEdit *m_benefitBox = nullptr;
-    QPushButton *m_ok = nullptr;
-    QPushButton *m_cancel = nullptr;
-    QPushButton *m_help = nullptr;
 };

@@ -24,10 +24,6 @@ namespace {
 constexpr auto kModule = "frmFBAIntro";
 
 enum TextId : int32_t {
-    Ok = 160,
-    Cancel = 161,
-    Help = 162,
-    CancelChanges = 1001,
     InvalidName = 5200,
     Caption = 20700,
     TabCaption = 20702,
@@ -37,13 +33,10 @@ enum TextId : int32_t {
 } // namespace
 
 ProductNameDialog::ProductNameDialog(FeatureContext context, std::function<void()> setDirty, QWidget *frame)
-    : QDialog(frame), m_context(context), m_setDirty(std::move(setDirty))
+    : OnePageDialog(QStringLiteral("frmFBAIntro"), kHelpContext, frame), m_context(context),
+      m_setDirty(std::move(setDirty))
 {
-    setObjectName(QStringLiteral("frmFBAIntro"));
-    auto *layout = new QVBoxLayout(this);
-    auto *tabs = new QTabWidget(this);
-    tabs->setObjectName(QStringLiteral("itb"));
-    auto *page = new QWidget(tabs);
+    QWidget *page = this->page();
     auto *pageLayout = new QVBoxLayout(page);
     m_intro = new QPlainTextEdit(page);
     m_intro->setObjectName(QStringLiteral("txtIntro"));
@@ -66,21 +59,10 @@ ProductNameDialog::ProductNameDialog(FeatureContext context, std::function<void(
     m_name->installEventFilter(this);
     m_label->setBuddy(m_name);
     pageLayout->addWidget(m_name);
-    tabs->addTab(page, QString());
-    layout->addWidget(tabs, 1);
-
-    const DialogButtons buttons = addDialogButtons(this, layout, kHelpContext);
-    m_ok = buttons.ok;
-    m_cancel = buttons.cancel;
-    m_help = buttons.help;
-    connect(m_ok, &QPushButton::clicked, this, &ProductNameDialog::cmdOK_Click);
-    connect(m_cancel, &QPushButton::clicked, this, &ProductNameDialog::cmdCancel_Click);
 
     Routine r(TraceLevel::Events, kModule, "Form_Load");
     r.run([&] {
-        DisableCloseOnSysmenu(this);
-        adjustSize();
-        CenterForm(frame, this);
+        placeOver(frame);
         LocalizeForm();
         m_intro->setPlainText(
             GetTextFromFile(QStringLiteral("Files"), QStringLiteral("FBAIntroText"), m_context.settingsFile));
@@ -96,12 +78,8 @@ void ProductNameDialog::LocalizeForm()
 {
     Routine r(TraceLevel::Utilities, kModule, "LocalizeForm");
     r.run([&] {
-        setWindowTitle(DllLoadString(Caption));
-        findChild<QTabWidget *>(QStringLiteral("itb"))->setTabText(0, DllLoadString(TabCaption));
+        localizeFrame(Caption, DllLoadString(TabCaption));
         m_label->setText(DllLoadString(NamePrompt));
-        m_ok->setText(DllLoadString(Ok));
-        m_cancel->setText(DllLoadString(Cancel));
-        m_help->setText(DllLoadString(Help));
     });
 }
 
@@ -127,7 +105,7 @@ void ProductNameDialog::cmdCancel_Click()
 {
     Routine r(TraceLevel::Events, kModule, "cmdCancel_Click");
     r.run([&] {
-        if (CheckForDirty(this) && MsgBoxQuestion(DllLoadString(CancelChanges), msg::YesNo) != msg::Yes)
+        if (!mayCancel())
             return;
         m_context.dialogOK = false;
         QDialog::reject();

@@ -5,16 +5,15 @@
 
 #include "features/windows/featurecontext.h"
 
-#include <QDialog>
+#include "common/windows/onepagedialog.h"
 
 #include <functional>
 
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
 
-class ProductNameDialog : public QDialog
+class ProductNameDialog : public OnePageDialog
 {
     Q_OBJECT
 public:
@@ -26,15 +25,9 @@ public:
 
     QPlainTextEdit *introText() const { return m_intro; }
     QLineEdit *nameBox() const { return m_name; }
-    QPushButton *okButton() const { return m_ok; }
-    QPushButton *cancelButton() const { return m_cancel; }
 
-    // The buttons as the user presses them (the dialog stays open when a check fails).
-    void cmdOK_Click();
-    void cmdCancel_Click();
-
-    // Escape is Cancel.
-    void reject() override { cmdCancel_Click(); }
+    void cmdOK_Click() override;
+    void cmdCancel_Click() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -47,7 +40,4 @@ private:
     QPlainTextEdit *m_intro = nullptr;
     QLabel *m_label = nullptr;
     QLineEdit *m_name = nullptr;
-    QPushButton *m_ok = nullptr;
-    QPushButton *m_cancel = nullptr;
-    QPushButton *m_help = nullptr;
 };
