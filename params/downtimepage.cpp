@@ -1,10 +1,8 @@
 #include "params/downtimepage.h"
 
 #include "params/pagerules.h"
+#include "params/supportpage.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -36,21 +34,6 @@ DowntimePage::DowntimePage(const PageContext &context) : RecordPage(context, "PR
              {{"tnm0(4)", kShare, downtime(&D::UnproductivityLevelPcnt)},
               {"tnm0(5)", kGrowth, downtime(&D::UnproductivityLevelGrowthPcnt)}}},
         }};
-    // The end user's salary of the support record: the page accepted last decides it.
-    constexpr auto support = &ModelParms::supportParms;
-    const FrameSpec salary{
-        "fra0(1)", 5, {},
-        {
-            {"lbl(6)", 61, Caption::WithCurrency,
-             {{"tnm0(6)", kSalary, parmsField(support, &SupportParms::Salary)}}},
-            {"lbl(7)", 60, Caption::Plain,
-             {{"tnm0(7)", kGrowth, parmsField(support, &SupportParms::SalaryGrowthPcnt)}}},
-        }};
-
-    QWidget *panel = addTab(QStringLiteral("pnl(0)"));
-    auto *layout = new QVBoxLayout(panel);
-    layout->addWidget(addHeading(panel, QStringLiteral("lbl(0)"), 67));
-    layout->addWidget(addFieldFrame(panel, downtimeFrame));
-    layout->addWidget(addFieldFrame(panel, salary));
-    layout->addStretch(1);
+    addFramesTab(QStringLiteral("lbl(0)"), 67,
+                 {downtimeFrame, SupportPage::salaryFrame("lbl(6)", "tnm0(6)", "lbl(7)", "tnm0(7)")});
 }

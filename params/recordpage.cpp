@@ -113,6 +113,16 @@ void RecordPage::place(QGridLayout *grid, int row, int column, const NumericEntr
     grid->addLayout(cell, row, column);
 }
 
+void RecordPage::addFramesTab(const QString &headingName, int32_t headingOffset, const QList<FrameSpec> &frames)
+{
+    QWidget *panel = addTab(QStringLiteral("pnl(0)"));
+    auto *layout = new QVBoxLayout(panel);
+    layout->addWidget(addHeading(panel, headingName, headingOffset));
+    for (const FrameSpec &frame : frames)
+        layout->addWidget(addFieldFrame(panel, frame));
+    layout->addStretch(1);
+}
+
 QGroupBox *RecordPage::addFieldFrame(QWidget *parent, const FrameSpec &spec)
 {
     QGroupBox *frame = addFrame(parent, QString::fromLatin1(spec.name), spec.offset);

@@ -84,6 +84,9 @@ protected:
     // The frame's grid: the row labels in column 0, the fields from column 1 on,
     // the heads (if any) in the row above them.
     QGroupBox *addFieldFrame(QWidget *parent, const FrameSpec &spec);
+    // The page's one tab: a heading (text base + offset) over the frames, one
+    // below the other.
+    void addFramesTab(const QString &headingName, int32_t headingOffset, const QList<FrameSpec> &frames);
 
     bool LocalizeForm() override;
     void LoadCtlsFromParms() override;

@@ -2,9 +2,6 @@
 
 #include "params/pagerules.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -33,16 +30,18 @@ SupportPage::SupportPage(const PageContext &context) : RecordPage(context, "PRMS
              {{"tnm0(2)", kCallLength, support(&S::AvgCallLength)},
               {"tnm0(3)", kGrowth, support(&S::AvgCallLengthGrowthPcnt)}}},
         }};
-    const FrameSpec salary{"fra0(1)", 5, {},
-                           {
-                               {"lbl(5)", 61, Caption::WithCurrency, {{"tnm0(4)", kSalary, support(&S::Salary)}}},
-                               {"lbl(6)", 60, Caption::Plain, {{"tnm0(5)", kGrowth, support(&S::SalaryGrowthPcnt)}}},
-                           }};
+    addFramesTab(QStringLiteral("lbl(4)"), 66, {calls, salaryFrame("lbl(5)", "tnm0(4)", "lbl(6)", "tnm0(5)")});
+}
 
-    QWidget *panel = addTab(QStringLiteral("pnl(0)"));
-    auto *layout = new QVBoxLayout(panel);
-    layout->addWidget(addHeading(panel, QStringLiteral("lbl(4)"), 66));
-    layout->addWidget(addFieldFrame(panel, calls));
-    layout->addWidget(addFieldFrame(panel, salary));
-    layout->addStretch(1);
+RecordPage::FrameSpec SupportPage::salaryFrame(const char *salaryLabel, const char *salaryField,
+                                               const char *growthLabel, const char *growthField)
+{
+    using namespace pagerules;
+    return FrameSpec{"fra0(1)", 5, {},
+                     {
+                         {salaryLabel, 61, Caption::WithCurrency,
+                          {{salaryField, kSalary, support(&SupportParms::Salary)}}},
+                         {growthLabel, 60, Caption::Plain,
+                          {{growthField, kGrowth, support(&SupportParms::SalaryGrowthPcnt)}}},
+                     }};
 }
