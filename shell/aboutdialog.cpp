@@ -6,12 +6,11 @@
 #include "common/windows/dialogutils.h"
 #include "common/windows/helpbutton.h"
 #include "common/windows/windowplacement.h"
+#include "shell/programlabels.h"
 #include "shell/session.h"
 #include "shell/toolbaricons.h"
 
 #include <QDialogButtonBox>
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -20,21 +19,8 @@ namespace {
 
 constexpr auto kModule = "frmAbout";
 
-QLabel *label(QWidget *parent, const char *name, const QString &text)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setWordWrap(true);
-    return l;
-}
-
-QFrame *line(QWidget *parent)
-{
-    auto *l = new QFrame(parent);
-    l->setFrameShape(QFrame::HLine);
-    l->setFrameShadow(QFrame::Sunken);
-    return l;
-}
+using programlabels::label;
+using programlabels::line;
 
 } // namespace
 
@@ -47,15 +33,6 @@ AboutDialog::AboutDialog(const Session &session, QWidget *frame) : QDialog(frame
     r.run([&] {
         const ProgramValues &p = session.program;
         setWindowTitle(DllLoadString(20200));
-        auto *appName = label(this, "lblAppName", p.msgTitle);
-        QFont big = appName->font();
-        big.setPointSizeF(big.pointSizeF() * 2);
-        big.setBold(true);
-        appName->setFont(big);
-        auto *logo = new QLabel(this);
-        logo->setObjectName(QStringLiteral("imgLogo"));
-        logo->setPixmap(toolbaricons::logo(48));
-
         auto *disclaimer = label(this, "lblDisclaimer", p.disclaimer);
         QFont small = disclaimer->font();
         small.setPointSizeF(small.pointSizeF() * 0.85);
@@ -67,12 +44,9 @@ AboutDialog::AboutDialog(const Session &session, QWidget *frame) : QDialog(frame
         ok->setDefault(true);
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
-        auto *heading = new QHBoxLayout;
-        heading->addWidget(logo);
-        heading->addWidget(appName, 1);
         auto *layout = new QVBoxLayout(this);
-        layout->addLayout(heading);
-        layout->addWidget(label(this, "lblVersion", DllLoadString(20266) + u' ' + p.version));
+        layout->addLayout(programlabels::heading(this, toolbaricons::logo(48), p.msgTitle, 2));
+        layout->addWidget(programlabels::version(this, p.version));
         layout->addWidget(line(this));
         layout->addWidget(label(
             this, "lblTechSup",

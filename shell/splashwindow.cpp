@@ -3,6 +3,7 @@
 #include "common/supportlibrary.h"
 #include "common/trace.h"
 #include "common/windows/windowplacement.h"
+#include "shell/programlabels.h"
 #include "shell/session.h"
 #include "shell/toolbaricons.h"
 
@@ -17,23 +18,8 @@ namespace {
 
 constexpr auto kModule = "frmSplash";
 
-QLabel *label(QWidget *parent, const char *name, const QString &text)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setWordWrap(true);
-    // A click on a label is a click on the window.
-    l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return l;
-}
-
-QFrame *line(QWidget *parent)
-{
-    auto *l = new QFrame(parent);
-    l->setFrameShape(QFrame::HLine);
-    l->setFrameShadow(QFrame::Sunken);
-    return l;
-}
+using programlabels::label;
+using programlabels::line;
 
 } // namespace
 
@@ -53,28 +39,21 @@ SplashWindow::SplashWindow(const Session &session, std::unique_ptr<Timer> timer)
         palette.setColor(QPalette::Window, QColor(192, 192, 192));
         frame->setPalette(palette);
 
-        auto *logo = label(frame, "imgLogo", QString());
-        logo->setPixmap(toolbaricons::logo(64));
-        auto *appName = label(frame, "lblAppName", p.msgTitle);
-        QFont big = appName->font();
-        big.setPointSizeF(big.pointSizeF() * 2.4);
-        big.setBold(true);
-        appName->setFont(big);
         auto *image = label(frame, "Image1", QString());
         image->setPixmap(toolbaricons::logo(32));
-
-        auto *heading = new QHBoxLayout;
-        heading->addWidget(logo);
-        heading->addWidget(appName, 1);
+        QHBoxLayout *heading = programlabels::heading(frame, toolbaricons::logo(64), p.msgTitle, 2.4);
         heading->addWidget(image);
         auto *inner = new QVBoxLayout(frame);
         inner->setContentsMargins(24, 20, 24, 20);
         inner->addLayout(heading);
-        inner->addWidget(label(frame, "lblVersion", DllLoadString(20266) + u' ' + p.version));
+        inner->addWidget(programlabels::version(frame, p.version));
         inner->addWidget(line(frame));
         inner->addWidget(label(frame, "lblCopyright", p.legalNotice));
         inner->addWidget(line(frame));
         inner->addWidget(label(frame, "lblDisclaimer", DllLoadString(23260)));
+        // A click on a label is a click on the window.
+        for (QLabel *l : frame->findChildren<QLabel *>())
+            l->setAttribute(Qt::WA_TransparentForMouseEvents);
         auto *outer = new QVBoxLayout(this);
         outer->setContentsMargins(0, 0, 0, 0);
         outer->addWidget(frame);
