@@ -45,34 +45,20 @@ FeatureCell pickerCell(PickerKind kind, int row, int column)
     if (!validRow(row))
         return {};
     const auto index = size_t(row - 1);
+    const bool importance = kind == PickerKind::Importance;
     FeatureCell cell;
-    if (kind == PickerKind::Importance) {
-        const ImportanceCode &code = IMPORTANCE_CODES.at(index);
-        switch (column) {
-        case 1:
-            cell.picture = featureicons::importance(code.code);
-            break;
-        case 2:
-            cell.text = QString::fromLatin1(code.weightText);
-            break;
-        case 3:
-            cell.text = DllLoadString(code.descriptionId);
-            break;
-        default:
-            break;
-        }
-        return cell;
-    }
-    const RatingCode &code = RATING_CODES.at(index);
     switch (column) {
     case 1:
-        cell.picture = featureicons::rating(code.code);
+        cell.picture = importance ? featureicons::importance(IMPORTANCE_CODES.at(index).code)
+                                  : featureicons::rating(RATING_CODES.at(index).code);
         break;
     case 2:
-        cell.text = QString::fromLatin1(code.valueText);
+        cell.text = QString::fromLatin1(importance ? IMPORTANCE_CODES.at(index).weightText
+                                                   : RATING_CODES.at(index).valueText);
         break;
     case 3:
-        cell.text = DllLoadString(code.descriptionId);
+        cell.text = DllLoadString(importance ? IMPORTANCE_CODES.at(index).descriptionId
+                                             : RATING_CODES.at(index).descriptionId);
         break;
     default:
         break;
