@@ -112,6 +112,14 @@ public:
         requires std::is_void_v<std::invoke_result_t<Body>>
     bool run(Body &&body)
     {
+        return runNotingErrors(body, [](const std::exception &) {});
+    }
+
+    // The same; noteError(e) is called before an error is reported.
+    template <class Body, class NoteError>
+        requires std::is_void_v<std::invoke_result_t<Body>>
+    bool runNotingErrors(Body &&body, NoteError &&noteError)
+    {
         if (!runFlags().trapErrors) {
             body();
             return true;
@@ -120,6 +128,7 @@ public:
             body();
             return true;
         } catch (const std::exception &e) {
+            noteError(e);
             report(e);
         }
         return false;

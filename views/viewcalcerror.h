@@ -5,7 +5,6 @@
 // box while a view is being drawn; the result window shows it once per
 // redisplay and clears it.
 
-#include "common/runflags.h"
 #include "common/trace.h"
 
 #include <QString>
@@ -31,16 +30,5 @@ struct ViewCalcError {
 template <class Body> bool runRecordingErrors(Routine &r, ViewCalcError &error, Body &&body)
 {
     r.setShowErrors(false);
-    if (!runFlags().trapErrors) {
-        body();
-        return true;
-    }
-    try {
-        body();
-        return true;
-    } catch (const std::exception &e) {
-        error.record(e);
-        r.report(e);
-    }
-    return false;
+    return r.runNotingErrors(body, [&error](const std::exception &e) { error.record(e); });
 }
