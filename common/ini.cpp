@@ -15,7 +15,7 @@
 namespace {
 
 constexpr const char *kModule = "INI";
-// The old platform read values into a buffer of 256 characters.
+// Values are cut to 255 characters when read.
 constexpr qsizetype kMaxValueLength = 255;
 
 // An empty name is the per-user profile file, a bare name a file beside it.
@@ -47,8 +47,8 @@ QString numberText(double value)
     return QString::number(value, 'g', 15);
 }
 
-// The leading decimal number as a 16-bit value, wrapping as the old platform's
-// profile-integer read did; 0 when there are no digits.
+// The leading decimal number as a 16-bit value, wrapping past 32767 (70000
+// reads as 4464); 0 when there are no digits.
 int16_t leadingInt16(QStringView text)
 {
     qsizetype i = 0;

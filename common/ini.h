@@ -7,7 +7,7 @@
 
 // Typed access to profile files. The file is a full path; an empty name means the
 // per-user profile file and a bare name a file in the per-user directory.
-// Booleans are True (-1) and False (0) as the old platform had them.
+// Booleans are written as True (-1) and False (0).
 inline constexpr int16_t kTrue = -1;
 inline constexpr int16_t kFalse = 0;
 

@@ -3,7 +3,7 @@
 #include <QString>
 
 // Message boxes go through a sink that the window layer installs; tests install
-// one that answers from a script. Button sets and answers use the old platform's codes.
+// one that answers from a script. Button sets and answers have fixed numbers.
 namespace msg {
 
 enum class Icon { None, Stop, Exclamation, Question, Information };

@@ -88,10 +88,12 @@ public:
     // Text added to the error report.
     void setErrorText(const QString &text) { m_errorText = text; }
 
-    // Reports the error as the template's step 5 does. A RuntimeError gives its own
-    // number; other exceptions map to the nearest run-time error (bad_alloc: Out of
-    // memory, out_of_range: Subscript out of range, anything else: Invalid procedure
-    // call) with their own text added to the report.
+    // Marks the routine failed and hands the error to ErrorHandler under the
+    // routine's name and module (with a message box unless setShowErrors(false)).
+    // A RuntimeError gives its own number; other exceptions map to the nearest
+    // run-time error (bad_alloc: Out of memory, out_of_range: Subscript out of
+    // range, overflow_error: Overflow, anything else: Invalid procedure call)
+    // with their own text added to the report.
     void report(int number);
     void report(const std::exception &e);
 

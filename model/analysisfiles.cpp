@@ -285,8 +285,8 @@ SaveOutcome saveRoiFiles(AnalysisSession &session, const QString &seedFrom, cons
     return SaveOutcome();
 }
 
-// Step 4 of Save: every file of the analysis, then the flag. others: those of
-// the common file's directory.
+// Writes every file of the analysis, then the flag, once the names are settled.
+// others: the analyses of the common file's directory.
 SaveOutcome saveFiles(AnalysisSession &session, const QString &seedFrom, const OtherAnalyses &others)
 {
     const AnalysisFileState &state = session.state;

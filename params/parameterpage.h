@@ -83,7 +83,9 @@ protected:
     virtual void AddCurrencyToLabels() {}
     virtual bool ValidateModelConstraints() { return true; }
     virtual void SaveParmsFromCtls() = 0;
-    // Step 6 of the loading, after the changed marks are cleared.
+    // What a page loads of its own, last, once its fields are filled and their
+    // changed marks cleared: what it sets here counts as unchanged only if it
+    // clears the marks again.
     virtual void pageSpecificLoading() {}
     // Whether a successful tab switch sets the new tab's flag (every page but two).
     virtual bool setsTabFlag() const { return true; }

@@ -108,8 +108,7 @@ bool isAscii(QStringView text)
 
 // ---- the hash of a name -------------------------------------------------------
 //
-// Names match as the old platform matched them: without regard to case, by
-// simple case folding. A name hashes as the UTF-16 units of its folded text, four
+// Names match without regard to case, by simple case folding. A name hashes as the UTF-16 units of its folded text, four
 // at a time, whether it is asked for as a string or held as the file's bytes.
 // Names are nearly always ASCII: those are lowered here without Qt's tables and
 // without a copy; any other is folded by Qt first.
@@ -630,7 +629,7 @@ bool ProfileFile::setValue(QStringView section, QStringView key, QStringView val
 
     Section *s = findSection(sectionName);
     if (!s) {
-        // A blank line between the last section and the new one, as the old platform wrote it.
+        // A new section is set off from the one before by a blank line.
         Section &last = lastSection();
         const bool fileIsEmpty = m_sections.size() == 1 && last.lines.empty();
         if (!fileIsEmpty && (last.lines.empty() || !isBlank(last.lines.back().text)))

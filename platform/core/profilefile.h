@@ -8,8 +8,7 @@
 #include <optional>
 #include <vector>
 
-// One profile file (sections of key=value lines) held in memory, with the
-// semantics of the old platform's profile functions:
+// One profile file (sections of key=value lines) held in memory:
 // - section and key names match without regard to case or surrounding blanks;
 //   only the first of duplicate sections is searched;
 // - values are read without surrounding blanks; the first of duplicate keys wins;

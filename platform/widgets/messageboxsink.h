@@ -5,7 +5,7 @@
 // Message boxes as real windows: the program's sink once the window layer is up.
 // The box sits over the active window, and over a window kept on top (the
 // splash screen) while one is shown; Escape gives Cancel (or No where a box has
-// no Cancel), as the old platform's boxes did.
+// no Cancel).
 class MessageBoxSink : public msg::Sink
 {
 public:
