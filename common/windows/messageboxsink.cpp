@@ -1,4 +1,4 @@
-#include "platform/widgets/messageboxsink.h"
+#include "common/windows/messageboxsink.h"
 
 #include <QApplication>
 #include <QMessageBox>

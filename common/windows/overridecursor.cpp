@@ -1,4 +1,4 @@
-#include "platform/widgets/overridecursor.h"
+#include "common/windows/overridecursor.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 // The message boxes the user sees: buttons, answers and Escape.
 
-#include "platform/widgets/messageboxsink.h"
+#include "common/windows/messageboxsink.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // window belongs to the modal window it was shown from, in front of it and
 // taking its keys and clicks while the modal window waits.
 
+#include "common/windows/messageboxsink.h"
 #include "platform/widgets/focusreturn.h"
 #include "platform/widgets/helpviewer.h"
-#include "platform/widgets/messageboxsink.h"
 
 #include <gtest/gtest.h>
 
@@ -58,8 +58,9 @@ protected:
     void expectKeyboardBackIn(QWidget *window, QWidget *field)
     {
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, 2000))
-            << "active: " << (QApplication::activeWindow() ? qPrintable(QApplication::activeWindow()->objectName())
-                                                           : "none");
+            << "active: "
+            << (QApplication::activeWindow() ? qPrintable(QApplication::activeWindow()->objectName())
+                                             : "none");
         EXPECT_EQ(QApplication::focusWidget(), field);
     }
 
@@ -120,7 +121,8 @@ TEST_F(ModalWindows, HelpFromAModalDialogIsInFrontOfItTakesItsKeysAndClosesBackI
         ASSERT_NE(contents, nullptr);
         QTest::mouseClick(help.windowHandle(), Qt::LeftButton, Qt::NoModifier,
                           contents->mapTo(&help, contents->rect().center()));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return help.currentContext() == 0; }, 2000)) << "the click was lost";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return help.currentContext() == 0; }, 2000))
+            << "the click was lost";
         QTest::keyClick(help.windowHandle(), Qt::Key_Escape);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !help.isVisible(); }, 2000)) << "Escape was lost";
         EXPECT_TRUE(dialog.isVisible());
@@ -207,7 +209,8 @@ TEST(MessageBoxSinkOnTop, ABoxShownWhileAWindowIsKeptOnTopIsKeptOnTopToo)
             onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
             static_cast<QMessageBox *>(box)->done(QMessageBox::Ok);
         });
-        sink.show(QStringLiteral("Fatal Error"), QStringLiteral("Tollmere"), msg::Icon::Exclamation, msg::OkOnly);
+        sink.show(QStringLiteral("Fatal Error"), QStringLiteral("Tollmere"), msg::Icon::Exclamation,
+                  msg::OkOnly);
         EXPECT_EQ(onTop, splashShown);
     }
 }
