@@ -3,15 +3,11 @@
 #include "params/pagerules.h"
 #include "params/supportpage.h"
 
-
 namespace {
 
 constexpr FieldRule kMinutesOfAWeek{"tnm|0|0|10080|5|0|:", 5};
 
-template <class Field> RecordField downtime(Field DowntimeParms::*field)
-{
-    return parmsField(&ModelParms::downtimeParms, field);
-}
+constexpr auto downtime = fieldsOf(&ModelParms::downtimeParms);
 
 } // namespace
 
@@ -19,8 +15,6 @@ DowntimePage::DowntimePage(const PageContext &context) : RecordPage(context, "PR
 {
     using namespace pagerules;
     using D = DowntimeParms;
-    // Frame, caption offset; the column heads; then each row: its label, caption
-    // offset, and its fields from the left.
     const FrameSpec downtimeFrame{
         "fra0(0)", 6, {{"lbl(1)", 64}, {"lbl(2)", 63}},
         {

@@ -47,3 +47,11 @@ template <class Record, class Field> RecordField parmsField(Record ModelParms::*
 {
     return recordField([record, field](auto &d) -> auto & { return (d.parms.*record).*field; });
 }
+
+// The fields of one parameter record, for a page's table of its fields:
+//   const auto support = fieldsOf(&ModelParms::supportParms);
+//   support(&SupportParms::Salary)
+template <class Record> constexpr auto fieldsOf(Record ModelParms::*record)
+{
+    return [record](auto field) { return parmsField(record, field); };
+}

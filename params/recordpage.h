@@ -59,7 +59,9 @@ protected:
     // The field and its spinner side by side in one cell of a frame's grid.
     static void place(QGridLayout *grid, int row, int column, const NumericEntry &entry);
 
-    // A frame of rows, each a label and its fields, under column heads.
+    // A frame of rows, each a label and its fields, under column heads. Written
+    // as: the frame's name and caption offset; the column heads; then each row:
+    // its label, caption offset and kind, and its fields from the left.
     struct BoundFieldSpec {
         const char *name;
         FieldRule rule;

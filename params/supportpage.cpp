@@ -7,10 +7,7 @@ namespace {
 
 constexpr FieldRule kCallLength{"tnm|0|0|480|1|0|:", 3};
 
-template <class Field> RecordField support(Field SupportParms::*field)
-{
-    return parmsField(&ModelParms::supportParms, field);
-}
+constexpr auto support = fieldsOf(&ModelParms::supportParms);
 
 } // namespace
 
@@ -18,8 +15,6 @@ SupportPage::SupportPage(const PageContext &context) : RecordPage(context, "PRMS
 {
     using namespace pagerules;
     using S = SupportParms;
-    // Frame, caption offset; the column heads; then each row: its label, caption
-    // offset, and its fields from the left.
     const FrameSpec calls{
         "fra0(0)", 6, {{"lbl(2)", 63}, {"lbl(3)", 62}},
         {
