@@ -12,17 +12,13 @@
 #include "shell/session.h"
 #include "shell/shellframe.h"
 #include "views/displaymodebuttons.h"
+#include "views/viewbuttons.h"
 
 #include <array>
 
 namespace {
 
 constexpr auto kModule = "MDI";
-
-// Toolbar buttons of the result window that the view commands put down.
-constexpr int kExecutiveSummaryButton = 6;
-constexpr int kBeforeButton = 7;
-constexpr int kAfterButton = 8;
 
 constexpr int kPrintHelp = 24;
 constexpr int kFeaturePrintHelp = 66;
@@ -34,9 +30,9 @@ struct ViewSet {
     int button;
 };
 constexpr std::array<ViewSet, 3> kViewSets = {{
-    {views::ExecutiveSummary, views::ExecutiveSummary, 0, kExecutiveSummaryButton},
-    {views::FirstBefore, views::LastBefore, 1, kBeforeButton},
-    {views::FirstAfter, views::Last, 6, kAfterButton},
+    {views::ExecutiveSummary, views::ExecutiveSummary, 0, resultbutton::SetA},
+    {views::FirstBefore, views::LastBefore, 1, resultbutton::SetB},
+    {views::FirstAfter, views::Last, 6, resultbutton::SetC},
 }};
 
 void putButtonDown(ShellFrame &frame, int button)

@@ -1,78 +1,6 @@
 #include "shell/menutable.h"
 
-#include "common/supportlibrary.h"
-#include "common/textmark.h"
-#include "common/windows/helpbutton.h"
-#include "platform/widgets/controltag.h"
 #include "shell/commandnumbers.h"
-
-#include <QAction>
-#include <QMenu>
-#include <QVariant>
-
-namespace {
-
-constexpr auto kIndexProperty = "menuIndex";
-constexpr auto kHelpProperty = "helpContext";
-
-void addItems(QMenu *menu, const QString &name, const std::vector<MenuItemDefinition> &items,
-              const std::function<void(int16_t)> &handler)
-{
-    for (const MenuItemDefinition &item : items) {
-        const QString caption = DllLoadString(item.captionId);
-        QAction *action = nullptr;
-        if (!item.submenu.empty()) {
-            QMenu *sub = menu->addMenu(caption);
-            bindMenuHelpKey(sub);
-            addItems(sub, name, item.submenu, handler);
-            action = sub->menuAction();
-        } else if (unmarkedText(caption) == u"-") {
-            action = menu->addSeparator();
-        } else {
-            action = menu->addAction(caption);
-            const int16_t index = item.index;
-            if (handler)
-                QObject::connect(action, &QAction::triggered, menu, [handler, index] { handler(index); });
-        }
-        action->setObjectName(QStringLiteral("%1Item(%2)").arg(name).arg(item.index));
-        action->setProperty(kIndexProperty, item.index);
-        action->setProperty(kHelpProperty, item.helpContext);
-        if (item.statusId != 0)
-            setControlTag(action, DllLoadString(item.statusId));
-    }
-}
-
-QAction *findItem(const QMenu *menu, int16_t index)
-{
-    const QList<QAction *> actions = menu->actions();
-    for (QAction *action : actions) {
-        if (action->property(kIndexProperty).toInt() == index && action->property(kIndexProperty).isValid())
-            return action;
-        if (action->menu()) {
-            if (QAction *inner = findItem(action->menu(), index))
-                return inner;
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
-
-QMenu *buildMenu(QWidget *parent, const MenuDefinition &menuTable, std::function<void(int16_t)> handler)
-{
-    auto *menu = new QMenu(DllLoadString(menuTable.captionId), parent);
-    menu->setObjectName(QString::fromLatin1(menuTable.name));
-    menu->menuAction()->setProperty(kHelpProperty, menuTable.helpContext);
-    setControlTag(menu->menuAction(), DllLoadString(menuTable.statusId));
-    addItems(menu, QString::fromLatin1(menuTable.name), menuTable.items, handler);
-    bindMenuHelpKey(menu);
-    return menu;
-}
-
-QAction *menuItem(const QMenu *menu, int16_t index)
-{
-    return menu ? findItem(menu, index) : nullptr;
-}
 
 const std::vector<MenuDefinition> &launcherMenus()
 {
@@ -84,7 +12,7 @@ const std::vector<MenuDefinition> &launcherMenus()
          30,
          {{file::Introduction, 7652, 7653, 71},
           {file::PrintSetup, 7654, 7655, 25},
-          {Separator2, 7656},
+          menuSeparator(Separator2),
           {file::Trace, 7657, 7658},
           {file::Exit, 7659, 7660, 26}}},
         {"mnuAction",
@@ -113,7 +41,7 @@ const std::vector<MenuDefinition> &launcherMenus()
          7685,
          7686,
          12,
-         {{help::Contents, 7687, 7688, 16}, {Separator1, 7689}, {help::About, 7690, 7691, 17}}},
+         {{help::Contents, 7687, 7688, 16}, menuSeparator(Separator1), {help::About, 7690, 7691, 17}}},
     };
     return menus;
 }
@@ -142,7 +70,7 @@ const std::vector<MenuDefinition> &frameMenus()
          21181,
          21182,
          0,
-         {{help::Contents, 21183, 21184}, {Separator1, 21185}, {help::About, 21186, 21187}}},
+         {{help::Contents, 21183, 21184}, menuSeparator(Separator1), {help::About, 21186, 21187}}},
     };
     return menus;
 }

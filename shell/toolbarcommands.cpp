@@ -6,11 +6,12 @@
 #include "platform/widgets/toolbarcontrol.h"
 #include "shell/analysiswindows.h"
 #include "shell/commandnumbers.h"
-#include "views/displaymodebuttons.h"
 #include "shell/filecommands.h"
 #include "shell/menucommands.h"
 #include "shell/shellframe.h"
 #include "shell/toolbaricons.h"
+#include "views/displaymodebuttons.h"
+#include "views/viewbuttons.h"
 
 namespace {
 
@@ -116,55 +117,65 @@ void ToolbarCommands::MDIToolbarHandler(int button)
     });
 }
 
+bool ToolbarCommands::viewWindowButton(ViewWindowControl *window, int button)
+{
+    switch (button) {
+    case viewbutton::New:
+        m_files.mnuFileItemHandler(cmd::file::New);
+        return true;
+    case viewbutton::Open:
+        m_files.mnuFileItemHandler(cmd::file::Open);
+        return true;
+    case viewbutton::Save:
+        m_files.mnuFileItemHandler(cmd::file::Save);
+        return true;
+    case viewbutton::Print:
+        m_files.mnuFileItemHandler(cmd::file::Print);
+        return true;
+    case viewbutton::Previous:
+        if (window)
+            window->pressPrevious();
+        return true;
+    case viewbutton::Next:
+        if (window)
+            window->pressNext();
+        return true;
+    default:
+        return false;
+    }
+}
+
 void ToolbarCommands::resultWindowButton(int button)
 {
     ResultViewControl *window = m_windows.resultView();
+    if (viewWindowButton(window, button))
+        return;
     switch (button) {
-    case 0:
-        m_files.mnuFileItemHandler(cmd::file::New);
-        break;
-    case 1:
-        m_files.mnuFileItemHandler(cmd::file::Open);
-        break;
-    case 2:
-        m_files.mnuFileItemHandler(cmd::file::Save);
-        break;
-    case 3:
-        m_files.mnuFileItemHandler(cmd::file::Print);
-        break;
-    case 4:
-        if (window)
-            window->pressPrevious();
-        break;
-    case 5:
-        if (window)
-            window->pressNext();
-        break;
-    case 6:
+    case resultbutton::SetA:
         m_menus.mnuMultipleViewItemHandler(views::ExecutiveSummary);
         break;
-    case 7:
+    case resultbutton::SetB:
         m_menus.mnuMultipleViewItemHandler(views::FirstBefore);
         break;
-    case 8:
+    case resultbutton::SetC:
         m_menus.mnuMultipleViewItemHandler(views::FirstAfter);
         break;
-    case 9:
+    case resultbutton::TableOnly:
         m_menus.mnuViewItemHandler(cmd::view::TableOnly);
         break;
-    case 10:
+    case resultbutton::GraphOnly:
         m_menus.mnuViewItemHandler(cmd::view::GraphOnly);
         break;
-    case 11:
+    case resultbutton::Profile:
         m_menus.mnuEditItemHandler(cmd::edit::CustomerProfile);
         break;
-    case 12:
+    case resultbutton::PresentationText:
         m_menus.mnuViewItemHandler(cmd::view::PresentationText);
         break;
-    case 13:
+    case resultbutton::Help:
         HelpButton(window ? window->helpContext() : 0);
         break;
-    case 14:
+    case resultbutton::Close:
         m_files.mnuFileItemHandler(cmd::file::Close);
         break;
     default:
@@ -175,37 +186,19 @@ void ToolbarCommands::resultWindowButton(int button)
 void ToolbarCommands::featureWindowButton(int button)
 {
     FeatureViewControl *window = m_windows.featureView();
+    if (viewWindowButton(window, button))
+        return;
     switch (button) {
-    case 0:
-        m_files.mnuFileItemHandler(cmd::file::New);
-        break;
-    case 1:
-        m_files.mnuFileItemHandler(cmd::file::Open);
-        break;
-    case 2:
-        m_files.mnuFileItemHandler(cmd::file::Save);
-        break;
-    case 3:
-        m_files.mnuFileItemHandler(cmd::file::Print);
-        break;
-    case 4:
-        if (window)
-            window->pressPrevious();
-        break;
-    case 5:
-        if (window)
-            window->pressNext();
-        break;
-    case 6:
+    case featurebutton::Table:
         m_menus.mnuViewItemHandler(cmd::view::FeatureTableOnly);
         break;
-    case 7:
+    case featurebutton::Graph:
         m_menus.mnuViewItemHandler(cmd::view::FeatureGraphOnly);
         break;
-    case 8:
+    case featurebutton::Help:
         HelpButton(window ? window->helpContext() : 0);
         break;
-    case 9:
+    case featurebutton::Close:
         m_files.mnuFileItemHandler(cmd::file::Close);
         break;
     default:

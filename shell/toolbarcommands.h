@@ -8,6 +8,7 @@ class FileCommands;
 class MenuCommands;
 class ShellFrame;
 class ToolbarControl;
+class ViewWindowControl;
 struct AnalysisWindows;
 
 // A picture strip: the button pictures of one window's toolbar and their tips,
@@ -38,6 +39,8 @@ public:
 private:
     // A click released a latched button.
     void buttonReleased(ToolbarControl &toolbar, int button);
+    // The buttons both windows' strips start with; false for any other.
+    bool viewWindowButton(ViewWindowControl *window, int button);
     void resultWindowButton(int button);
     void featureWindowButton(int button);
 

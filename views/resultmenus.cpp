@@ -2,6 +2,7 @@
 
 #include "common/strings.h"
 #include "common/supportlibrary.h"
+#include "common/windows/menutable.h"
 #include "platform/widgets/controltag.h"
 #include "views/viewcatalogue.h"
 
@@ -13,47 +14,37 @@
 
 namespace {
 
-struct ItemSpec {
-    int16_t index;
-    int32_t captionId;
-    int32_t statusId = 0; // 0: a separator
-};
-
-struct MenuTable {
-    const char *name;
-    int32_t captionId;
-    int32_t statusId;
-    std::vector<ItemSpec> items;
-};
-
 // The View menu's items after its three set submenus.
-const std::vector<ItemSpec> kViewItems = {
-    {20, 10199}, {21, 10200, 10201}, {30, 10202}, {31, 10203, 10204}, {32, 10205, 10206}, {33, 10207, 10208},
+const std::vector<MenuItemDefinition> kViewItems = {
+    menuSeparator(20),  {21, 10200, 10201}, menuSeparator(30),
+    {31, 10203, 10204}, {32, 10205, 10206}, {33, 10207, 10208},
 };
 
-const std::array<MenuTable, 6> kMenus = {{
+const std::array<MenuDefinition, 6> kMenus = {{
     {"mnuFile",
      10150,
      10151,
+     0,
      {{1, 10152, 10153},
       {2, 10154, 10155},
       {3, 10156, 10157},
-      {10, 10158},
+      menuSeparator(10),
       {11, 10159, 10160},
       {12, 10161, 10162},
       {13, 10163, 10164},
       {14, 10165, 10166},
-      {20, 10170},
+      menuSeparator(20),
       {98, 10171, 10172},
       {99, 10173, 10174}}},
-    {"mnuEdit", 10175, 10176, {{1, 10177, 10178}, {2, 10179, 10180}, {3, 10181, 10182}}},
-    {"mnuView", 10183, 10184, {}},
+    {"mnuEdit", 10175, 10176, 0, {{1, 10177, 10178}, {2, 10179, 10180}, {3, 10181, 10182}}},
+    {"mnuView", 10183, 10184, 0, {}},
     {"mnuOptions",
      10209,
      10210,
+     0,
      {{1, 10211, 10212}, {2, 10213, 10214}, {3, 10215, 10216}, {9, 10217, 10218}}},
-    {"mnuWindow", 10219, 10220, {{1, 10221, 10222}, {2, 10223, 10224}, {3, 10225, 10226}}},
-    {"mnuHelp", 10227, 10228, {{1, 10229, 10230}, {10, 10231}, {99, 10232, 10233}}},
+    {"mnuWindow", 10219, 10220, 0, {{1, 10221, 10222}, {2, 10223, 10224}, {3, 10225, 10226}}},
+    {"mnuHelp", 10227, 10228, 0, {{1, 10229, 10230}, menuSeparator(10), {99, 10232, 10233}}},
 }};
 
 struct SetMenu {
@@ -73,45 +64,25 @@ const std::array<SetMenu, 3> kSetMenus = {{
 
 constexpr int32_t kViewStatus = 12000; // "Change to the %s view"
 constexpr int32_t kSetStatus = 12001;  // "Change to the %s views"
-constexpr auto kIndexProperty = "menuIndex";
 
 QString withoutAmpersands(const QString &caption)
 {
     return ReplaceString(caption, QStringLiteral("&"), QString());
 }
 
-QAction *addItem(QMenu *menu, const QString &menuName, const ItemSpec &spec)
-{
-    QAction *action =
-        spec.statusId == 0 ? menu->addSeparator() : menu->addAction(DllLoadString(spec.captionId));
-    action->setObjectName(QStringLiteral("%1Item(%2)").arg(menuName).arg(spec.index));
-    action->setProperty(kIndexProperty, spec.index);
-    if (spec.statusId != 0)
-        setControlTag(action, DllLoadString(spec.statusId));
-    return action;
-}
-
 } // namespace
 
 ResultMenus::ResultMenus(QWidget *owner, Handler handler, ViewHandler viewHandler)
 {
+    // No help key: F1 in these menus does what it does in the window.
     for (std::size_t m = 0; m < kMenus.size(); ++m) {
-        const MenuTable &table = kMenus.at(m);
         const Menu which = Menu(m);
-        auto *menu = new QMenu(DllLoadString(table.captionId), owner);
-        menu->setObjectName(QString::fromLatin1(table.name));
-        setControlTag(menu->menuAction(), DllLoadString(table.statusId));
+        const auto command = [handler, which](int16_t index) { handler(which, index); };
+        QMenu *menu = buildMenu(owner, kMenus.at(m), command, MenuHelpKey::None);
         m_menus.append(menu);
-        if (which == Menu::View)
+        if (which == Menu::View) {
             buildViewMenu(menu, viewHandler);
-        const std::vector<ItemSpec> &items = which == Menu::View ? kViewItems : table.items;
-        for (const ItemSpec &spec : items) {
-            QAction *action = addItem(menu, menu->objectName(), spec);
-            if (spec.statusId == 0)
-                continue;
-            const int16_t index = spec.index;
-            QObject::connect(action, &QAction::triggered, menu,
-                             [handler, which, index] { handler(which, index); });
+            addMenuItems(menu, menu->objectName(), kViewItems, command, MenuHelpKey::None);
         }
     }
     for (int16_t mode : {int16_t(31), int16_t(32), int16_t(33)})
@@ -126,7 +97,7 @@ void ResultMenus::buildViewMenu(QMenu *view, const ViewHandler &viewHandler)
         sub->setObjectName(QString::fromLatin1(set.name));
         QAction *head = sub->menuAction();
         head->setObjectName(QStringLiteral("mnuViewItem(%1)").arg(set.index));
-        head->setProperty(kIndexProperty, set.index);
+        setMenuIndex(head, set.index);
         if (set.statusId != 0)
             setControlTag(head, DllLoadString(set.statusId));
         m_setMenus.append(sub);
@@ -134,7 +105,7 @@ void ResultMenus::buildViewMenu(QMenu *view, const ViewHandler &viewHandler)
         for (int v = set.firstView; v <= lastView; ++v) {
             QAction *action = sub->addAction(DllLoadString(set.firstItemId + (v - set.firstView)));
             action->setObjectName(QStringLiteral("%1Item(%2)").arg(sub->objectName()).arg(v));
-            action->setProperty(kIndexProperty, v);
+            setMenuIndex(action, int16_t(v));
             action->setCheckable(true);
             const int16_t number = int16_t(v);
             QObject::connect(action, &QAction::triggered, sub,
@@ -153,16 +124,7 @@ void ResultMenus::buildViewMenu(QMenu *view, const ViewHandler &viewHandler)
 
 QAction *ResultMenus::item(Menu which, int16_t index) const
 {
-    const QMenu *m = menu(which);
-    if (!m)
-        return nullptr;
-    const QList<QAction *> actions = m->actions();
-    for (QAction *action : actions) {
-        const QVariant number = action->property(kIndexProperty);
-        if (number.isValid() && number.toInt() == index)
-            return action;
-    }
-    return nullptr;
+    return menuItem(menu(which), index, MenuSearch::OwnItems);
 }
 
 QAction *ResultMenus::viewItem(int view) const

@@ -233,11 +233,12 @@ void ResultWindow::DisplayGraph()
     });
 }
 
-void ResultWindow::setToolbarButtonsLatching(int first, int last)
+void ResultWindow::setToolbarButtonsLatching(int first, int last, bool releasable)
 {
     ToolbarControl *toolbar = m_host.toolbar();
     if (!toolbar)
         return;
+    toolbar->setGroupReleasable(toolbar->buttonGroup(first), releasable);
     for (int button = first; button <= last; ++button)
         toolbar->setButtonStyle(button, ToolbarControl::ButtonStyle::Group);
 }
@@ -332,10 +333,11 @@ void ResultWindow::activated()
     r.run([&] {
         m_host.loadToolbarStrip();
         m_strip->hide();
-        setToolbarButtonsLatching(resultbutton::TableOnly, resultbutton::GraphOnly);
+        // Releasing the latched mode shows table and graph; a view set stays chosen.
+        setToolbarButtonsLatching(resultbutton::TableOnly, resultbutton::GraphOnly, true);
         m_host.viewCommand(modeItem(m_host.displayMode()));
         m_host.setCurrentActionToResults();
-        setToolbarButtonsLatching(resultbutton::SetA, resultbutton::SetC);
+        setToolbarButtonsLatching(resultbutton::SetA, resultbutton::SetC, false);
         m_host.showView(m_nav.currentView());
         m_strip->show();
     });

@@ -89,7 +89,8 @@ private:
     void mnuOptions_Click();
     bool Form_QueryUnload(CloseOrigin origin);
     void Form_Unload();
-    void setToolbarButtonsLatching(int first, int last);
+    // The buttons as one exclusive group; releasable: a second click releases the one down.
+    void setToolbarButtonsLatching(int first, int last, bool releasable);
 
     ResultWindowHost &m_host;
     ViewContext m_context;

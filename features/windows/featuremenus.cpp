@@ -4,7 +4,7 @@
 
 #include "common/strings.h"
 #include "common/supportlibrary.h"
-#include "common/windows/helpbutton.h"
+#include "common/windows/menutable.h"
 #include "platform/widgets/controltag.h"
 
 #include <QAction>
@@ -15,28 +15,7 @@
 
 namespace {
 
-struct ItemSpec {
-    int16_t index;
-    int32_t captionId;
-    int32_t statusId = 0; // 0 with a caption: no status text
-    int helpContext = 0;
-    bool separator = false;
-};
-
-struct MenuTable {
-    const char *name;
-    int32_t captionId;
-    int32_t statusId;
-    int helpContext;
-    std::vector<ItemSpec> items;
-};
-
-ItemSpec separator(int16_t index, int32_t captionId)
-{
-    return {index, captionId, 0, 0, true};
-}
-
-const std::array<MenuTable, 6> kMenus = {{
+const std::array<MenuDefinition, 6> kMenus = {{
     {"mnuFile",
      2150,
      2151,
@@ -44,36 +23,34 @@ const std::array<MenuTable, 6> kMenus = {{
      {{1, 2152, 2153, 20},
       {2, 2154, 2155, 21},
       {3, 2156, 2157, 72},
-      separator(10, 2158),
+      menuSeparator(10),
       {11, 2159, 2160, 22},
       {12, 2161, 2162, 23},
       {13, 2163, 2164, 66},
       {14, 2165, 2166, 25},
-      separator(20, 2167),
+      menuSeparator(20),
       {98, 2168},
       {99, 2169, 2170, 26}}},
     {"mnuEdit",
      2171,
      2172,
      56,
-     {{1, 2173, 2174, 35}, separator(10, 2175), {11, 2176, 2177, 54}, {12, 2178, 2179, 55}}},
+     {{1, 2173, 2174, 35}, menuSeparator(10), {11, 2176, 2177, 54}, {12, 2178, 2179, 55}}},
     {"mnuView",
      2180,
      2181,
      59,
-     {{1, 2182}, separator(10, 2183), {11, 2184, 2185, 8}, {12, 2186, 2187, 9}, {13, 1126, 1127, 59}}},
+     {{1, 2182}, menuSeparator(10), {11, 2184, 2185, 8}, {12, 2186, 2187, 9}, {13, 1126, 1127, 59}}},
     {"mnuOptions",
      2188,
      2189,
      57,
-     {{1, 2190, 2191, 18}, {9, 2192, 2193, 19}, separator(10, 2194), {11, 2195, 2196, 58}}},
+     {{1, 2190, 2191, 18}, {9, 2192, 2193, 19}, menuSeparator(10), {11, 2195, 2196, 58}}},
     {"mnuWindow", 2197, 2198, 11, {{1, 2199, 2200, 13}, {2, 2201, 2202, 14}, {3, 2203, 2204, 15}}},
-    {"mnuHelp", 2205, 2206, 12, {{1, 2207, 2208, 16}, separator(10, 2209), {99, 2210, 2211, 17}}},
+    {"mnuHelp", 2205, 2206, 12, {{1, 2207, 2208, 16}, menuSeparator(10), {99, 2210, 2211, 17}}},
 }};
 
 constexpr int32_t kViewStatus = 12000; // "Change to the %s view"
-constexpr auto kIndexProperty = "menuIndex";
-constexpr auto kHelpProperty = "helpContext";
 constexpr int16_t kViewSeparator = FeatureNavigator::kMenuViews + 1;
 
 } // namespace
@@ -81,29 +58,9 @@ constexpr int16_t kViewSeparator = FeatureNavigator::kMenuViews + 1;
 FeatureMenus::FeatureMenus(QWidget *owner, Handler handler) : m_handler(std::move(handler))
 {
     for (std::size_t m = 0; m < kMenus.size(); ++m) {
-        const MenuTable &table = kMenus.at(m);
         const Menu which = Menu(m);
-        auto *menu = new QMenu(DllLoadString(table.captionId), owner);
-        menu->setObjectName(QString::fromLatin1(table.name));
-        setControlTag(menu->menuAction(), DllLoadString(table.statusId));
-        menu->menuAction()->setProperty(kHelpProperty, table.helpContext);
-        bindMenuHelpKey(menu);
-        m_menus.append(menu);
-        for (const ItemSpec &spec : table.items) {
-            QAction *action =
-                spec.separator ? menu->addSeparator() : menu->addAction(DllLoadString(spec.captionId));
-            action->setObjectName(QStringLiteral("%1Item(%2)").arg(menu->objectName()).arg(spec.index));
-            action->setProperty(kIndexProperty, spec.index);
-            if (spec.separator)
-                continue;
-            if (spec.statusId != 0)
-                setControlTag(action, DllLoadString(spec.statusId));
-            if (spec.helpContext != 0)
-                action->setProperty(kHelpProperty, spec.helpContext);
-            const int16_t index = spec.index;
-            QObject::connect(action, &QAction::triggered, menu,
-                             [this, which, index] { m_handler(which, index); });
-        }
+        m_menus.append(
+            buildMenu(owner, kMenus.at(m), [this, which](int16_t index) { m_handler(which, index); }));
     }
     for (int16_t index : {int16_t(1), int16_t(11), int16_t(12), int16_t(13)})
         item(Menu::View, index)->setCheckable(true);
@@ -112,16 +69,7 @@ FeatureMenus::FeatureMenus(QWidget *owner, Handler handler) : m_handler(std::mov
 
 QAction *FeatureMenus::item(Menu which, int16_t index) const
 {
-    const QMenu *m = menu(which);
-    if (!m)
-        return nullptr;
-    const QList<QAction *> actions = m->actions();
-    for (QAction *action : actions) {
-        const QVariant number = action->property(kIndexProperty);
-        if (number.isValid() && number.toInt() == index)
-            return action;
-    }
-    return nullptr;
+    return menuItem(menu(which), index, MenuSearch::OwnItems);
 }
 
 QAction *FeatureMenus::viewItem(int view) const
@@ -134,7 +82,7 @@ QAction *FeatureMenus::addViewItem(int16_t index)
     QMenu *view = menu(Menu::View);
     auto *action = new QAction(view);
     action->setObjectName(QStringLiteral("mnuViewItem(%1)").arg(index));
-    action->setProperty(kIndexProperty, index);
+    setMenuIndex(action, index);
     action->setCheckable(true);
     // In number order, before the separator.
     QAction *before = item(Menu::View, kViewSeparator);

@@ -15,18 +15,31 @@ ToolbarControl::ToolbarControl(QWidget *parent) : QToolBar(parent)
 
 void ToolbarControl::setPictures(const QList<QIcon> &cells)
 {
-    clear(); // the actions own their widgets
+    clear(); // the toolbar owns the actions' buttons
+    for (const Button &b : std::as_const(m_buttons))
+        delete b.action;
+    qDeleteAll(m_groups);
+    m_groups.clear();
+    m_keepsButtonDown.clear();
     m_buttons.clear();
     for (int i = 0; i < cells.size(); ++i) {
         Button b;
         b.separator = addSeparator();
         b.separator->setVisible(false);
-        b.widget = new QToolButton(this);
-        b.widget->setIcon(cells.at(i));
+        b.action = new QAction(cells.at(i), QString(), this);
+        addAction(b.action);
+        b.widget = qobject_cast<QToolButton *>(widgetForAction(b.action));
         b.widget->setAutoRaise(true);
         b.widget->setObjectName(QStringLiteral("toolbarButton%1").arg(i));
-        addWidget(b.widget);
-        connect(b.widget, &QToolButton::clicked, this, [this, i] { clickButton(i); });
+        // What the click finds, to tell a button put down from one left down.
+        connect(b.widget, &QToolButton::pressed, this,
+                [this, i] { m_buttons[i].downBeforeClick = m_buttons[i].down; });
+        connect(b.action, &QAction::toggled, this, [this, i](bool checked) {
+            if (m_buttons[i].style == ButtonStyle::Group)
+                m_buttons[i].down = checked;
+        });
+        connect(b.action, &QAction::triggered, this,
+                [this, i](bool checked) { buttonTriggered(i, checked); });
         m_buttons.append(b);
     }
     Q_EMIT buttonsMade();
@@ -37,14 +50,26 @@ QToolButton *ToolbarControl::button(int index) const
     return valid(index) ? m_buttons.at(index).widget : nullptr;
 }
 
+QAction *ToolbarControl::buttonAction(int index) const
+{
+    return valid(index) ? m_buttons.at(index).action : nullptr;
+}
+
 void ToolbarControl::setButtonStyle(int index, ButtonStyle style)
 {
     if (!valid(index))
         return;
     Button &b = m_buttons[index];
     b.style = style;
-    b.widget->setCheckable(style == ButtonStyle::Group);
-    b.widget->setChecked(style == ButtonStyle::Group && b.down);
+    if (style == ButtonStyle::Group) {
+        joinGroup(index);
+        b.action->setCheckable(true);
+        b.action->setChecked(b.down);
+    } else {
+        if (QActionGroup *group = b.action->actionGroup())
+            group->removeAction(b.action);
+        b.action->setCheckable(false);
+    }
 }
 
 ToolbarControl::ButtonStyle ToolbarControl::buttonStyle(int index) const
@@ -55,12 +80,12 @@ ToolbarControl::ButtonStyle ToolbarControl::buttonStyle(int index) const
 void ToolbarControl::setButtonEnabled(int index, bool enabled)
 {
     if (valid(index))
-        m_buttons[index].widget->setEnabled(enabled);
+        m_buttons[index].action->setEnabled(enabled);
 }
 
 bool ToolbarControl::isButtonEnabled(int index) const
 {
-    return valid(index) && m_buttons.at(index).widget->isEnabled();
+    return valid(index) && m_buttons.at(index).action->isEnabled();
 }
 
 void ToolbarControl::setButtonTip(int index, const QString &tip)
@@ -92,6 +117,8 @@ void ToolbarControl::setButtonGroup(int index, int group)
     if (!valid(index))
         return;
     m_buttons[index].group = group;
+    if (m_buttons.at(index).style == ButtonStyle::Group)
+        joinGroup(index);
     updateSeparators();
 }
 
@@ -100,17 +127,23 @@ int ToolbarControl::buttonGroup(int index) const
     return valid(index) ? m_buttons.at(index).group : 0;
 }
 
+void ToolbarControl::setGroupReleasable(int group, bool releasable)
+{
+    m_keepsButtonDown[group] = !releasable;
+    if (QActionGroup *actions = m_groups.value(group))
+        actions->setExclusionPolicy(releasable ? QActionGroup::ExclusionPolicy::ExclusiveOptional
+                                               : QActionGroup::ExclusionPolicy::Exclusive);
+}
+
 void ToolbarControl::setButtonDown(int index, bool down)
 {
     if (!valid(index))
         return;
     Button &b = m_buttons[index];
     b.down = down;
-    if (b.style == ButtonStyle::Group) {
-        b.widget->setChecked(down);
-        if (down)
-            releaseOthersInGroup(index);
-    }
+    // A group button's action holds it; its group releases the others.
+    if (b.style == ButtonStyle::Group)
+        b.action->setChecked(down);
 }
 
 bool ToolbarControl::isButtonDown(int index) const
@@ -120,15 +153,17 @@ bool ToolbarControl::isButtonDown(int index) const
 
 void ToolbarControl::clickButton(int index)
 {
-    if (!valid(index) || !m_buttons.at(index).widget->isEnabled())
+    if (!valid(index) || !m_buttons.at(index).action->isEnabled())
         return;
-    int state = 0;
-    if (m_buttons.at(index).style == ButtonStyle::Group) {
-        const bool down = !m_buttons.at(index).down;
-        setButtonDown(index, down);
-        state = down ? 1 : 0;
-    }
-    Q_EMIT buttonClick(index, state);
+    m_buttons[index].downBeforeClick = m_buttons.at(index).down;
+    m_buttons.at(index).action->trigger();
+}
+
+void ToolbarControl::buttonTriggered(int index, bool checked)
+{
+    const Button &b = m_buttons.at(index);
+    const bool putDown = b.style == ButtonStyle::Group && checked && !b.downBeforeClick;
+    Q_EMIT buttonClick(index, putDown ? 1 : 0);
 }
 
 void ToolbarControl::updateSeparators()
@@ -137,14 +172,22 @@ void ToolbarControl::updateSeparators()
         m_buttons[i].separator->setVisible(i > 0 && m_buttons.at(i).group != m_buttons.at(i - 1).group);
 }
 
-void ToolbarControl::releaseOthersInGroup(int index)
+QActionGroup *ToolbarControl::actionGroup(int group)
 {
-    const int group = m_buttons.at(index).group;
-    for (int i = 0; i < m_buttons.size(); ++i) {
-        Button &other = m_buttons[i];
-        if (i != index && other.style == ButtonStyle::Group && other.group == group && other.down) {
-            other.down = false;
-            other.widget->setChecked(false);
-        }
+    QActionGroup *&actions = m_groups[group];
+    if (!actions) {
+        actions = new QActionGroup(this);
+        actions->setExclusionPolicy(m_keepsButtonDown.value(group)
+                                        ? QActionGroup::ExclusionPolicy::Exclusive
+                                        : QActionGroup::ExclusionPolicy::ExclusiveOptional);
     }
+    return actions;
+}
+
+void ToolbarControl::joinGroup(int index)
+{
+    QAction *action = m_buttons.at(index).action;
+    QActionGroup *wanted = actionGroup(m_buttons.at(index).group);
+    if (action->actionGroup() != wanted)
+        wanted->addAction(action);
 }

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <QActionGroup>
 #include <QIcon>
 #include <QList>
+#include <QMap>
 #include <QToolBar>
 
+class QAction;
 class QToolButton;
 
-// The frame window's toolbar: a row of picture buttons, one per cell of a picture
-// strip, each with a style, enabled and down state, a tip and a group. A group
-// button (style 1) stays down when clicked and releases the others of its group;
-// clicking it again releases it.
+// The frame window's toolbar: a row of picture buttons, one action per cell of a
+// picture strip, each with a style, enabled and down state, a tip and a group. A
+// group button (style 1) stays down when clicked and releases the others of its
+// group, which a QActionGroup keeps exclusive; clicking it again releases it,
+// unless its group is made one that always keeps a button down.
 class ToolbarControl : public QToolBar
 {
     Q_OBJECT
@@ -22,6 +26,7 @@ public:
     void setPictures(const QList<QIcon> &cells);
     int buttonCount() const { return int(m_buttons.size()); }
     QToolButton *button(int index) const;
+    QAction *buttonAction(int index) const;
 
     void setButtonStyle(int index, ButtonStyle style);
     ButtonStyle buttonStyle(int index) const;
@@ -34,6 +39,9 @@ public:
     QString buttonStatusText(int index) const;
     void setButtonGroup(int index, int group);
     int buttonGroup(int index) const;
+    // Whether a second click releases a group button of the group (the default),
+    // or the group keeps its button down; until the next setPictures.
+    void setGroupReleasable(int group, bool releasable);
     // Putting a group button down releases the other group buttons of its group.
     void setButtonDown(int index, bool down);
     bool isButtonDown(int index) const;
@@ -42,24 +50,30 @@ public:
     void clickButton(int index);
 
 Q_SIGNALS:
-    // state: 1 when the click left the button down, 0 otherwise.
+    // state: 1 when the click put the button down, 0 otherwise.
     void buttonClick(int button, int state);
     // A new row of buttons stands (after setPictures), for the tool-tip control.
     void buttonsMade();
 
 private:
     struct Button {
+        QAction *action = nullptr;
         QToolButton *widget = nullptr;
         QAction *separator = nullptr; // shown when the button starts a new group
         ButtonStyle style = ButtonStyle::Push;
         int group = 0;
         bool down = false;
+        bool downBeforeClick = false;
         QString tip;
         QString statusText;
     };
     bool valid(int index) const { return index >= 0 && index < m_buttons.size(); }
     void updateSeparators();
-    void releaseOthersInGroup(int index);
+    QActionGroup *actionGroup(int group);
+    void joinGroup(int index);
+    void buttonTriggered(int index, bool checked);
 
     QList<Button> m_buttons;
+    QMap<int, QActionGroup *> m_groups; // the group buttons' groups, by number
+    QMap<int, bool> m_keepsButtonDown;
 };

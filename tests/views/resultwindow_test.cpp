@@ -422,6 +422,20 @@ TEST_F(ResultWindowTest, ActivationRestoresTheModeTheViewAndItsSet)
     EXPECT_TRUE(window().indexTab()->isVisible());
 }
 
+TEST_F(ResultWindowTest, AfterActivationASetStaysChosenWhileTheLatchedModeCanBeReleased)
+{
+    open();
+    window().activated();
+    host.toolbarControl.setButtonDown(resultbutton::SetB, true);
+    host.toolbarControl.setButtonDown(resultbutton::TableOnly, true);
+    host.toolbarControl.clickButton(resultbutton::SetB);
+    EXPECT_TRUE(buttonDown(resultbutton::SetB));
+    EXPECT_FALSE(buttonDown(resultbutton::SetA));
+    host.toolbarControl.clickButton(resultbutton::TableOnly);
+    EXPECT_FALSE(buttonDown(resultbutton::TableOnly));
+    EXPECT_FALSE(buttonDown(resultbutton::GraphOnly));
+}
+
 // ---- Redisplay -------------------------------------------------------------
 
 TEST_F(ResultWindowTest, ModelRunRedrawsTheCurrentViewInItsSet)

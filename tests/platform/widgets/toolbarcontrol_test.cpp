@@ -58,6 +58,40 @@ TEST_F(ToolbarControlTest, PuttingAButtonDownByTheProgramReleasesItsGroup)
     EXPECT_TRUE(toolbar.isButtonDown(3));
 }
 
+TEST_F(ToolbarControlTest, AGroupThatKeepsItsButtonDownReportsASecondClickAsNoChange)
+{
+    toolbar.setGroupReleasable(1, false);
+    QSignalSpy clicks(&toolbar, &ToolbarControl::buttonClick);
+    toolbar.button(2)->click();
+    toolbar.button(2)->click();
+    EXPECT_TRUE(toolbar.isButtonDown(2));
+    EXPECT_TRUE(toolbar.button(2)->isChecked());
+    toolbar.clickButton(3);
+    EXPECT_FALSE(toolbar.isButtonDown(2));
+    EXPECT_FALSE(toolbar.button(2)->isChecked());
+    ASSERT_EQ(clicks.size(), 3);
+    EXPECT_EQ(clicks.at(0).at(1).toInt(), 1);
+    EXPECT_EQ(clicks.at(1).at(1).toInt(), 0);
+    EXPECT_EQ(clicks.at(2).at(1).toInt(), 1);
+    // The program may still release it.
+    toolbar.setButtonDown(3, false);
+    EXPECT_FALSE(toolbar.isButtonDown(3));
+}
+
+TEST_F(ToolbarControlTest, AButtonMadeAPushButtonLeavesItsGroupAndKeepsNoCheck)
+{
+    toolbar.setButtonDown(1, true);
+    toolbar.setButtonStyle(1, ToolbarControl::ButtonStyle::Push);
+    EXPECT_FALSE(toolbar.button(1)->isChecked());
+    toolbar.setButtonDown(2, true);
+    EXPECT_TRUE(toolbar.isButtonDown(1)); // a push button's down state is the program's alone
+    QSignalSpy clicks(&toolbar, &ToolbarControl::buttonClick);
+    toolbar.clickButton(1);
+    ASSERT_EQ(clicks.size(), 1);
+    EXPECT_EQ(clicks.at(0).at(1).toInt(), 0);
+    EXPECT_TRUE(toolbar.isButtonDown(2));
+}
+
 TEST_F(ToolbarControlTest, TipsBecomeTagsAndDisabledButtonsStayQuiet)
 {
     toolbar.setButtonTip(0, QStringLiteral("Start a new file"));
