@@ -38,12 +38,14 @@ run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target program
 	cd $(BUILD)/bin && ./pluxo
 
-# The unit and widget tests together, then the end-to-end walks, which run one
-# at a time anyway.
-CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+# The unit and widget tests together, then the end-to-end walks, a few at a
+# time: each has a virtual display of its own, and their time limits hold while
+# only a few share the machine.
+E2E_JOBS ?= 4
+CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure
 test: build
-	cd $(BUILD) && $(CTEST) --timeout 300 -LE e2e $(CTEST_FLAGS)
-	cd $(BUILD) && $(CTEST) --timeout 300 -L e2e $(E2E_CTEST_FLAGS) $(CTEST_FLAGS)
+	cd $(BUILD) && $(CTEST) -j $(JOBS) --timeout 300 -LE e2e $(CTEST_FLAGS)
+	cd $(BUILD) && $(CTEST) -j $(E2E_JOBS) --timeout 300 -L e2e $(E2E_CTEST_FLAGS) $(CTEST_FLAGS)
 
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer
 # in a build tree of their own; the end-to-end cases start the instrumented
@@ -56,8 +58,8 @@ SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
 test-sanitize: deps
 	cmake -S . -B $(BUILD)-sanitize -G Ninja -DTOLLMERE_SANITIZE=ON -DTOLLMERE_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
-	cd $(BUILD)-sanitize && $(SANITIZE_ENV) $(CTEST) --timeout 600 -LE e2e $(CTEST_FLAGS)
-	cd $(BUILD)-sanitize && $(SANITIZE_ENV) $(CTEST) --timeout 600 -L e2e $(E2E_CTEST_FLAGS) $(CTEST_FLAGS)
+	cd $(BUILD)-sanitize && $(SANITIZE_ENV) $(CTEST) -j $(JOBS) --timeout 600 -LE e2e $(CTEST_FLAGS)
+	cd $(BUILD)-sanitize && $(SANITIZE_ENV) $(CTEST) -j $(E2E_JOBS) --timeout 600 -L e2e $(E2E_CTEST_FLAGS) $(CTEST_FLAGS)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done

@@ -1,5 +1,6 @@
 #include "desktop.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -77,6 +78,11 @@ QStringList linesOf(const QString &path)
     return QString::fromLocal8Bit(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
+int firstFreeDisplayToTry()
+{
+    return 100 + int(QCoreApplication::applicationPid() % 90) * 10;
+}
+
 QString reviewFolder(const QString &name)
 {
     const QString folder = QDir::cleanPath(kBinDir + QStringLiteral("/../tests/e2e-") + name
@@ -96,7 +102,7 @@ void DesktopRun::start(const QStringList &command, const QString &exitFile, cons
     env.remove(QStringLiteral("QT_QPA_PLATFORM")); // the real X server of xvfb
     env.insert(QStringLiteral("TOLLMERE_EXIT_FILE"), exitFile);
     m_process.setProcessEnvironment(env);
-    QStringList arguments{QStringLiteral("-a")};
+    QStringList arguments{QStringLiteral("-a"), QStringLiteral("-n"), QString::number(firstFreeDisplayToTry())};
     if (!screen.isEmpty())
         arguments << QStringLiteral("-s") << QStringLiteral("-screen 0 ") + screen;
     arguments << QStringLiteral("bash") << kDesktopScript;

@@ -31,6 +31,11 @@ void skipIntroduction(const QString &programDir);
 // The lines of a text file the walks leave (none for a missing file), empty ones dropped.
 QStringList linesOf(const QString &path);
 
+// The display number xvfb-run -a starts its search from: walks run side by
+// side, and each starts from a number of its own so that two starting at once
+// do not both take the first free one.
+int firstFreeDisplayToTry();
+
 // A folder in the build tree for the screenshots and console of a walk, empty,
 // one for each desktop so that both runs can be reviewed.
 QString reviewFolder(const QString &name);

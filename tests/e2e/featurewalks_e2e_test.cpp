@@ -23,14 +23,6 @@ protected:
         ASSERT_TRUE(e2e::copyProgram(programDir()));
     }
     QString programDir() const { return scratch.filePath(QStringLiteral("program")); }
-    static QString shots(const char *name)
-    {
-        const QString dir =
-            QDir::cleanPath(kBinDir + QStringLiteral("/../tests/") + QString::fromLatin1(name));
-        QDir(dir).removeRecursively();
-        QDir().mkpath(dir);
-        return dir;
-    }
     static QString script(const char *name)
     {
         return QStringLiteral(TOLLMERE_SOURCE_DIR "/tests/e2e/") + QString::fromLatin1(name);
@@ -41,7 +33,7 @@ protected:
 
 TEST_F(FeatureWalks, F1OnAFeatureRowOpensItsTopic)
 {
-    const QString out = shots("e2e-feature-help");
+    const QString out = e2e::reviewFolder(QStringLiteral("feature-help"));
     const WalkResult walk = runWalk(script("walkfeaturehelp.sh"), programDir(), out);
     ASSERT_TRUE(walk.finished) << "the walk did not end";
     ASSERT_EQ(walk.exitCode, 0) << walk.output.toStdString() << walk.console.toStdString();
@@ -65,7 +57,7 @@ TEST_F(FeatureWalks, ABrowserTopicThatCannotBeShownIsReportedOnce)
     file.write(text);
     file.close();
 
-    const QString out = shots("e2e-browser-error");
+    const QString out = e2e::reviewFolder(QStringLiteral("browser-error"));
     const WalkResult walk = runWalk(script("walkbrowsererror.sh"), programDir(), out);
     ASSERT_TRUE(walk.finished) << "the walk did not end";
     ASSERT_EQ(walk.exitCode, 0) << walk.output.toStdString() << walk.console.toStdString();

@@ -19,7 +19,7 @@ TEST(FieldEntryEndToEnd, PasteAndEnterKeepToTheFieldsRules)
     QTemporaryDir scratch;
     const QString programDir = scratch.filePath(QStringLiteral("program"));
     ASSERT_TRUE(e2e::copyProgram(programDir));
-    const QString shots = freshShotsDir("e2e-field-entry");
+    const QString shots = e2e::reviewFolder(QStringLiteral("field-entry"));
 
     // 40 servers from the second paste; the call length at its bound of 480.
     const std::map<QString, double> expected =

@@ -191,7 +191,8 @@ TEST_F(PrintedReport, TheFullReportThroughThePrintDialogOfTheProgram)
     const QString log = program.filePath(QStringLiteral("console.log"));
     int status = -1;
     const QString output = run(QStringLiteral("xvfb-run"),
-                               {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x900x24"),
+                               {QStringLiteral("-a"), QStringLiteral("-n"), QString::number(e2e::firstFreeDisplayToTry()),
+                                QStringLiteral("-s"), QStringLiteral("-screen 0 1280x900x24"),
                                 QStringLiteral("bash"), kScript, program.path(), pdf, log},
                                &status, 180000);
     QFile console(log);

@@ -37,16 +37,6 @@ inline QString missingTool(const QStringList &extra = {})
     return QString();
 }
 
-// A fresh folder in the build tree (tests/NAME) where a walk leaves its
-// screenshots for review.
-inline QString freshShotsDir(const char *name)
-{
-    const QString shots = QDir::cleanPath(kBinDir + QStringLiteral("/../tests/") + QLatin1StringView(name));
-    QDir(shots).removeRecursively();
-    QDir().mkpath(shots);
-    return shots;
-}
-
 // The result fields roi-dump prints for a new analysis of the shipped defaults
 // with the introduction page's fields entered (field=value).
 inline std::map<QString, double> roiDumpNew(const QString &programDir, const QStringList &entries = {})
