@@ -675,7 +675,7 @@ bool ProfileFile::setValue(QStringView section, QStringView key, QStringView val
     line.equals = int32_t(keyBytes.size());
     line.hash = uint32_t(nameHash(QByteArrayView(keyBytes)));
     const size_t hash = line.hash;
-    lines.insert(tail, std::move(line));
+    lines.insert(lines.begin() + qsizetype(insertAt), std::move(line)); // the erase ended tail's life
     s->keys.add(hash, insertAt);
     m_modified = true;
     return true;
