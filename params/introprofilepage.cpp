@@ -1,6 +1,5 @@
 #include "params/introprofilepage.h"
 
-
 #include "common/supportlibrary.h"
 #include "common/trace.h"
 #include "common/windows/numericfield.h"

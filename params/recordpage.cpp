@@ -113,7 +113,8 @@ void RecordPage::place(QGridLayout *grid, int row, int column, const NumericEntr
     grid->addLayout(cell, row, column);
 }
 
-void RecordPage::addFramesTab(const QString &headingName, int32_t headingOffset, const QList<FrameSpec> &frames)
+void RecordPage::addFramesTab(const QString &headingName, int32_t headingOffset,
+                              const QList<FrameSpec> &frames)
 {
     QWidget *panel = addTab(QStringLiteral("pnl(0)"));
     auto *layout = new QVBoxLayout(panel);

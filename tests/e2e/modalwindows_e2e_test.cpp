@@ -23,7 +23,8 @@ class ModalWindows : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (const QString tool = e2e::missingTool({"xdotool", "import", "xprop", "xwininfo"}); !tool.isEmpty())
+        if (const QString tool = e2e::missingTool({"xdotool", "import", "xprop", "xwininfo"});
+            !tool.isEmpty())
             GTEST_SKIP() << tool.toStdString() << " is not installed";
         programDir = scratch.filePath(QStringLiteral("program"));
         ASSERT_TRUE(e2e::copyProgram(programDir));
@@ -48,9 +49,11 @@ protected:
 
 TEST_F(ModalWindows, HelpComesUpInFrontOfEachDialogAndTheKeyboardComesBack)
 {
-    const QString good = QStringLiteral(" on-top=yes icons=yes clicked=yes closed=yes kept=yes frame-key=yes");
+    const QString good =
+        QStringLiteral(" on-top=yes icons=yes clicked=yes closed=yes kept=yes frame-key=yes");
     QStringList expected;
-    for (const char *dialog : {"introduction", "preferences", "international", "browser", "parameters", "feature"})
+    for (const char *dialog :
+         {"introduction", "preferences", "international", "browser", "parameters", "feature"})
         expected << QString::fromLatin1(dialog) + good;
     EXPECT_EQ(walk("walkmodalhelp.sh", QStringLiteral("modal-help")), expected) << console.toStdString();
     EXPECT_FALSE(console.contains(QStringLiteral("MESSAGE "))) << console.toStdString();

@@ -337,11 +337,8 @@ TEST_P(TextEntryTest, ATextTooLongForTheFieldIsRefusedWhole)
         const char *after;
     };
     const Case cases[] = {
-        {"", "1234567", ""},
-        {"", "123456", "123456"},
-        {"1234", "56", "123456"},
-        {"1234", "567", "1234"},
-        {"123456", "0", "123456"},
+        {"", "1234567", ""},     {"", "123456", "123456"},  {"1234", "56", "123456"},
+        {"1234", "567", "1234"}, {"123456", "0", "123456"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.before) + " + " + c.entered);
