@@ -75,7 +75,7 @@ std::optional<QStringList> commonFileDataNames(const QString &file)
     return names;
 }
 
-// The name before ".<random>.tmp" when name is a temporary file of the checked
+// The name before ".~tollmere-<random>.tmp" when name is a temporary file of the checked
 // write path, else an empty text.
 QString temporaryTarget(const QString &name)
 {

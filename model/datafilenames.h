@@ -64,6 +64,6 @@ bool NamedByAnotherCommonFile(const QString &commonFile, const QString &name);
 
 // Removes what a save of commonFile cut short left behind, and only that: its
 // interim data files that neither commonFile nor another common file names, and
-// the temporary files of the checked write path ("<name>.<random>.tmp") of the
+// the temporary files of the checked write path ("<name>.~tollmere-<random>.tmp") of the
 // common file, of the data files it names and of those a save of it writes.
 void RemoveLeftoverFiles(const QString &commonFile);

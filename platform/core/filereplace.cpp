@@ -67,11 +67,18 @@ int syncAndClose(int fd)
     return error;
 }
 
+// The temporary's name is "<target>" + kMarker + kRandomLength of kAlphabet + kEnding:
+// a form no one gives a file of their own, so a leftover is told apart exactly.
+constexpr QLatin1StringView kMarker(".~tollmere-");
+constexpr QLatin1StringView kEnding(".tmp");
+constexpr QLatin1StringView kAlphabet("0123456789abcdefghijklmnopqrstuvwxyz");
+constexpr qsizetype kRandomLength = 8;
+
 // A fresh temporary beside the target, made with the permissions a new file gets.
 int createTemporary(const QString &target, QByteArray &name)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = native(target) + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+        name = native(temporaryNameFor(target));
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -144,6 +151,14 @@ Result replaceWith(const QString &path, const QByteArray &bytes, const QString *
 
 } // namespace
 
+QString temporaryNameFor(const QString &target)
+{
+    QString random(kRandomLength, u'0');
+    for (QChar &c : random)
+        c = kAlphabet[QRandomGenerator::global()->bounded(int(kAlphabet.size()))];
+    return target + kMarker + random + kEnding;
+}
+
 Result replace(const QString &path, const QByteArray &bytes)
 {
     return replaceWith(path, bytes, nullptr, Mode::Replace);
@@ -161,15 +176,13 @@ Result create(const QString &path, const QByteArray &bytes)
 
 bool isTemporaryName(const QString &targetName, const QString &name)
 {
-    // The random part is a 32-bit number in base 36: one to seven of 0-9 and a-z.
-    const qsizetype head = targetName.size() + 1;
-    const qsizetype length = name.size() - head - 4;
-    if (targetName.isEmpty() || length < 1 || length > 7 || !name.startsWith(targetName) ||
-        name[head - 1] != u'.' || !name.endsWith(QStringLiteral(".tmp")))
+    const qsizetype head = targetName.size() + kMarker.size();
+    if (targetName.isEmpty() || name.size() != head + kRandomLength + kEnding.size() ||
+        !name.startsWith(targetName) || !QStringView(name).sliced(targetName.size()).startsWith(kMarker) ||
+        !name.endsWith(kEnding))
         return false;
-    const QStringView random = QStringView(name).sliced(head, length);
-    return std::all_of(random.begin(), random.end(),
-                       [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z'); });
+    const QStringView random = QStringView(name).sliced(head, kRandomLength);
+    return std::all_of(random.begin(), random.end(), [](QChar c) { return kAlphabet.contains(c); });
 }
 
 bool isReadOnlyFile(const QString &path)

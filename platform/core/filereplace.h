@@ -37,9 +37,13 @@ Result replaceVia(const QString &path, const QByteArray &bytes, const QString &t
 Result create(const QString &path, const QByteArray &bytes);
 
 // True when name (a file name without directory) is a temporary file that
-// replace() makes for a target called targetName: "<targetName>.<random>.tmp".
-// A run killed while it wrote leaves one behind.
+// replace() makes for a target called targetName: "<targetName>.~tollmere-<random>.tmp"
+// with exactly eight of 0-9 and a-z as the random part, and nothing else. A run
+// killed while it wrote leaves one behind; a user's own file never matches.
 bool isTemporaryName(const QString &targetName, const QString &name);
+
+// A new name of that form for target (a path or a file name), random each time.
+QString temporaryNameFor(const QString &target);
 
 // An existing file that is not to be written: no write permission for this user,
 // or no write bit at all (root may write anything, yet a file without any write

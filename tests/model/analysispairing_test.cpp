@@ -13,6 +13,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -559,38 +560,67 @@ TEST_F(AnalysisPairing, SaveAsIntoThePerUserFolderSparesTheProgramsFiles)
 
 struct LeftoverCase {
     const char *name;
-    bool save; // else Open
+    const char *commonFile; // beside OTHER.QJL and its data file
+    const char *dataFile;
+    QStringList ours;   // left by this analysis's killed saves: they go
+    QStringList theirs; // another analysis's leftovers and the user's own files: they stay
 };
 
-class Leftovers : public AnalysisPairing, public ::testing::WithParamInterface<LeftoverCase>
+const LeftoverCase kLeftoverCases[] = {
+    // What saves killed at each step leave: the temporaries of the checked write
+    // path and an interim data file nothing names.
+    {"KilledSaves",
+     "BRINDLE.QJL",
+     "BRINDLE.QVR",
+     {"BRINDLE.QJL.~tollmere-k3x9q1ab.tmp", "BRINDLE.QVR.~tollmere-00000001.tmp", "BRINDLE.~1.QVR",
+      "BRINDLE.~2.QVR.~tollmere-zzzzzzzz.tmp"},
+     {"OTHER.QJL.~tollmere-k3x9q1ab.tmp", "OTHER.QVR.~tollmere-abcdefgh.tmp", "BRINDLE.QJL.tmp",
+      "BRINDLE.QJL.Notes.tmp", "BRINDLE.QVR.bak", "BRINDLE.QJL.12345678.tmp"}},
+    // Files a user named like a temporary, close to its form but not of it: none is ours.
+    {"UserFilesLikeTemporaries",
+     "Acme 1.0.QJL",
+     "Acme 1.0.QVR",
+     {"Acme 1.0.QJL.~tollmere-0a1b2c3d.tmp", "Acme 1.0.QVR.~tollmere-zz1zz1zz.tmp"},
+     {"Acme 1.0.QJL.backup.tmp", "Acme 1.0.QJL.k3j9x.tmp", "Acme 1.0.QVR.zz1.tmp",
+      "Acme 1.0.QJL.~tollmere-backup.tmp", "Acme 1.0.QJL.~tollmere-0a1b2c3d4.tmp",
+      "Acme 1.0.QJL.~tollmere-0A1B2C3D.tmp", "Acme 1.0.QJL.~tollmere-0a1b 2c3.tmp",
+      "Acme 1.0.QJL.tollmere-0a1b2c3d.tmp", "Acme 1.0.QJL.~tollmere-0a1b2c3d.TMP",
+      "Acme 1.0.QVR.~tollmere-0a1b2c3d.tmp.bak"}},
+};
+
+class Leftovers : public AnalysisPairing,
+                  public ::testing::WithParamInterface<std::tuple<LeftoverCase, bool /* save, else Open */>>
 {
 };
 
-// What saves killed at each step leave: the temporaries of the checked write path
-// and an interim data file nothing names. Only this analysis's own go.
+// Only this analysis's own leftovers go, and only names the program itself makes.
 TEST_P(Leftovers, OfTheAnalysisAreRemovedWhenItIsNextOpenedOrSaved)
 {
-    writePair(QStringLiteral("BRINDLE.QJL"), QStringLiteral("BRINDLE.QVR"), 9.5);
+    const auto &[c, save] = GetParam();
+    const QString common = QString::fromUtf8(c.commonFile);
+    const QString data = QString::fromUtf8(c.dataFile);
+    writePair(common, data, 9.5);
     writePair(QStringLiteral("OTHER.QJL"), QStringLiteral("OTHER.QVR"), 3);
-    const QStringList ours = {"BRINDLE.QJL.k3x9q1.tmp", "BRINDLE.QVR.1.tmp", "BRINDLE.~1.QVR",
-                              "BRINDLE.~2.QVR.zzzzzzz.tmp"};
-    const QStringList theirs = {"OTHER.QJL.k3x9q1.tmp",  "OTHER.QVR.abc.tmp", "BRINDLE.QJL.tmp",
-                                "BRINDLE.QJL.Notes.tmp", "BRINDLE.QVR.bak",   "BRINDLE.QJL.12345678.tmp"};
-    for (const QString &name : ours + theirs)
+    for (const QString &name : c.ours + c.theirs)
         dir.write(QStringLiteral("work/") + name, "half");
-    ASSERT_EQ(openPath(work(QStringLiteral("BRINDLE.QJL"))), OpenOutcome::Loaded);
-    if (GetParam().save) {
+    ASSERT_EQ(openPath(work(common)), OpenOutcome::Loaded);
+    if (save) {
         changed.SetDirty();
         ASSERT_TRUE(FileSaveAnalysis(session));
     }
-    QStringList expected = theirs + QStringList{"BRINDLE.QJL", "BRINDLE.QVR", "OTHER.QJL", "OTHER.QVR"};
+    QStringList expected = c.theirs + QStringList{common, data, "OTHER.QJL", "OTHER.QVR"};
     expected.sort();
-    EXPECT_EQ(QDir(file(QStringLiteral("work"))).entryList(QDir::Files), expected);
+    QStringList left = QDir(file(QStringLiteral("work"))).entryList(QDir::Files);
+    left.sort();
+    EXPECT_EQ(left, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, Leftovers,
-                         ::testing::Values(LeftoverCase{"Open", false}, LeftoverCase{"Save", true}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         ::testing::Combine(::testing::ValuesIn(kLeftoverCases), ::testing::Bool()),
+                         [](const auto &info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "OnSave" : "OnOpen");
+                         });
 
 // A Save As that fails after it began writing puts the new name back as it was.
 TEST_F(AnalysisPairing, AFailedSaveAsLeavesTheNewNameAsItWas)

@@ -99,6 +99,57 @@ TEST_F(FileReplace, AGivenTemporaryOverwritesAStaleOneAndIsGoneAfterwards)
     EXPECT_EQ(entries(), QStringList({QStringLiteral("LOG.TRC")}));
 }
 
+// ---- the temporaries' names: a leftover is told from a user's file exactly ----
+
+TEST(FileReplaceTemporaryName, EveryNameMadeIsKnownAgainForItsTargetOnly)
+{
+    for (int i = 0; i < 200; ++i) {
+        const QString name = filereplace::temporaryNameFor(QStringLiteral("Acme 1.0.QJL"));
+        EXPECT_TRUE(filereplace::isTemporaryName(QStringLiteral("Acme 1.0.QJL"), name)) << name.toStdString();
+        EXPECT_FALSE(filereplace::isTemporaryName(QStringLiteral("Acme 1.0.QVR"), name))
+            << name.toStdString();
+        EXPECT_FALSE(filereplace::isTemporaryName(QStringLiteral("Acme 1.0"), name)) << name.toStdString();
+    }
+}
+
+struct NameCase {
+    const char *name;
+    bool temporary;
+};
+
+class FileReplaceTemporaryNames : public ::testing::TestWithParam<NameCase>
+{
+};
+
+TEST_P(FileReplaceTemporaryNames, MatchOnlyTheExactFormMade)
+{
+    EXPECT_EQ(
+        filereplace::isTemporaryName(QStringLiteral("Acme 1.0.QJL"), QString::fromUtf8(GetParam().name)),
+        GetParam().temporary);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, FileReplaceTemporaryNames,
+                         ::testing::Values(NameCase{"Acme 1.0.QJL.~tollmere-k3j9x0ab.tmp", true},
+                                           NameCase{"Acme 1.0.QJL.~tollmere-00000000.tmp", true},
+                                           NameCase{"Acme 1.0.QJL.~tollmere-zzzzzzzz.tmp", true},
+                                           // Names a user gives a file of their own.
+                                           NameCase{"Acme 1.0.QJL.backup.tmp", false},
+                                           NameCase{"Acme 1.0.QJL.k3j9x.tmp", false},
+                                           NameCase{"Acme 1.0.QJL.zz1.tmp", false},
+                                           NameCase{"Acme 1.0.QJL.tmp", false},
+                                           // Close to the form, but not of it.
+                                           NameCase{"Acme 1.0.QJL.~tollmere-k3j9x0a.tmp", false},
+                                           NameCase{"Acme 1.0.QJL.~tollmere-k3j9x0abc.tmp", false},
+                                           NameCase{"Acme 1.0.QJL.~tollmere-K3J9X0AB.tmp", false},
+                                           NameCase{"Acme 1.0.QJL.~tollmere-k3j9-0ab.tmp", false},
+                                           NameCase{"Acme 1.0.QJL.~tollmere-k3j9x0ab.TMP", false},
+                                           NameCase{"Acme 1.0.QJL.~Tollmere-k3j9x0ab.tmp", false},
+                                           NameCase{"Acme 1.0.QJL.tollmere-k3j9x0ab.tmp", false},
+                                           NameCase{"Acme 1.0.QJL.~tollmere-k3j9x0ab.tmp.bak", false},
+                                           NameCase{"acme 1.0.QJL.~tollmere-k3j9x0ab.tmp", false},
+                                           NameCase{"Acme 1.0.QJL~tollmere-k3j9x0ab.tmp", false}),
+                         [](const auto &info) { return "Case" + std::to_string(info.index); });
+
 // ---- refusals and failures: the old file stays whole, nothing is left behind ----
 
 struct RefusalCase {

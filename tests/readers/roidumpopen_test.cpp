@@ -202,14 +202,15 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       "", ""},
         // A save killed at its steps left temporaries and an interim data file.
-        OpenFilesCase{
-            "WhatAKilledSaveLeft",
-            [](const QDir &folder) {
-                for (const char *name : {"BRINDLE.QJL.1x2y3z.tmp", "BRINDLE.QVR.q.tmp", "BRINDLE.~1.QVR"})
-                    writeAll(folder.filePath(QLatin1String(name)), "[General]\r\nAppName=PLUXO\r\n[Summ");
-                return folder.filePath(QStringLiteral("BRINDLE.QJL"));
-            },
-            "", ""}),
+        OpenFilesCase{"WhatAKilledSaveLeft",
+                      [](const QDir &folder) {
+                          for (const char *name : {"BRINDLE.QJL.~tollmere-1x2y3z4w.tmp",
+                                                   "BRINDLE.QVR.~tollmere-qqqqqqqq.tmp", "BRINDLE.~1.QVR"})
+                              writeAll(folder.filePath(QLatin1String(name)),
+                                       "[General]\r\nAppName=PLUXO\r\n[Summ");
+                          return folder.filePath(QStringLiteral("BRINDLE.QJL"));
+                      },
+                      "", ""}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(RoiDumpOpenLeftovers, AreGoneAfterTheOpen)
@@ -217,14 +218,14 @@ TEST(RoiDumpOpenLeftovers, AreGoneAfterTheOpen)
     QTemporaryDir root;
     const QDir folder(root.path());
     copyExamplePair(folder);
-    for (const char *name :
-         {"BRINDLE.QJL.1x2y3z.tmp", "BRINDLE.QVR.q.tmp", "BRINDLE.~1.QVR", "OTHER.QJL.1x2y3z.tmp"})
+    for (const char *name : {"BRINDLE.QJL.~tollmere-1x2y3z4w.tmp", "BRINDLE.QVR.~tollmere-qqqqqqqq.tmp",
+                             "BRINDLE.~1.QVR", "OTHER.QJL.~tollmere-1x2y3z4w.tmp"})
         writeAll(folder.filePath(QLatin1String(name)), "half");
     const DumpRun run =
         roiDump({QStringLiteral("open"), kDir, folder.filePath(QStringLiteral("BRINDLE.QJL"))});
     EXPECT_EQ(run.exitCode, 0) << run.err.constData();
     EXPECT_EQ(folder.entryList(QDir::Files),
-              QStringList({"BRINDLE.QJL", "BRINDLE.QVR", "OTHER.QJL.1x2y3z.tmp"}));
+              QStringList({"BRINDLE.QJL", "BRINDLE.QVR", "OTHER.QJL.~tollmere-1x2y3z4w.tmp"}));
 }
 
 } // namespace
