@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,6 +39,7 @@ constexpr int32_t Aborting = 21564;
 constexpr int32_t CurrentTopic = 21586;
 constexpr int32_t FeatureCurrentView = 21587;
 constexpr int32_t FileNotWritten = 1135;
+constexpr int32_t NewFileNotWritten = 1170;
 constexpr int32_t NothingWritten = 1136;
 constexpr int32_t PrintButton = 167;
 constexpr int32_t CancelButton = 161;
@@ -273,8 +275,11 @@ void PrintDialog::printTo(const std::function<Job()> &open)
 void PrintDialog::finishJob(const Job &job, PrintReports::Outcome outcome)
 {
     if (outcome == PrintReports::Outcome::Printed) {
-        if (const int error = job.device->deliver(); error && !job.file.isEmpty())
-            MsgBoxExclaim(sPrint(t(text::FileNotWritten), {job.file, fileProblemText(error)}));
+        if (const int error = job.device->deliver(); error && !job.file.isEmpty()) {
+            // Only a file that was there before the job can have been left as it was.
+            const int32_t message = job.fileExisted ? text::FileNotWritten : text::NewFileNotWritten;
+            MsgBoxExclaim(sPrint(t(message), {job.file, fileProblemText(error)}));
+        }
     } else if (outcome == PrintReports::Outcome::Cancelled && !job.file.isEmpty()) {
         msg::show(sPrint(t(text::NothingWritten), {job.file}), msg::Icon::Information);
     }
@@ -282,7 +287,7 @@ void PrintDialog::finishJob(const Job &job, PrintReports::Outcome outcome)
 
 void PrintDialog::cmdPrint_Click()
 {
-    printTo([this] { return Job{m_services.openPrinter ? m_services.openPrinter() : nullptr, {}}; });
+    printTo([this] { return Job{m_services.openPrinter ? m_services.openPrinter() : nullptr, {}, false}; });
 }
 
 void PrintDialog::cmdPdf_Click()
@@ -292,12 +297,13 @@ void PrintDialog::cmdPdf_Click()
         const std::optional<QString> path = m_services.choosePdfFile();
         if (!path || path->isEmpty() || !m_services.openPdf)
             return {};
+        const bool existed = QFileInfo::exists(*path);
         QString problem;
         if (!PdfPrintDevice::canWrite(*path, &problem)) {
             MsgBoxExclaim(sPrint(QString::fromLatin1(kPdfUnwritable), {*path, problem}));
             return {};
         }
-        return Job{m_services.openPdf(*path), *path};
+        return Job{m_services.openPdf(*path), *path, existed};
     });
 }
 

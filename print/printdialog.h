@@ -83,6 +83,7 @@ private:
     struct Job {
         std::shared_ptr<PrintDevice> device;
         QString file;
+        bool fileExisted = false; // a file of that name was there before the job
     };
     // The customer question, then the device opened, the report printed and
     // its file put in place.

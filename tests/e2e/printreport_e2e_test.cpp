@@ -237,6 +237,9 @@ TEST(PrintOnAFullDisk, OneMessageNamesTheFileAndTheCauseAndNothingIsLeft)
     EXPECT_TRUE(messages[0].contains(full + QStringLiteral("/view.pdf"))) << messages[0].toStdString();
     EXPECT_TRUE(messages[0].contains(u"Disk full")) << messages[0].toStdString();
     EXPECT_FALSE(messages[0].contains(u"Err:")) << messages[0].toStdString();
+    // The file is new: nothing of that name was there to be left as it was.
+    EXPECT_TRUE(messages[0].contains(u"Nothing was written.")) << messages[0].toStdString();
+    EXPECT_FALSE(messages[0].contains(u"left as it was")) << messages[0].toStdString();
     QStringList left = QDir(full).entryList(QDir::Files | QDir::Hidden);
     left.removeAll(QStringLiteral(".ballast"));
     EXPECT_EQ(left, QStringList());

@@ -314,7 +314,33 @@ TEST_F(PdfFileDialogTest, AFileThatCannotBeWrittenIsNamedWithItsCause)
         EXPECT_TRUE(shown[0].text.contains(path)) << shown[0].text.toStdString();
         EXPECT_TRUE(shown[0].text.contains(u"Disk full")) << shown[0].text.toStdString();
         EXPECT_FALSE(shown[0].text.contains(u"Err:"));
+        EXPECT_TRUE(shown[0].text.contains(u"A file of that name was left as it was."))
+            << shown[0].text.toStdString();
         EXPECT_EQ(onDisk(), before);
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    }
+}
+
+// Where no file had the name, none was left as it was: the message says that nothing was written.
+TEST_F(PdfFileDialogTest, ANewFileThatCannotBeWrittenIsSaidToBeNotWritten)
+{
+    struct Case {
+        const char *name;
+        DiskTrouble trouble;
+    };
+    for (const Case &c : {Case{"full disk", DiskTrouble::WriteFails}, Case{"failed rename", DiskTrouble::RenameFails}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QFile::remove(path) || !QFile::exists(path));
+        FailingDisk disk(c.trouble, out.path());
+        SKIP_UNLESS_READY(disk);
+        const auto dialog = makePdfDialog();
+        dialog->pdfButton()->click();
+        const auto shown = ScriptedMessages::current().takeShown();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].text.contains(path)) << shown[0].text.toStdString();
+        EXPECT_TRUE(shown[0].text.endsWith(u". Nothing was written.")) << shown[0].text.toStdString();
+        EXPECT_FALSE(shown[0].text.contains(u"left as it was")) << shown[0].text.toStdString();
+        EXPECT_FALSE(QFile::exists(path));
         EXPECT_EQ(dialog->result(), QDialog::Accepted);
     }
 }
