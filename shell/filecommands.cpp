@@ -170,26 +170,34 @@ void FileCommands::fileNew()
     m_frame.setLauncherPanelVisible(true);
 }
 
-void FileCommands::refuseOpenedFile(bool resultWindow, bool changesStillMarked)
+// What File Open may replace: a refused file puts it back.
+struct FileCommands::ShownAnalysis {
+    AnalysisFileState file;
+    RoiData roi;
+    FeatureData features;
+    IntlSettings intl;
+};
+
+void FileCommands::refuseOpenedFile(const ShownAnalysis &before, bool changesStillMarked)
 {
     Session &s = m_session;
-    s.file.displayName = s.untitledName;
     s.dialogOK = false;
-    // The changes were asked about before the file was chosen. A window that
-    // closes now goes with the answer given then instead of asking again (under
-    // the untitled name, where a Yes would lead to Save As); with no window
-    // closing, nothing was read and the changes stay marked.
-    const bool closes = resultWindow ? s.roiViewOpen : s.fbaViewOpen;
-    if (closes)
-        s.changed.ClearDirty();
-    else if (changesStillMarked)
+    // The changes were asked about before the file was chosen; with nothing of
+    // the chosen file taken, they stay marked.
+    if (changesStillMarked)
         s.changed.SetDirty();
-    if (!closes)
-        return;
-    if (resultWindow)
-        m_windows.unloadResultWindow();
     else
-        m_windows.unloadFeatureWindow();
+        s.changed.ClearDirty();
+    if (!s.roiViewOpen && !s.fbaViewOpen) {
+        s.file.displayName = s.untitledName;
+        return;
+    }
+    // The window keeps the analysis it shows: closing it would ask about a
+    // file the user did not choose, and the refusal has been said once.
+    s.file = before.file;
+    s.roi = before.roi;
+    s.features = before.features;
+    s.intl = before.intl;
 }
 
 void FileCommands::fileOpen()
@@ -212,6 +220,7 @@ void FileCommands::fileOpen()
     }
     s.dialogOK = false;
 
+    const ShownAnalysis before{s.file, s.roi, s.features, s.intl};
     const bool roi = s.currentAction == cmd::action::ReturnOnInvestment;
     switch (
         m_steps.fileOpen(roi ? AnalysisKind::ReturnOnInvestment : AnalysisKind::FeatureBenefit, *chosen)) {
@@ -221,10 +230,8 @@ void FileCommands::fileOpen()
     case OpenOutcome::ForeignDataFile:
     case OpenOutcome::NotLoaded:
     case OpenOutcome::DataFileMissing:
-        refuseOpenedFile(true, changesStillMarked);
-        return;
     case OpenOutcome::WrongKind:
-        refuseOpenedFile(roi, changesStillMarked);
+        refuseOpenedFile(before, changesStillMarked);
         return;
     }
 

@@ -40,9 +40,10 @@ private:
     void fileOpen();
     void fileSave();
     void fileSaveAs();
-    // After a refused file: the analysis window of the action closes without a
-    // second question about the changes.
-    void refuseOpenedFile(bool resultWindow, bool changesStillMarked);
+    struct ShownAnalysis;
+    // After a refused file: an analysis shown before stays shown as it was;
+    // with none shown, the analysis is untitled.
+    void refuseOpenedFile(const ShownAnalysis &before, bool changesStillMarked);
     QString fileFilter() const;
     void showFileNameIfAnalysisOpen();
 

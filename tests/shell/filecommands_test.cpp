@@ -150,11 +150,12 @@ TEST_F(FileCommandsTest, OpenAnsweredNoKeepsTheChangesMarkedUntilAFileIsRead)
     dialogs.openAnswers.append(dir.file(QStringLiteral("NOTES.TXT")));
     messages().answer(msg::No);
     run(cmd::file::Open); // refused before anything was read
-    EXPECT_TRUE(windows.calls.contains(QStringLiteral("unload result")));
-    EXPECT_FALSE(session.changed.IsDirty()) << "the closing window would ask a second time";
+    EXPECT_FALSE(windows.calls.contains(QStringLiteral("unload result")));
+    EXPECT_TRUE(session.changed.IsDirty()) << "the window keeps the changed analysis";
+    EXPECT_EQ(session.file.displayName, QStringLiteral("A.QJL"));
     EXPECT_EQ(shownTexts().size(), 2) << "one question for each Open";
 
-    // Without a window to close, the changes stay marked after a refused file.
+    // Without a window, the changes stay marked after a refused file too.
     session.roiViewOpen = false;
     session.changed.SetDirty();
     dialogs.openAnswers.append(dir.file(QStringLiteral("NOTES.TXT")));
@@ -244,43 +245,67 @@ struct Refusal {
     const char *name;
     int16_t action;
     OpenOutcome outcome;
-    const char *closedWindow;
 };
 
 class RefusedFileTest : public FileCommandsTest, public ::testing::WithParamInterface<Refusal>
 {
+protected:
+    void refuse()
+    {
+        const Refusal &c = GetParam();
+        session.currentAction = c.action;
+        steps.openOutcome = c.outcome;
+        dialogs.openAnswers.append(dir.file(QStringLiteral("NOTES.TXT")));
+        session.dialogOK = true;
+        run(cmd::file::Open);
+        EXPECT_FALSE(session.dialogOK);
+        EXPECT_FALSE(windows.calls.contains(QStringLiteral("unload result")));
+        EXPECT_FALSE(windows.calls.contains(QStringLiteral("unload feature")));
+        EXPECT_FALSE(windows.calls.contains(QStringLiteral("action window")));
+        EXPECT_TRUE(shownTexts().isEmpty()) << "the refusal is the steps' one message";
+    }
 };
 
-TEST_P(RefusedFileTest, ClosesTheActionsWindowAndClearsTheFlag)
+// The window shows the analysis it showed before, unchanged and named as
+// before, with no question about it.
+TEST_P(RefusedFileTest, LeavesTheShownAnalysisAsItWas)
 {
     const Refusal &c = GetParam();
-    session.currentAction = c.action;
     session.roiViewOpen = c.action == cmd::action::ReturnOnInvestment;
     session.fbaViewOpen = c.action == cmd::action::FeatureBenefit;
-    steps.openOutcome = c.outcome;
-    dialogs.openAnswers.append(dir.file(QStringLiteral("NOTES.TXT")));
-    session.dialogOK = true;
-    run(cmd::file::Open);
-    EXPECT_FALSE(session.dialogOK);
-    EXPECT_EQ(session.file.displayName, QStringLiteral("New analysis"));
-    EXPECT_TRUE(windows.calls.contains(QString::fromLatin1(c.closedWindow)));
-    EXPECT_FALSE(windows.calls.contains(QStringLiteral("action window")));
+    session.file.commonFile = dir.file(QStringLiteral("A.QJL"));
+    session.file.displayName = QStringLiteral("A.QJL");
+    session.file.roiDataFile = dir.file(QStringLiteral("A.QVR"));
+    session.file.untitled = false;
+    session.roi.customer.Company = QStringLiteral("Brindlemoor Logistics");
+    refuse();
+    EXPECT_EQ(session.file.commonFile, dir.file(QStringLiteral("A.QJL")));
+    EXPECT_EQ(session.file.roiDataFile, dir.file(QStringLiteral("A.QVR")));
+    EXPECT_EQ(session.file.displayName, QStringLiteral("A.QJL"));
+    EXPECT_FALSE(session.file.untitled);
+    EXPECT_EQ(session.roi.customer.Company, QStringLiteral("Brindlemoor Logistics"));
+    EXPECT_FALSE(session.changed.IsDirty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Outcomes, RefusedFileTest,
-                         ::testing::Values(Refusal{"NotCommonFile", cmd::action::ReturnOnInvestment,
-                                                   OpenOutcome::NotCommonFile, "unload result"},
-                                           Refusal{"ForeignDataFile", cmd::action::ReturnOnInvestment,
-                                                   OpenOutcome::ForeignDataFile, "unload result"},
-                                           Refusal{"NotAnRoiFile", cmd::action::ReturnOnInvestment,
-                                                   OpenOutcome::WrongKind, "unload result"},
-                                           Refusal{"NotLoaded", cmd::action::ReturnOnInvestment,
-                                                   OpenOutcome::NotLoaded, "unload result"},
-                                           Refusal{"DataFileMissing", cmd::action::ReturnOnInvestment,
-                                                   OpenOutcome::DataFileMissing, "unload result"},
-                                           Refusal{"NotAFeatureFile", cmd::action::FeatureBenefit,
-                                                   OpenOutcome::WrongKind, "unload feature"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+TEST_P(RefusedFileTest, WithNoWindowShownLeavesAnUntitledAnalysis)
+{
+    session.file.commonFile = dir.file(QStringLiteral("A.QJL"));
+    session.file.untitled = false;
+    refuse();
+    EXPECT_TRUE(session.file.untitled);
+    EXPECT_EQ(session.file.displayName, QStringLiteral("New analysis"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, RefusedFileTest,
+    ::testing::Values(
+        Refusal{"NotCommonFile", cmd::action::ReturnOnInvestment, OpenOutcome::NotCommonFile},
+        Refusal{"ForeignDataFile", cmd::action::ReturnOnInvestment, OpenOutcome::ForeignDataFile},
+        Refusal{"NotAnRoiFile", cmd::action::ReturnOnInvestment, OpenOutcome::WrongKind},
+        Refusal{"NotLoaded", cmd::action::ReturnOnInvestment, OpenOutcome::NotLoaded},
+        Refusal{"DataFileMissing", cmd::action::ReturnOnInvestment, OpenOutcome::DataFileMissing},
+        Refusal{"NotAFeatureFile", cmd::action::FeatureBenefit, OpenOutcome::WrongKind}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(FileCommandsTest, OpeningIntoTheFeatureWindowRedisplaysIt)
 {

@@ -170,7 +170,7 @@ TEST_F(ResultWindowLinkTest, FileNewFromTheWindowLeavesOneWindowOrNone)
     }
 }
 
-TEST_F(ResultWindowLinkTest, ARefusedOpenAsksAboutTheChangesOnceAndClosesTheWindow)
+TEST_F(ResultWindowLinkTest, ARefusedOpenAsksAboutTheChangesOnceAndKeepsTheWindow)
 {
     openNewAnalysis();
     const QString question = session.file.displayName + DllLoadString(1003);
@@ -178,12 +178,45 @@ TEST_F(ResultWindowLinkTest, ARefusedOpenAsksAboutTheChangesOnceAndClosesTheWind
     ScriptedMessages::current().answer(msg::No);
     file(cmd::file::Open);
     const QStringList texts = shownTexts();
-    ASSERT_FALSE(texts.isEmpty());
+    ASSERT_EQ(texts.size(), 2) << texts.join(u'\n').toStdString();
     EXPECT_EQ(texts.first(), question);
-    EXPECT_EQ(texts.filter(DllLoadString(1003)).size(), 1) << texts.join(u'\n').toStdString();
     EXPECT_TRUE(fileDialogs->requests.size() == 1) << "no Save As after the refused file";
-    EXPECT_FALSE(window());
-    EXPECT_EQ(subWindows(), QStringList{QStringLiteral("frmTavren")});
+    EXPECT_TRUE(window());
+    EXPECT_EQ(subWindows(), (QStringList{QStringLiteral("frmTavren"), QStringLiteral("frmView")}));
+    EXPECT_TRUE(session.file.untitled);
+    EXPECT_TRUE(session.changed.IsDirty()) << "the No is for a file that was read in its place";
+}
+
+// Outside developer mode too, a refusal is the one message: the opened
+// analysis stays in its window, named and unchanged.
+TEST_F(ResultWindowLinkTest, ARefusedOpenKeepsTheOpenedAnalysisWithOneMessage)
+{
+    runFlags().developerMode = false;
+    QDir().mkpath(dir.file(QStringLiteral("examples")));
+    dir.copyFromBin(QStringLiteral("examples/BRINDLE.QJL"));
+    dir.copyFromBin(QStringLiteral("examples/BRINDLE.QVR"));
+    const QString opened = dir.file(QStringLiteral("examples/BRINDLE.QJL"));
+    fileDialogs->openAnswers.append(opened);
+    file(cmd::file::Open);
+    ASSERT_TRUE(window());
+    ASSERT_TRUE(shownTexts().isEmpty());
+    const QString company = session.roi.customer.Company;
+
+    // LOST.QJL is BRINDLE.QJL naming a data file that is not there.
+    QFile brindle(opened);
+    ASSERT_TRUE(brindle.open(QIODevice::ReadOnly));
+    dir.write(QStringLiteral("examples/LOST.QJL"),
+              brindle.readAll().replace("File=BRINDLE.QVR", "File=LOST.QVR"));
+    fileDialogs->openAnswers.append(dir.file(QStringLiteral("examples/LOST.QJL")));
+    file(cmd::file::Open);
+    const QStringList texts = shownTexts();
+    ASSERT_EQ(texts.size(), 1) << texts.join(u'\n').toStdString();
+    EXPECT_TRUE(texts.first().contains(dir.file(QStringLiteral("examples/LOST.QVR")))) << texts.first().toStdString();
+    EXPECT_EQ(subWindows(), (QStringList{QStringLiteral("frmTavren"), QStringLiteral("frmView")}));
+    EXPECT_EQ(session.file.commonFile, opened);
+    EXPECT_EQ(session.file.displayName, QStringLiteral("BRINDLE.QJL"));
+    EXPECT_FALSE(session.file.untitled);
+    EXPECT_EQ(session.roi.customer.Company, company);
     EXPECT_FALSE(session.changed.IsDirty());
 }
 

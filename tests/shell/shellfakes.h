@@ -47,6 +47,9 @@ public:
         calls.append(QStringLiteral("open ") + path);
         m_session.changed.ClearDirty();
         if (openOutcome != OpenOutcome::Loaded) {
+            // As the model: a file of the wrong kind is read before it is refused.
+            if (openOutcome == OpenOutcome::WrongKind)
+                m_session.roi.customer.Company = QStringLiteral("Quillfen Haulage");
             SetUntitled(m_session.file);
             return openOutcome;
         }
