@@ -70,13 +70,38 @@ int answerCode(int clicked)
 
 } // namespace
 
+QString wrappableText(const QString &text)
+{
+    constexpr QChar kBreak(0x200B);
+    constexpr int kLongestRun = 30; // characters with no break between them
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    int run = 0;
+    for (const QChar c : text) {
+        if (run == kLongestRun && !c.isSpace() && !c.isLowSurrogate()) {
+            out.append(kBreak);
+            run = 0;
+        }
+        out.append(c);
+        if (c.isSpace()) {
+            run = 0;
+        } else if (c == u'/' || c == u'\\') {
+            out.append(kBreak);
+            run = 0;
+        } else {
+            ++run;
+        }
+    }
+    return out;
+}
+
 int MessageBoxSink::show(const QString &text, const QString &title, msg::Icon icon, int buttons)
 {
     const ButtonSet set = buttonSet(buttons);
     // The program's texts break lines with CR LF; a plain label wants LF alone.
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(boxIcon(icon), title, shown, set.buttons, QApplication::activeWindow());
+    QMessageBox box(boxIcon(icon), title, wrappableText(shown), set.buttons, QApplication::activeWindow());
     box.setDefaultButton(set.defaultButton);
     box.setEscapeButton(set.escapeButton);
     box.setTextFormat(Qt::PlainText);
