@@ -1,6 +1,6 @@
 // A newcomer's first day in the real program, on a bare display and under the
 // window manager: the file dialogs start in the home folder, then beside the
-// analysis shown; a version typed as "Harbor Freight 2027.v1" is saved with the
+// analysis shown; a version typed as "Corvane Freight 2027.v1" is saved with the
 // extension the Open dialog lists, and its report is proposed under the whole
 // version name, so the next version's report does not replace it.
 
@@ -37,9 +37,9 @@ TEST(FirstDayEndToEnd, AVersionIsSavedAndPrintedUnderItsWholeNameBesideTheAnalys
     EXPECT_FALSE(run.console.contains(QStringLiteral("MESSAGE "))) << run.console.toStdString();
 
     const QStringList saved = customers.entryList({QStringLiteral("Harbor*")}, QDir::Files);
-    EXPECT_EQ(saved, (QStringList{"Harbor Freight 2027.v1.pdf", "Harbor Freight 2027.v1.QJL",
-                                  "Harbor Freight 2027.v1.QVR"}));
-    QFile pdf(customers.filePath(QStringLiteral("Harbor Freight 2027.v1.pdf")));
+    EXPECT_EQ(saved, (QStringList{"Corvane Freight 2027.v1.pdf", "Corvane Freight 2027.v1.QJL",
+                                  "Corvane Freight 2027.v1.QVR"}));
+    QFile pdf(customers.filePath(QStringLiteral("Corvane Freight 2027.v1.pdf")));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));
     EXPECT_TRUE(QDir(programDir).entryList({QStringLiteral("Harbor*")}).isEmpty())

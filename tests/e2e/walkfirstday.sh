@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A newcomer's first day in the real program, by keyboard: the example analysis
 # kept in HOME/customers opened by a name relative to the home folder, saved as
-# a version "Harbor Freight 2027.v1" typed without folder or extension, and its
+# a version "Corvane Freight 2027.v1" typed without folder or extension, and its
 # full report written to the PDF file the print dialog proposes.
 #
 #   walkfirstday.sh PROGRAM_DIR OUTPUT_DIR
@@ -31,8 +31,8 @@ wait_for_event "EVENT view=1\$"
 # Saved beside the analysis shown, with the extension added.
 focus_window "$frame"
 keys alt+f a
-choose_file '^Save' "Harbor Freight 2027.v1"
-wait_for_file "$customers/Harbor Freight 2027.v1.QJL"
+choose_file '^Save' "Corvane Freight 2027.v1"
+wait_for_file "$customers/Corvane Freight 2027.v1.QJL"
 sleep 0.5
 shot saved
 
@@ -44,5 +44,5 @@ keys alt+r alt+d
 focus_window 'Save'
 sleep 0.3
 keys Return
-wait_for_file "$customers/Harbor Freight 2027.v1.pdf"
+wait_for_file "$customers/Corvane Freight 2027.v1.pdf"
 exit 0

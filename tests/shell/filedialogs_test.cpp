@@ -27,16 +27,16 @@ struct NameCase {
 
 // Every name that does not already end in the extension gets it, dots or not.
 constexpr NameCase kNameCases[] = {
-    {"Harbor Freight 2027.v1", "QJL", "Harbor Freight 2027.v1.QJL"},
-    {"Harbor Freight 2027.v2.QJL", "QJL", "Harbor Freight 2027.v2.QJL"},
-    {"Harbor Freight 2027", "QJL", "Harbor Freight 2027.QJL"},
+    {"Corvane Freight 2027.v1", "QJL", "Corvane Freight 2027.v1.QJL"},
+    {"Corvane Freight 2027.v2.QJL", "QJL", "Corvane Freight 2027.v2.QJL"},
+    {"Corvane Freight 2027", "QJL", "Corvane Freight 2027.QJL"},
     {"brindle.qjl", "QJL", "brindle.qjl"},
     {"Brindle.QjL", "QJL", "Brindle.QjL"},
     {"notes.txt", "QJL", "notes.txt.QJL"},
     {"Harbor.QJL.old", "QJL", "Harbor.QJL.old.QJL"},
     {"HarborQJL", "QJL", "HarborQJL.QJL"},
     {"Brindle features.v3", "QVB", "Brindle features.v3.QVB"},
-    {"Harbor Freight 2027.v1", "pdf", "Harbor Freight 2027.v1.pdf"},
+    {"Corvane Freight 2027.v1", "pdf", "Corvane Freight 2027.v1.pdf"},
     {"summary.PDF", "pdf", "summary.PDF"},
 };
 
@@ -205,10 +205,10 @@ TEST(DialogFolders, AfterARestartTheDialogsStartAtHomeWithTheExamplesAtHand)
     // One run: an analysis saved into a folder of the user's; the next dialog starts there.
     {
         AnsweredDialogs run;
-        run.typeName = QStringLiteral("customers/Harbor Freight 2027.v1");
+        run.typeName = QStringLiteral("customers/Corvane Freight 2027.v1");
         const std::optional<QString> saved = run.dialogs.saveFile(open);
         ASSERT_TRUE(saved);
-        EXPECT_EQ(*saved, home.path() + QStringLiteral("/customers/Harbor Freight 2027.v1.QJL"));
+        EXPECT_EQ(*saved, home.path() + QStringLiteral("/customers/Corvane Freight 2027.v1.QJL"));
         EXPECT_EQ(run.startedIn, home.path());
         EXPECT_TRUE(run.sidebar.contains(QUrl::fromLocalFile(examples)));
 

@@ -40,12 +40,12 @@ TEST(PdfStartFile, BesideTheAnalysisNamedAfterIt)
         {"/data/BRINDLE.QJL", true, "*.pdf"},
         {"/data/BRINDLE.QJL", false, "/data/BRINDLE.pdf"},
         {"/data/q1.review.QJL", false, "/data/q1.review.pdf"},
-        {"/data/Harbor Freight 2027.v1.QJL", false, "/data/Harbor Freight 2027.v1.pdf"},
-        {"/data/Harbor Freight 2027.v2.QJL", false, "/data/Harbor Freight 2027.v2.pdf"},
+        {"/data/Corvane Freight 2027.v1.QJL", false, "/data/Corvane Freight 2027.v1.pdf"},
+        {"/data/Corvane Freight 2027.v2.QJL", false, "/data/Corvane Freight 2027.v2.pdf"},
         {"/data/brindle.qjl", false, "/data/brindle.pdf"},
         {"/data/Brindle features.v3.QVB", false, "/data/Brindle features.v3.pdf"},
         // Saved before every name got its extension.
-        {"/data/Harbor Freight 2027.v1", false, "/data/Harbor Freight 2027.v1.pdf"},
+        {"/data/Corvane Freight 2027.v1", false, "/data/Corvane Freight 2027.v1.pdf"},
         {"/data/Harbor.QJL.old", false, "/data/Harbor.QJL.old.pdf"},
     };
     for (const Case &c : cases)
