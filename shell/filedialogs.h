@@ -45,7 +45,7 @@ private:
 QString qtNameFilter(const QString &pairs);
 
 // The name a save dialog returns for a typed name: "." + ext added unless the
-// name already ends in it, in any case ("Harbor.v1" -> "Harbor.v1.QJL"), so that
+// name already ends in it, in any case ("Corvane.v1" -> "Corvane.v1.QJL"), so that
 // every saved file is one the Open dialog's filter lists.
 QString withExtension(const QString &name, const QString &ext);
 

@@ -76,7 +76,7 @@ QString PrintDialogLink::pdfStartFile(const QString &commonFile, bool untitled)
 {
     if (commonFile.isEmpty() || untitled)
         return QStringLiteral("*.pdf");
-    // The analysis's whole name, versions such as "Harbor.v1" included, without
+    // The analysis's whole name, versions such as "Corvane.v1" included, without
     // the extension of an analysis file.
     QString stem = commonFile;
     for (const QLatin1StringView ext : {QLatin1StringView(".QJL"), QLatin1StringView(".QVB")}) {

@@ -36,13 +36,13 @@ TEST(FirstDayEndToEnd, AVersionIsSavedAndPrintedUnderItsWholeNameBesideTheAnalys
     ASSERT_EQ(run.exitCode, 0) << run.output.toStdString() << run.console.toStdString();
     EXPECT_FALSE(run.console.contains(QStringLiteral("MESSAGE "))) << run.console.toStdString();
 
-    const QStringList saved = customers.entryList({QStringLiteral("Harbor*")}, QDir::Files);
+    const QStringList saved = customers.entryList({QStringLiteral("Corvane*")}, QDir::Files);
     EXPECT_EQ(saved, (QStringList{"Corvane Freight 2027.v1.pdf", "Corvane Freight 2027.v1.QJL",
                                   "Corvane Freight 2027.v1.QVR"}));
     QFile pdf(customers.filePath(QStringLiteral("Corvane Freight 2027.v1.pdf")));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));
-    EXPECT_TRUE(QDir(programDir).entryList({QStringLiteral("Harbor*")}).isEmpty())
+    EXPECT_TRUE(QDir(programDir).entryList({QStringLiteral("Corvane*")}).isEmpty())
         << "nothing is saved beside the program";
 }
 

@@ -33,8 +33,8 @@ constexpr NameCase kNameCases[] = {
     {"brindle.qjl", "QJL", "brindle.qjl"},
     {"Brindle.QjL", "QJL", "Brindle.QjL"},
     {"notes.txt", "QJL", "notes.txt.QJL"},
-    {"Harbor.QJL.old", "QJL", "Harbor.QJL.old.QJL"},
-    {"HarborQJL", "QJL", "HarborQJL.QJL"},
+    {"Corvane.QJL.old", "QJL", "Corvane.QJL.old.QJL"},
+    {"CorvaneQJL", "QJL", "CorvaneQJL.QJL"},
     {"Brindle features.v3", "QVB", "Brindle features.v3.QVB"},
     {"Corvane Freight 2027.v1", "pdf", "Corvane Freight 2027.v1.pdf"},
     {"summary.PDF", "pdf", "summary.PDF"},
@@ -163,15 +163,15 @@ TEST(DialogFolders, StartBesideTheFileElseTheAnalysisElseTheLastFolderElseHome)
     folders.remember(usedDir + QStringLiteral("/A.QJL"));
     EXPECT_EQ(folders.startOf(QStringLiteral("*.QJL")).directory, usedDir);
 
-    shown = shownDir + QStringLiteral("/Harbor.v1.QJL");
+    shown = shownDir + QStringLiteral("/Corvane.v1.QJL");
     const DialogFolders::Start open = folders.startOf(QStringLiteral("*.QJL"));
     EXPECT_EQ(open.directory, shownDir);
     EXPECT_TRUE(open.name.isEmpty());
 
     // A proposed file opens in its own folder with its name.
-    const DialogFolders::Start pdf = folders.startOf(usedDir + QStringLiteral("/Harbor.v1.pdf"));
+    const DialogFolders::Start pdf = folders.startOf(usedDir + QStringLiteral("/Corvane.v1.pdf"));
     EXPECT_EQ(pdf.directory, usedDir);
-    EXPECT_EQ(pdf.name, QStringLiteral("Harbor.v1.pdf"));
+    EXPECT_EQ(pdf.name, QStringLiteral("Corvane.v1.pdf"));
 
     // The folder last used is gone: home again.
     shown.clear();

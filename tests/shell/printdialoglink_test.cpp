@@ -46,7 +46,7 @@ TEST(PdfStartFile, BesideTheAnalysisNamedAfterIt)
         {"/data/Brindle features.v3.QVB", false, "/data/Brindle features.v3.pdf"},
         // Saved before every name got its extension.
         {"/data/Corvane Freight 2027.v1", false, "/data/Corvane Freight 2027.v1.pdf"},
-        {"/data/Harbor.QJL.old", false, "/data/Harbor.QJL.old.pdf"},
+        {"/data/Corvane.QJL.old", false, "/data/Corvane.QJL.old.pdf"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(PrintDialogLink::pdfStartFile(QString::fromLatin1(c.commonFile), c.untitled),
