@@ -65,7 +65,7 @@ void acceptPageToRedisplay(benchmark::State &state, int16_t view)
     bool dialogOK = false;
     // The page is accepted as soon as it is up, as a user pressing Enter would.
     ParameterPages pages(PageContext{data, intl, dialogOK, [] {}, nullptr, QString()},
-                         [](QDialog &dialog) { static_cast<ParameterPage &>(dialog).cmdOK_Click(); });
+                         [](QDialog &dialog) { static_cast<ParameterPage &>(dialog).onOkClicked(); });
     // The introduction page stands for any page of the family here.
     pages.registerPage(1, [](const PageContext &c) { return std::make_unique<IntroProfilePage>(c); });
     const IntroProfile profile = data.introProfile;

@@ -60,7 +60,7 @@ void BrowserLauncher::LaunchBrowserWindow(const QString &title, const QString &s
                                                                           : kOtherSubjectHelp);
             window->setWindowTitle(title);
             m_context.state.Section = section;
-            window->cmdLoad_Click();
+            window->onLoadClicked();
         }
         m_window = window.get();
         const auto released = qScopeGuard([this] { m_window = nullptr; });

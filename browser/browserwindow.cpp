@@ -97,7 +97,7 @@ BrowserWindow::BrowserWindow(const BrowserState &state, QString settingsFile, st
         button->setObjectName(QString::fromLatin1(kButtonNames[i]));
         // Enter belongs to Close, whichever button has the focus.
         button->setAutoDefault(i == Close);
-        connect(button, &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
+        connect(button, &QPushButton::clicked, this, [this, i] { onButtonClicked(i); });
         buttons->addWidget(button);
         m_buttons.append(button);
     }
@@ -180,7 +180,7 @@ int BrowserWindow::currentTopic() const
     return m_tree->currentItemIndex();
 }
 
-void BrowserWindow::cmdLoad_Click()
+void BrowserWindow::onLoadClicked()
 {
     Routine r(TraceLevel::None, kModule, "cmdLoad_Click");
     r.run([&] {
@@ -233,7 +233,7 @@ void BrowserWindow::NextEntry()
     });
 }
 
-void BrowserWindow::cmd_Click(int index)
+void BrowserWindow::onButtonClicked(int index)
 {
     Routine r(TraceLevel::Events, kModule, "cmd_Click");
     r.run([&] {

@@ -36,9 +36,9 @@ public:
 
     // The hidden load button: reads the subject in the browser state into the tree
     // and shows its first topic. Without a readable tree file the window stays empty.
-    void cmdLoad_Click();
+    void onLoadClicked();
 
-    void cmd_Click(int index);
+    void onButtonClicked(int index);
     // The tree's current topic, shown; and the moves the buttons make.
     void ChangeEntry();
     void PrevEntry();

@@ -108,15 +108,15 @@ void ImplementationPage::buildLicenseTab(QWidget *panel)
         buttons->addWidget(button);
     layout->addLayout(buttons);
 
-    connect(m_years, &QComboBox::activated, this, &ImplementationPage::cboYear1_Click);
+    connect(m_years, &QComboBox::activated, this, &ImplementationPage::onYearChosen);
     connect(m_licenseGrid, &UnboundGrid::rowChanged, this, &ImplementationPage::licenseRowChange);
     connect(m_licenseGrid, &UnboundGrid::cellDoubleClicked, this, [this] {
         if (m_editPart->isEnabled())
             m_editPart->click();
     });
-    connect(m_add, &QPushButton::clicked, this, &ImplementationPage::cmdAdd1_Click);
-    connect(m_editPart, &QPushButton::clicked, this, &ImplementationPage::cmdEdit1_Click);
-    connect(m_delete, &QPushButton::clicked, this, &ImplementationPage::cmdDelete1_Click);
+    connect(m_add, &QPushButton::clicked, this, &ImplementationPage::onAddPartClicked);
+    connect(m_editPart, &QPushButton::clicked, this, &ImplementationPage::onEditPartClicked);
+    connect(m_delete, &QPushButton::clicked, this, &ImplementationPage::onDeletePartClicked);
     connect(m_pricing, &QPushButton::clicked, this, [] { HelpButton(kPricingHelpId); });
 }
 
@@ -145,7 +145,7 @@ void ImplementationPage::buildCostTab(QWidget *panel)
         if (m_editCost->isEnabled())
             m_editCost->click();
     });
-    connect(m_editCost, &QPushButton::clicked, this, &ImplementationPage::cmdEdit0_Click);
+    connect(m_editCost, &QPushButton::clicked, this, &ImplementationPage::onEditCostClicked);
 }
 
 bool ImplementationPage::LocalizeForm()
@@ -179,7 +179,7 @@ void ImplementationPage::pageSpecificLoading()
     m_years->clear();
     m_years->addItem(DllLoadString(Today));
     m_years->setCurrentIndex(0);
-    cboYear1_Click(0);
+    onYearChosen(0);
     const QString year = DllLoadString(Year);
     for (int k = 1; k < roi().analysisPeriod && k < MAX_YEARS; ++k)
         m_years->addItem(year + u' ' + QString::number(k));
@@ -194,7 +194,7 @@ void ImplementationPage::pageSpecificLoading()
 
 // ---- Licence tab --------------------------------------------------------------
 
-void ImplementationPage::cboYear1_Click(int index)
+void ImplementationPage::onYearChosen(int index)
 {
     Routine r(TraceLevel::Events, kModule, "cboYear1_Click");
     r.run([&] {
@@ -230,7 +230,7 @@ bool ImplementationPage::editPart(int mode)
     return showRowEditor(editor, m_options.runEditor);
 }
 
-void ImplementationPage::cmdAdd1_Click()
+void ImplementationPage::onAddPartClicked()
 {
     Routine r(TraceLevel::Events, kModule, "cmdAdd1_Click");
     r.run([&] {
@@ -247,7 +247,7 @@ void ImplementationPage::cmdAdd1_Click()
     });
 }
 
-void ImplementationPage::cmdEdit1_Click()
+void ImplementationPage::onEditPartClicked()
 {
     Routine r(TraceLevel::Events, kModule, "cmdEdit1_Click");
     r.run([&] {
@@ -268,7 +268,7 @@ void ImplementationPage::cmdEdit1_Click()
     });
 }
 
-void ImplementationPage::cmdDelete1_Click()
+void ImplementationPage::onDeletePartClicked()
 {
     Routine r(TraceLevel::Events, kModule, "cmdDelete1_Click");
     r.run([&] {
@@ -297,7 +297,7 @@ void ImplementationPage::costRowChange()
     r.run([&] { m_editCost->setEnabled(ImplementationCostGrid::isCostRow(m_costGrid->currentRowNumber())); });
 }
 
-void ImplementationPage::cmdEdit0_Click()
+void ImplementationPage::onEditCostClicked()
 {
     Routine r(TraceLevel::Events, kModule, "cmdEdit0_Click");
     r.run([&] {

@@ -45,10 +45,10 @@ public:
     QLabel *costNote() const { return m_costNote; }
     const ImplementationCostGrid &costs() const { return m_costs; }
 
-    void cmdAdd1_Click();
-    void cmdEdit1_Click();
-    void cmdDelete1_Click();
-    void cmdEdit0_Click();
+    void onAddPartClicked();
+    void onEditPartClicked();
+    void onDeletePartClicked();
+    void onEditCostClicked();
 
 protected:
     bool LocalizeForm() override;
@@ -59,7 +59,7 @@ protected:
 private:
     void buildLicenseTab(QWidget *panel);
     void buildCostTab(QWidget *panel);
-    void cboYear1_Click(int index);
+    void onYearChosen(int index);
     void SetupTableLicenseCosts();
     void licenseRowChange();
     void costRowChange();

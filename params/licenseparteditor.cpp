@@ -87,7 +87,7 @@ LicensePartEditor::LicensePartEditor(const PageContext &context, QWidget *owner,
         // The row losing its choice reports too; only the chosen one counts.
         connect(option, &QRadioButton::toggled, this, [this, i](bool value) {
             if (value)
-                optPart_Click(i, value);
+                onPartToggled(i, value);
         });
     }
     rows->setColumnStretch(0, 1);
@@ -152,7 +152,7 @@ void LicensePartEditor::AddCurrencyToLabels()
     m_priceHeading->setText(sPrint(m_priceHeading->text(), {intl().sCurrency}));
 }
 
-void LicensePartEditor::optPart_Click(int i, bool value)
+void LicensePartEditor::onPartToggled(int i, bool value)
 {
     for (int k = 0; k < kRows; ++k) {
         m_quantities[std::size_t(k)].field->setEnabled(false);

@@ -41,7 +41,7 @@ protected:
 
 private:
     void ConfigureForm();
-    void optPart_Click(int i, bool value);
+    void onPartToggled(int i, bool value);
     int selectedRow() const;
 
     static constexpr int kRows = PartEditorRows::kRows;

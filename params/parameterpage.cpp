@@ -60,8 +60,8 @@ ParameterPage::ParameterPage(const PageContext &context, const char *sourceName,
     buttons.row->insertWidget(0, m_back);
     buttons.row->insertWidget(1, m_next);
 
-    connect(m_ok, &QPushButton::clicked, this, &ParameterPage::cmdOK_Click);
-    connect(m_cancel, &QPushButton::clicked, this, &ParameterPage::cmdCancel_Click);
+    connect(m_ok, &QPushButton::clicked, this, &ParameterPage::onOkClicked);
+    connect(m_cancel, &QPushButton::clicked, this, &ParameterPage::onCancelClicked);
     connect(m_tabs, &QTabWidget::currentChanged, this, &ParameterPage::tabSwitched);
 }
 
@@ -171,7 +171,7 @@ void ParameterPage::tabSwitched(int newTab)
     });
 }
 
-void ParameterPage::cmdOK_Click()
+void ParameterPage::onOkClicked()
 {
     Routine r(TraceLevel::Events, m_source, "cmdOK_Click");
     r.run([&] {
@@ -198,7 +198,7 @@ void ParameterPage::cmdOK_Click()
     });
 }
 
-void ParameterPage::cmdCancel_Click()
+void ParameterPage::onCancelClicked()
 {
     Routine r(TraceLevel::Events, m_source, "cmdCancel_Click");
     r.run([&] {
@@ -211,5 +211,5 @@ void ParameterPage::cmdCancel_Click()
 
 void ParameterPage::reject()
 {
-    cmdCancel_Click();
+    onCancelClicked();
 }

@@ -70,8 +70,8 @@ public:
     bool dialogAccepted() const { return m_context.dialogOK; }
 
     // The buttons as the user presses them (Enter and Escape too).
-    void cmdOK_Click();
-    void cmdCancel_Click();
+    void onOkClicked();
+    void onCancelClicked();
 
     // Escape and a close by the program run Cancel.
     void reject() override;

@@ -55,9 +55,9 @@ TaskGridPage::TaskGridPage(const PageContext &context, const TaskPageSpec &spec,
 
     m_dirty = addChangeCarrier(panel);
 
-    connect(m_edit, &QPushButton::clicked, this, &TaskGridPage::cmdEdit_Click);
+    connect(m_edit, &QPushButton::clicked, this, &TaskGridPage::onEditClicked);
     connect(m_grid, &UnboundGrid::rowChanged, this, &TaskGridPage::tgrd0_RowChange);
-    connect(m_grid, &UnboundGrid::cellDoubleClicked, this, &TaskGridPage::tgrd0_DblClick);
+    connect(m_grid, &UnboundGrid::cellDoubleClicked, this, &TaskGridPage::onGridDoubleClicked);
 }
 
 bool TaskGridPage::LocalizeForm()
@@ -95,13 +95,13 @@ void TaskGridPage::tgrd0_RowChange()
     r.run([&] { m_edit->setEnabled(m_grid->currentRowNumber() > 1); });
 }
 
-void TaskGridPage::tgrd0_DblClick()
+void TaskGridPage::onGridDoubleClicked()
 {
     if (m_edit->isEnabled())
         m_edit->click();
 }
 
-void TaskGridPage::cmdEdit_Click()
+void TaskGridPage::onEditClicked()
 {
     Routine r(TraceLevel::Events, m_spec.sourceName, "cmdEdit_Click");
     r.run([&] {

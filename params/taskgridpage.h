@@ -27,7 +27,7 @@ public:
     QLabel *editNote() const { return m_editNote; }
     const TaskGrid &rows() const { return m_rows; }
 
-    void cmdEdit_Click();
+    void onEditClicked();
 
 protected:
     bool LocalizeForm() override;
@@ -37,7 +37,7 @@ protected:
 
 private:
     void tgrd0_RowChange();
-    void tgrd0_DblClick();
+    void onGridDoubleClicked();
 
     const TaskPageSpec &m_spec;
     GridPageOptions m_options;

@@ -61,7 +61,7 @@ PrintDialog::PrintDialog(const PrintReportContext &context, Services services, Q
         m_services.processEvents = [] { QCoreApplication::processEvents(); };
     buildLayout();
     m_sheet.setProgressListener([this](int percent) { showProgress(percent); });
-    Form_Load();
+    setUpControls();
 }
 
 PrintDialog::~PrintDialog() = default;
@@ -75,7 +75,7 @@ void PrintDialog::buildLayout()
         typeLayout->addWidget(m_opt[i]);
         connect(m_opt[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
-                opt_Click(int(i));
+                onReportChosen(int(i));
         });
     }
 
@@ -106,10 +106,10 @@ void PrintDialog::buildLayout()
     m_cmdPdf = new QPushButton(this);
     m_cmdCancel = new QPushButton(this);
     m_cmdSetup = new QPushButton(this);
-    connect(m_cmdPrint, &QPushButton::clicked, this, &PrintDialog::cmdPrint_Click);
-    connect(m_cmdPdf, &QPushButton::clicked, this, &PrintDialog::cmdPdf_Click);
-    connect(m_cmdCancel, &QPushButton::clicked, this, &PrintDialog::cmdCancel_Click);
-    connect(m_cmdSetup, &QPushButton::clicked, this, &PrintDialog::cmdSetup_Click);
+    connect(m_cmdPrint, &QPushButton::clicked, this, &PrintDialog::onPrintClicked);
+    connect(m_cmdPdf, &QPushButton::clicked, this, &PrintDialog::onPdfClicked);
+    connect(m_cmdCancel, &QPushButton::clicked, this, &PrintDialog::onCancelClicked);
+    connect(m_cmdSetup, &QPushButton::clicked, this, &PrintDialog::onSetupClicked);
 
     auto *choices = new QVBoxLayout;
     choices->addWidget(m_fraType);
@@ -132,7 +132,7 @@ void PrintDialog::buildLayout()
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void PrintDialog::Form_Load()
+void PrintDialog::setUpControls()
 {
     Routine r(TraceLevel::Events, kModule, "Form_Load");
     r.run([&] {
@@ -190,7 +190,7 @@ void PrintDialog::setUp(PrintWindow window, int helpContext)
     }
 }
 
-void PrintDialog::opt_Click(int index)
+void PrintDialog::onReportChosen(int index)
 {
     Routine r(TraceLevel::Events, kModule, "opt_Click");
     r.run([&] {
@@ -285,12 +285,12 @@ void PrintDialog::finishJob(const Job &job, PrintReports::Outcome outcome)
     }
 }
 
-void PrintDialog::cmdPrint_Click()
+void PrintDialog::onPrintClicked()
 {
     printTo([this] { return Job{m_services.openPrinter ? m_services.openPrinter() : nullptr, {}, false}; });
 }
 
-void PrintDialog::cmdPdf_Click()
+void PrintDialog::onPdfClicked()
 {
     // The file is asked for after the customer question, as the printer is opened.
     printTo([this]() -> Job {
@@ -307,7 +307,7 @@ void PrintDialog::cmdPdf_Click()
     });
 }
 
-void PrintDialog::cmdCancel_Click()
+void PrintDialog::onCancelClicked()
 {
     Routine r(TraceLevel::Print, kModule, "cmdCancel_Click");
     r.run([&] {
@@ -324,10 +324,10 @@ void PrintDialog::cmdCancel_Click()
 
 void PrintDialog::reject()
 {
-    cmdCancel_Click();
+    onCancelClicked();
 }
 
-void PrintDialog::cmdSetup_Click()
+void PrintDialog::onSetupClicked()
 {
     m_services.printerSetup();
 }

@@ -72,13 +72,13 @@ public:
 
 private:
     void buildLayout();
-    void Form_Load();
+    void setUpControls();
     void LocalizeForm();
-    void opt_Click(int index);
-    void cmdPrint_Click();
-    void cmdPdf_Click();
-    void cmdCancel_Click();
-    void cmdSetup_Click();
+    void onReportChosen(int index);
+    void onPrintClicked();
+    void onPdfClicked();
+    void onCancelClicked();
+    void onSetupClicked();
     // Where a report goes: a device, and the file it writes (none for a printer).
     struct Job {
         std::shared_ptr<PrintDevice> device;

@@ -94,7 +94,7 @@ PrintReports::PrintReports(PrintDevice &device, const PrintReportContext &contex
       m_viewContext{context.roi, context.intl}, m_tables(m_viewContext, m_viewError),
       m_graphs(m_viewContext, m_viewError)
 {
-    m_sheet.table.setFetch([this](int row, int column) { return tgrdView_Fetch(row, column); });
+    m_sheet.table.setFetch([this](int row, int column) { return fetchViewCell(row, column); });
 }
 
 void PrintReports::setStatus(int32_t textId)
@@ -530,7 +530,7 @@ void PrintReports::SetupPrintTable(int16_t view)
     });
 }
 
-QString PrintReports::tgrdView_Fetch(int row, int column)
+QString PrintReports::fetchViewCell(int row, int column)
 {
     Routine r(TraceLevel::None, kModule, "tgrdView_Fetch");
     return r.run(

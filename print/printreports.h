@@ -95,7 +95,7 @@ public:
     // The hidden grid's set-up for a view (the feature summary in the feature
     // analysis) and its cell routine.
     void SetupPrintTable(int16_t view);
-    QString tgrdView_Fetch(int row, int column);
+    QString fetchViewCell(int row, int column);
 
     // The licence parts table (fetch table 99).
     TableLayout SetupTableParts(bool fixedFirstColumn);

@@ -225,9 +225,9 @@ IntlDialog::IntlDialog(const IntlDialogContext &context)
     // At least this wide, wider where the texts need it.
     layout->insertSpacerItem(0, new QSpacerItem(kLeastWidth, 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
 
-    connect(m_ok, &QPushButton::clicked, this, &IntlDialog::cmdOK_Click);
-    connect(m_cancel, &QPushButton::clicked, this, &IntlDialog::cmdCancel_Click);
-    connect(m_country, &QComboBox::currentIndexChanged, this, &IntlDialog::cboCountry_Click);
+    connect(m_ok, &QPushButton::clicked, this, &IntlDialog::onOkClicked);
+    connect(m_cancel, &QPushButton::clicked, this, &IntlDialog::onCancelClicked);
+    connect(m_country, &QComboBox::currentIndexChanged, this, &IntlDialog::onCountryChosen);
     connect(m_tabs, &QTabWidget::currentChanged, this, &IntlDialog::tabSwitched);
 }
 
@@ -300,7 +300,7 @@ void IntlDialog::load()
     m_currentTab = m_tabs->currentIndex();
 }
 
-void IntlDialog::cboCountry_Click()
+void IntlDialog::onCountryChosen()
 {
     Routine r(TraceLevel::Events, kModule, "cboCountry_Click");
     r.run([&] {
@@ -462,7 +462,7 @@ void IntlDialog::SaveParmsFromCtls()
     });
 }
 
-void IntlDialog::cmdOK_Click()
+void IntlDialog::onOkClicked()
 {
     Routine r(TraceLevel::Events, kModule, "cmdOK_Click");
     r.run([&] {
@@ -481,7 +481,7 @@ void IntlDialog::cmdOK_Click()
     });
 }
 
-void IntlDialog::cmdCancel_Click()
+void IntlDialog::onCancelClicked()
 {
     Routine r(TraceLevel::Events, kModule, "cmdCancel_Click");
     r.run([&] {
@@ -493,7 +493,7 @@ void IntlDialog::cmdCancel_Click()
 
 void IntlDialog::reject()
 {
-    cmdCancel_Click();
+    onCancelClicked();
 }
 
 bool ShowIntlDialog(const IntlDialogContext &context, const std::function<void(QDialog &)> &runModal)

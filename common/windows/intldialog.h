@@ -73,8 +73,8 @@ public:
     // The settings the dialog works on.
     const IntlSettings &working() const { return m_working; }
 
-    void cmdOK_Click();
-    void cmdCancel_Click();
+    void onOkClicked();
+    void onCancelClicked();
     void reject() override;
 
     // The placement samples of the list: the symbol before, after, before with a
@@ -84,7 +84,7 @@ public:
 private:
     void LocalizeForm();
     bool analysisShown() const { return m_context.resultWindowOpen || m_context.featureWindowOpen; }
-    void cboCountry_Click();
+    void onCountryChosen();
     void IntlLoadControls();
     void SaveParmsFromCtls();
     bool runChecks();

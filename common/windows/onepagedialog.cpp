@@ -34,8 +34,8 @@ OnePageDialog::OnePageDialog(const QString &objectName, int helpContext, QWidget
     m_ok = buttons.ok;
     m_cancel = buttons.cancel;
     m_help = buttons.help;
-    connect(m_ok, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(m_cancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(m_ok, &QPushButton::clicked, this, [this] { onOkClicked(); });
+    connect(m_cancel, &QPushButton::clicked, this, [this] { onCancelClicked(); });
 }
 
 void OnePageDialog::placeOver(QWidget *frame)

@@ -17,10 +17,10 @@ public:
     QPushButton *cancelButton() const { return m_cancel; }
 
     // The buttons as the user presses them (the dialog stays open when a check fails).
-    virtual void cmdOK_Click() = 0;
-    virtual void cmdCancel_Click() = 0;
+    virtual void onOkClicked() = 0;
+    virtual void onCancelClicked() = 0;
     // Escape is Cancel.
-    void reject() override { cmdCancel_Click(); }
+    void reject() override { onCancelClicked(); }
 
 protected:
     OnePageDialog(const QString &objectName, int helpContext, QWidget *frame);

@@ -105,7 +105,7 @@ void AddFeatureDialog::limitBenefit()
     m_benefitBox->setTextCursor(cursor);
 }
 
-void AddFeatureDialog::cmdOK_Click()
+void AddFeatureDialog::onOkClicked()
 {
     Routine r(TraceLevel::Events, kModule, "cmdOK_Click");
     r.run([&] {
@@ -130,7 +130,7 @@ void AddFeatureDialog::cmdOK_Click()
     });
 }
 
-void AddFeatureDialog::cmdCancel_Click()
+void AddFeatureDialog::onCancelClicked()
 {
     Routine r(TraceLevel::Events, kModule, "cmdCancel_Click");
     r.run([&] {

@@ -29,8 +29,8 @@ public:
     QLineEdit *nameBox() const { return m_name; }
     QPlainTextEdit *benefitBox() const { return m_benefitBox; }
 
-    void cmdOK_Click() override;
-    void cmdCancel_Click() override;
+    void onOkClicked() override;
+    void onCancelClicked() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

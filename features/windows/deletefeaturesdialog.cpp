@@ -48,7 +48,7 @@ DeleteFeaturesDialog::DeleteFeaturesDialog(Context context, QWidget *parent)
     m_list->setObjectName(QStringLiteral("List1"));
     m_list->setMinimumSize(320, 220);
     m_list->viewport()->installEventFilter(this);
-    connect(m_list, &QListWidget::itemDoubleClicked, this, &DeleteFeaturesDialog::Command2_Click);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &DeleteFeaturesDialog::onRemoveClicked);
     layout->addWidget(m_list, 1);
 
     auto *side = new QVBoxLayout;
@@ -85,9 +85,9 @@ DeleteFeaturesDialog::DeleteFeaturesDialog(Context context, QWidget *parent)
     side->addWidget(m_ok);
     side->addWidget(m_cancel);
     layout->addLayout(side);
-    connect(m_remove, &QPushButton::clicked, this, &DeleteFeaturesDialog::Command2_Click);
-    connect(m_ok, &QPushButton::clicked, this, &DeleteFeaturesDialog::CmdOK_Click);
-    connect(m_cancel, &QPushButton::clicked, this, &DeleteFeaturesDialog::Command1_Click);
+    connect(m_remove, &QPushButton::clicked, this, &DeleteFeaturesDialog::onRemoveClicked);
+    connect(m_ok, &QPushButton::clicked, this, &DeleteFeaturesDialog::onOkClicked);
+    connect(m_cancel, &QPushButton::clicked, this, &DeleteFeaturesDialog::onCancelClicked);
     bindHelpKey(this, kHelpContext);
 
     Routine r(TraceLevel::None, kModule, "Form_Load");
@@ -120,7 +120,7 @@ void DeleteFeaturesDialog::setFeatures(const QList<ListedFeature> &features)
     }
 }
 
-void DeleteFeaturesDialog::Command2_Click()
+void DeleteFeaturesDialog::onRemoveClicked()
 {
     QListWidgetItem *selected = m_list->currentItem();
     if (!selected || !selected->isSelected()) {
@@ -143,10 +143,10 @@ void DeleteFeaturesDialog::dropOnTrash()
     QListWidgetItem *selected = m_list->currentItem();
     if (!selected || !selected->isSelected())
         return; // nothing dragged: nothing to remove
-    Command2_Click();
+    onRemoveClicked();
 }
 
-void DeleteFeaturesDialog::CmdOK_Click()
+void DeleteFeaturesDialog::onOkClicked()
 {
     Routine r(TraceLevel::Model, kModule, "CmdOK_Click");
     r.run([&] {
@@ -166,7 +166,7 @@ void DeleteFeaturesDialog::CmdOK_Click()
     });
 }
 
-void DeleteFeaturesDialog::Command1_Click()
+void DeleteFeaturesDialog::onCancelClicked()
 {
     m_context.dialogOK = false;
     QDialog::reject();

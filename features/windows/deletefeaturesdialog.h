@@ -41,12 +41,12 @@ public:
     bool trashIsFull() const { return m_full; }
 
     // Remove (and a double click): the selected item goes after the question.
-    void Command2_Click();
+    void onRemoveClicked();
     // A dropped item: as Remove, onto the trash can.
     void dropOnTrash();
-    void CmdOK_Click();
-    void Command1_Click();
-    void reject() override { Command1_Click(); }
+    void onOkClicked();
+    void onCancelClicked();
+    void reject() override { onCancelClicked(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

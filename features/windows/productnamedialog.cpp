@@ -83,7 +83,7 @@ void ProductNameDialog::LocalizeForm()
     });
 }
 
-void ProductNameDialog::cmdOK_Click()
+void ProductNameDialog::onOkClicked()
 {
     Routine r(TraceLevel::Events, kModule, "cmdOK_Click");
     r.run([&] {
@@ -101,7 +101,7 @@ void ProductNameDialog::cmdOK_Click()
     });
 }
 
-void ProductNameDialog::cmdCancel_Click()
+void ProductNameDialog::onCancelClicked()
 {
     Routine r(TraceLevel::Events, kModule, "cmdCancel_Click");
     r.run([&] {

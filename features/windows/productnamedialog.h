@@ -26,8 +26,8 @@ public:
     QPlainTextEdit *introText() const { return m_intro; }
     QLineEdit *nameBox() const { return m_name; }
 
-    void cmdOK_Click() override;
-    void cmdCancel_Click() override;
+    void onOkClicked() override;
+    void onCancelClicked() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

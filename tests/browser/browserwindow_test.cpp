@@ -35,7 +35,7 @@ protected:
 
     BrowserWindow &loaded()
     {
-        window.cmdLoad_Click();
+        window.onLoadClicked();
         return window;
     }
     QString title() const { return window.titleLabel()->text(); }
@@ -99,7 +99,7 @@ TEST_F(BrowserWindowTest, FitsASmallScreenWithEveryButton)
         frame.setGeometry(place);
         frame.show();
         BrowserWindow shown{state, settingsFile(), {}, &frame};
-        shown.cmdLoad_Click();
+        shown.onLoadClicked();
         shown.show();
         screenfit::expectInsideScreen(shown);
         for (int i = BrowserWindow::Back; i <= BrowserWindow::Help; ++i) {
@@ -211,7 +211,7 @@ TEST_F(BrowserWindowTest, EnterAndEscapeCloseTheWindow)
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         SCOPED_TRACE(key);
         BrowserWindow browser{state, settingsFile(), {}};
-        browser.cmdLoad_Click();
+        browser.onLoadClicked();
         browser.show();
         browser.tree()->setFocus();
         QTest::keyClick(browser.tree(), key);

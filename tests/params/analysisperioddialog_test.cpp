@@ -56,7 +56,7 @@ TEST_F(AnalysisPeriodDialogTest, OffersThreeToFiveYears)
         EXPECT_EQ(carrier->text(), QStringLiteral("0"));
         EXPECT_FALSE(carrier->parentWidget()->rect().intersects(carrier->geometry()));
         EXPECT_EQ(carrier->focusPolicy(), Qt::NoFocus);
-        d.cmdCancel_Click();
+        d.onCancelClicked();
     });
 }
 
@@ -72,7 +72,7 @@ TEST_F(AnalysisPeriodDialogTest, PeriodAsLoadedAndAsStored)
         dirtyMarks = 0;
         EXPECT_TRUE(run([&](AnalysisPeriodDialog &d) {
             EXPECT_EQ(d.periodList()->currentIndex(), c.item);
-            d.cmdOK_Click();
+            d.onOkClicked();
         }));
         EXPECT_EQ(roi.analysisPeriod, c.period == 4 || c.period == 5 ? c.period : 6);
         EXPECT_EQ(dirtyMarks, 1);
@@ -83,7 +83,7 @@ TEST_F(AnalysisPeriodDialogTest, ThreeYearsIsAPeriodOfFour)
 {
     EXPECT_TRUE(run([](AnalysisPeriodDialog &d) {
         d.periodList()->setCurrentIndex(0);
-        d.cmdOK_Click();
+        d.onOkClicked();
     }));
     EXPECT_EQ(roi.analysisPeriod, 4);
     EXPECT_TRUE(dialogOK);
@@ -91,14 +91,14 @@ TEST_F(AnalysisPeriodDialogTest, ThreeYearsIsAPeriodOfFour)
 
 TEST_F(AnalysisPeriodDialogTest, CancelAsksOnlyAfterAChoice)
 {
-    EXPECT_FALSE(run([](AnalysisPeriodDialog &d) { d.cmdCancel_Click(); }));
+    EXPECT_FALSE(run([](AnalysisPeriodDialog &d) { d.onCancelClicked(); }));
     EXPECT_FALSE(stillOpen);
     EXPECT_TRUE(ScriptedMessages::current().shown().isEmpty());
 
     ScriptedMessages::current().answer(msg::Yes);
     EXPECT_FALSE(run([](AnalysisPeriodDialog &d) {
         d.periodList()->setCurrentIndex(1);
-        d.cmdCancel_Click();
+        d.onCancelClicked();
     }));
     EXPECT_FALSE(stillOpen);
     ASSERT_EQ(ScriptedMessages::current().shown().size(), 1);

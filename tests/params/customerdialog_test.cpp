@@ -47,7 +47,7 @@ protected:
             shown = d.industryList()->currentText();
             if (!d.otherIndustryBox()->isHidden())
                 shown += QStringLiteral(" / ") + d.otherIndustryBox()->text();
-            d.cmdCancel_Click();
+            d.onCancelClicked();
         });
         return shown;
     }
@@ -70,7 +70,7 @@ TEST_F(CustomerDialogTest, OpensWithItsCaptionAndTheIndustries)
         EXPECT_EQ(d.industryList()->itemText(0), QStringLiteral("Banking ")); // its trailing blank kept
         EXPECT_EQ(d.industryList()->itemText(17), QStringLiteral("Other"));
         EXPECT_FALSE(d.industryList()->isEditable());
-        d.cmdCancel_Click();
+        d.onCancelClicked();
     });
     EXPECT_FALSE(dialogOK);
 }
@@ -121,7 +121,7 @@ TEST_F(CustomerDialogTest, LoadsAndStoresEveryLine)
             box->setText(QStringLiteral("typed %1").arg(i));
             lines[i].second(expected) = box->text();
         }
-        d.cmdOK_Click();
+        d.onOkClicked();
     }));
     EXPECT_TRUE(dialogOK);
     EXPECT_EQ(dirtyMarks, 1);
@@ -148,7 +148,7 @@ TEST_F(CustomerDialogTest, IndustryAsLoaded)
             if (c.freeBoxShown) {
                 EXPECT_EQ(d.otherIndustryBox()->text(), QString::fromLatin1(c.freeBox));
             }
-            d.cmdCancel_Click();
+            d.onCancelClicked();
             EXPECT_FALSE(d.isVisible()) << "loading is no change";
         });
     }
@@ -157,18 +157,18 @@ TEST_F(CustomerDialogTest, IndustryAsLoaded)
 TEST_F(CustomerDialogTest, IndustryAsStored)
 {
     roi.customer.Industry = QStringLiteral("Mining");
-    EXPECT_TRUE(run([](CustomerDialog &d) { d.cmdOK_Click(); }));
+    EXPECT_TRUE(run([](CustomerDialog &d) { d.onOkClicked(); }));
     EXPECT_EQ(roi.customer.Industry, QStringLiteral("Mining"));
 
     // "Other" is the free industry's own text: it survives an OK.
     roi.customer.Industry = QStringLiteral("Other");
-    EXPECT_TRUE(run([](CustomerDialog &d) { d.cmdOK_Click(); }));
+    EXPECT_TRUE(run([](CustomerDialog &d) { d.onOkClicked(); }));
     EXPECT_EQ(roi.customer.Industry, QStringLiteral("Other"));
 
     EXPECT_TRUE(run([](CustomerDialog &d) {
         d.industryList()->setCurrentIndex(d.industryList()->findText(QStringLiteral("Legal")));
         EXPECT_TRUE(d.otherIndustryBox()->isHidden());
-        d.cmdOK_Click();
+        d.onOkClicked();
     }));
     EXPECT_EQ(roi.customer.Industry, QStringLiteral("Legal"));
 
@@ -176,7 +176,7 @@ TEST_F(CustomerDialogTest, IndustryAsStored)
         d.industryList()->setCurrentIndex(d.industryList()->count() - 1);
         EXPECT_FALSE(d.otherIndustryBox()->isHidden());
         EXPECT_TRUE(d.otherIndustryBox()->text().isEmpty());
-        d.cmdOK_Click();
+        d.onOkClicked();
     }));
     EXPECT_TRUE(roi.customer.Industry.isEmpty());
     EXPECT_EQ(industryShown(), QStringLiteral("Computing and Electronics"));
@@ -188,7 +188,7 @@ TEST_F(CustomerDialogTest, ChoosingAnIndustryCountsAsAChange)
     ScriptedMessages::current().answer(msg::No);
     run([](CustomerDialog &d) {
         d.industryList()->setCurrentIndex(0);
-        d.cmdCancel_Click();
+        d.onCancelClicked();
         EXPECT_TRUE(d.isVisible());
     });
     ASSERT_EQ(ScriptedMessages::current().shown().size(), 1);
@@ -205,7 +205,7 @@ TEST_F(CustomerDialogTest, TypingStopsAtThirtyTwoCharacters)
         QTest::keyClicks(d.companyBox(), QString(33, u'x'));
         EXPECT_EQ(d.companyBox()->text().size(), 32);
         EXPECT_EQ(d.otherIndustryBox()->maxLength(), 32);
-        d.cmdCancel_Click();
+        d.onCancelClicked();
     });
 }
 
@@ -220,7 +220,7 @@ TEST_F(CustomerDialogTest, LongerTextFromAFileIsKeptWhole)
         d.companyBox()->end(false);
         QTest::keyClicks(d.companyBox(), QStringLiteral("s"));
         EXPECT_EQ(d.companyBox()->text(), longName) << "typing cannot make it longer";
-        d.cmdOK_Click();
+        d.onOkClicked();
     }));
     EXPECT_EQ(roi.customer.Company, longName);
 }
@@ -245,7 +245,7 @@ TEST_F(CustomerDialogTest, EveryBoxRefusesTextTheAnalysisFileCannotHold)
         d.nameBox()->end(false);
         QGuiApplication::clipboard()->setText(QStringLiteral("-N\u00fa\u00f1ez"));
         QTest::keyClick(d.nameBox(), Qt::Key_V, Qt::ControlModifier);
-        d.cmdOK_Click();
+        d.onOkClicked();
     }));
     EXPECT_EQ(roi.customer.Name, QStringLiteral("Ines Marlow-N\u00fa\u00f1ez"));
 }
@@ -257,7 +257,7 @@ TEST_F(CustomerDialogTest, FocusSelectsTheWholeText)
         d.phoneBox()->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
         EXPECT_EQ(d.phoneBox()->selectedText(), QStringLiteral("555-0199"));
-        d.cmdCancel_Click();
+        d.onCancelClicked();
     });
 }
 

@@ -242,7 +242,7 @@ TEST_F(IntroPageTest, OkStoresCountsThatTheSeedingReadsAsCounts)
     const IntroProfile before = roi.introProfile;
     const bool accepted = runPage([](IntroProfilePage &page) {
         type(page.servers(), "40");
-        page.cmdOK_Click();
+        page.onOkClicked();
     });
     EXPECT_TRUE(accepted);
     EXPECT_FALSE(stillOpen);
@@ -277,7 +277,7 @@ TEST_F(IntroPageTest, PlainProposalsStoreWhatThePageStores)
         type(page.clients(), "1234");
         type(page.callLength(), "15");
         type(page.clients(), "2000");
-        page.cmdOK_Click();
+        page.onOkClicked();
     });
     const IntroProfile fromPage = roi.introProfile;
 
@@ -321,7 +321,7 @@ TEST_F(IntroPageTest, CancelAsksOnlyAfterAChange)
         const bool accepted = runPage([&](IntroProfilePage &page) {
             if (c.change)
                 type(page.callLength(), "20");
-            page.cmdCancel_Click();
+            page.onCancelClicked();
         });
         EXPECT_FALSE(accepted);
         EXPECT_EQ(stillOpen, c.stays);

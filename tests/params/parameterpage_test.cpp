@@ -120,7 +120,7 @@ TEST_F(ParameterPageTest, CaptionIsTheViewNameAndTheFirstTabIsSelected)
 
 TEST_F(ParameterPageTest, CancelWithoutAChangeClosesWithoutAQuestion)
 {
-    EXPECT_FALSE(runPage([](YearsPage &page) { page.cmdCancel_Click(); }));
+    EXPECT_FALSE(runPage([](YearsPage &page) { page.onCancelClicked(); }));
     EXPECT_FALSE(stillOpen);
     EXPECT_TRUE(ScriptedMessages::current().shown().isEmpty());
     EXPECT_EQ(dirtyMarks, 0);
@@ -131,7 +131,7 @@ TEST_F(ParameterPageTest, SpinnerStepCountsAsAChange)
     ScriptedMessages::current().answer(msg::No);
     runPage([](YearsPage &page) {
         Q_EMIT page.years[0].spinner->spinUp();
-        page.cmdCancel_Click();
+        page.onCancelClicked();
     });
     EXPECT_TRUE(stillOpen);
     ASSERT_EQ(ScriptedMessages::current().shown().size(), 1);
@@ -142,7 +142,7 @@ TEST_F(ParameterPageTest, SpinnerStepCountsAsAChange)
 TEST_F(ParameterPageTest, OkWithoutAChangeStillWritesAndMarksTheAnalysisChanged)
 {
     roi.parms.isStaffParms.NumServersYr[2] = 20.4; // the whole-number field writes 20
-    EXPECT_TRUE(runPage([](YearsPage &page) { page.cmdOK_Click(); }));
+    EXPECT_TRUE(runPage([](YearsPage &page) { page.onOkClicked(); }));
     EXPECT_FALSE(stillOpen);
     EXPECT_TRUE(dialogOK);
     EXPECT_EQ(dirtyMarks, 1);
@@ -163,7 +163,7 @@ TEST_F(ParameterPageTest, YearsOutsideThePeriodAreDisabledAndKeepTheirValues)
                 EXPECT_EQ(page.years[year].field->isEnabled(), year < c.firstDisabled);
                 EXPECT_EQ(page.years[year].spinner->isEnabled(), year < c.firstDisabled);
             }
-            page.cmdOK_Click();
+            page.onOkClicked();
         }));
         for (int year = 1; year <= 6; ++year)
             EXPECT_DOUBLE_EQ(roi.parms.isStaffParms.NumServersYr[year], 10 * year);
@@ -178,7 +178,7 @@ TEST_F(ParameterPageTest, OutOfRangeDisabledFieldIsClampedWhenItsTabIsLeft)
         page.tabs()->setCurrentIndex(1);
         EXPECT_EQ(page.tabs()->currentIndex(), 0);
         EXPECT_EQ(page.years[5].field->text(), QStringLiteral("100"));
-        page.cmdOK_Click();
+        page.onOkClicked();
     }));
     EXPECT_EQ(ScriptedMessages::current().shown().size(), 1);
     EXPECT_DOUBLE_EQ(roi.parms.isStaffParms.NumServersYr[6], 100);
@@ -190,14 +190,14 @@ TEST_F(ParameterPageTest, OkChecksOnlyTheCurrentTab)
         page.tabs()->setCurrentIndex(1);
         page.clients.field->setText(QStringLiteral("0"));
         page.years[0].field->setText(QStringLiteral("5")); // valid; the first tab was checked when left
-        page.cmdOK_Click();
+        page.onOkClicked();
     }));
     EXPECT_DOUBLE_EQ(roi.parms.isStaffParms.NumServersYr[1], 5);
 
     ScriptedMessages::current().clear();
     runPage([](YearsPage &page) {
         page.years[1].field->setText(QStringLiteral("999"));
-        page.cmdOK_Click();
+        page.onOkClicked();
         EXPECT_TRUE(page.isVisible());
         EXPECT_TRUE(page.years[1].field->hasFocus());
     });

@@ -261,7 +261,7 @@ TEST_P(SimplePageTest, IsTheRegisteredPageWithItsTexts)
             }
             EXPECT_FALSE(label->text().contains(u"%s")) << qPrintable(label->objectName());
         }
-        page.cmdCancel_Click();
+        page.onCancelClicked();
     });
 }
 
@@ -278,7 +278,7 @@ TEST_P(SimplePageTest, FitsASmallScreenWithEveryLabelWhole)
                 EXPECT_GE(label->height(), label->heightForWidth(label->width())) << qPrintable(label->objectName());
             }
         }
-        page.cmdCancel_Click();
+        page.onCancelClicked();
     });
 }
 
@@ -300,7 +300,7 @@ TEST_P(SimplePageTest, LoadsEveryFieldAndOkWritesEveryFieldBack)
                 << qPrintable(fields[i].name);
             field->setText(valueText(typedValue(i, fields[i].decimals), fields[i].decimals));
         }
-        page.cmdOK_Click();
+        page.onOkClicked();
     }));
     EXPECT_FALSE(stillOpen);
     EXPECT_TRUE(dialogOK);
@@ -318,7 +318,7 @@ TEST_P(SimplePageTest, CancelAsksOnlyAfterAChangeAndLeavesTheRecords)
         fields[i].record.write(roi, loadedValue(i, fields[i].decimals));
     const RoiData before = roi;
 
-    EXPECT_FALSE(runPage(c.page, [](RecordPage &page) { page.cmdCancel_Click(); }));
+    EXPECT_FALSE(runPage(c.page, [](RecordPage &page) { page.onCancelClicked(); }));
     EXPECT_FALSE(stillOpen);
     EXPECT_TRUE(ScriptedMessages::current().shown().isEmpty());
 
@@ -326,9 +326,9 @@ TEST_P(SimplePageTest, CancelAsksOnlyAfterAChangeAndLeavesTheRecords)
     ScriptedMessages::current().answer(msg::Yes);
     EXPECT_FALSE(runPage(c.page, [&](RecordPage &page) {
         Q_EMIT page.spinner(fields[0].name)->spinUp();
-        page.cmdCancel_Click();
+        page.onCancelClicked();
         EXPECT_TRUE(page.isVisible()) << "No keeps the page open";
-        page.cmdCancel_Click();
+        page.onCancelClicked();
         EXPECT_FALSE(page.isVisible());
     }));
     ASSERT_EQ(ScriptedMessages::current().shown().size(), 2);
@@ -375,7 +375,7 @@ TEST_P(RangeTest, BoundIsAcceptedAndOneBeyondIsRefused)
             ASSERT_EQ(page.tabs()->currentIndex(), c.tab);
             NumericField *field = page.field(QString::fromLatin1(c.field));
             field->setText(QString::fromLatin1(text));
-            page.cmdOK_Click();
+            page.onOkClicked();
             if (page.isVisible()) {
                 EXPECT_EQ(field->text(), QString::fromLatin1(c.clamped));
                 EXPECT_TRUE(field->hasFocus());
@@ -465,7 +465,7 @@ TEST_F(StaffPageTest, YearColumnsBeyondThePeriodAreDisabled)
             disabled.sort();
             expected.sort();
             EXPECT_EQ(disabled, expected);
-            page.cmdCancel_Click();
+            page.onCancelClicked();
         });
     }
 }
@@ -478,7 +478,7 @@ TEST_F(StaffPageTest, DecimalsOnlyWhereTheRuleHasThem)
         EXPECT_EQ(page.field(QStringLiteral("tnm1(6)"))->text(), QStringLiteral("2.5"));
         type(page.field(QStringLiteral("tnm1(0)")), QStringLiteral("2.5"));
         EXPECT_EQ(page.field(QStringLiteral("tnm1(0)"))->text(), QStringLiteral("25"));
-        page.cmdCancel_Click();
+        page.onCancelClicked();
     });
 }
 
@@ -493,7 +493,7 @@ TEST_F(StaffPageTest, NegativeServerCountStopsTheTabSwitch)
         EXPECT_EQ(page.tabs()->currentIndex(), 0);
         EXPECT_EQ(servers->text(), QStringLiteral("0"));
         EXPECT_TRUE(servers->hasFocus());
-        page.cmdCancel_Click();
+        page.onCancelClicked();
     });
     ASSERT_FALSE(ScriptedMessages::current().shown().isEmpty());
     EXPECT_EQ(ScriptedMessages::current().shown()[0].text,
@@ -505,7 +505,7 @@ TEST_F(StaffPageTest, EmptiedFieldIsStoredAsZero)
     roi.parms.isStaffParms.NumClientsYr[1] = 450;
     EXPECT_TRUE(runPage(1, [](RecordPage &page) {
         page.field(QStringLiteral("tnm0(6)"))->clear();
-        page.cmdOK_Click();
+        page.onOkClicked();
     }));
     EXPECT_EQ(roi.parms.isStaffParms.NumClientsYr[1], 0);
 }
@@ -520,7 +520,7 @@ TEST_F(StaffPageTest, CurrencySymbolGoesIntoTheMoneyHeads)
                   QStringLiteral(" Annual Expense (VM) "));
         EXPECT_EQ(page.findChild<QLabel *>(QStringLiteral("lbl(33)"))->text(),
                   QStringLiteral("Current network management system expenses (VM): "));
-        page.cmdCancel_Click();
+        page.onCancelClicked();
     });
 }
 
@@ -537,17 +537,17 @@ TEST_F(SharedSalaryTest, ThePageAcceptedLastDecides)
         EXPECT_EQ(page.field(QStringLiteral("tnm0(6)"))->text(), QStringLiteral("40000"));
         page.field(QStringLiteral("tnm0(6)"))->setText(QStringLiteral("45000"));
         page.field(QStringLiteral("tnm0(7)"))->setText(QStringLiteral("4"));
-        page.cmdOK_Click();
+        page.onOkClicked();
     }));
     EXPECT_TRUE(runPage(4, [](RecordPage &page) {
         EXPECT_EQ(page.field(QStringLiteral("tnm0(4)"))->text(), QStringLiteral("45000"));
         EXPECT_EQ(page.field(QStringLiteral("tnm0(5)"))->text(), QStringLiteral("4"));
         page.field(QStringLiteral("tnm0(4)"))->setText(QStringLiteral("47000"));
-        page.cmdOK_Click();
+        page.onOkClicked();
     }));
     runPage(5, [](RecordPage &page) {
         EXPECT_EQ(page.field(QStringLiteral("tnm0(6)"))->text(), QStringLiteral("47000"));
-        page.cmdCancel_Click();
+        page.onCancelClicked();
     });
     EXPECT_EQ(roi.parms.supportParms.Salary, 47000);
 }
@@ -557,7 +557,7 @@ TEST_F(SharedSalaryTest, CallLengthTakesThreeCharacters)
     runPage(4, [](RecordPage &page) {
         type(page.field(QStringLiteral("tnm0(2)")), QStringLiteral("4800"));
         EXPECT_EQ(page.field(QStringLiteral("tnm0(2)"))->text(), QStringLiteral("480"));
-        page.cmdCancel_Click();
+        page.onCancelClicked();
     });
 }
 
@@ -644,7 +644,7 @@ TEST_F(StaffSavingsPageTest, RatiosFollowTheTyping)
         Q_EMIT page.spinner(QStringLiteral("tnm0(1)"))->spinUp();
         EXPECT_EQ(ratio(page, 3), QStringLiteral("75.8 : 1"));
         EXPECT_EQ(ratio(page, 0), QStringLiteral("5.0 : 1")) << "the old ratio stays";
-        page.cmdCancel_Click();
+        page.onCancelClicked();
     });
 }
 
@@ -656,7 +656,7 @@ TEST_F(StaffSavingsPageTest, NoHeadsGiveZeroRatios)
     EXPECT_TRUE(runPage(7, [](RecordPage &page) {
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(ratio(page, i), QStringLiteral("0.0 : 1"));
-        page.cmdOK_Click();
+        page.onOkClicked();
     }));
 }
 

@@ -275,7 +275,7 @@ TEST_F(TaskPageTest, FitsASmallScreen)
             constexpr int kTitleBar = 30;
             EXPECT_LE(p.height() + kTitleBar, 600);
             EXPECT_LE(p.width(), 800);
-            p.cmdCancel_Click();
+            p.onCancelClicked();
         });
         runPage(page);
     }

@@ -84,7 +84,7 @@ protected:
             auto &named = static_cast<ProductNameDialog &>(dialog);
             introduction = named.introText()->toPlainText();
             named.nameBox()->setText(QString::fromLatin1(name));
-            named.cmdOK_Click();
+            named.onOkClicked();
         };
     }
     FeatureWindow *window() { return link->analysis().window(); }
@@ -138,7 +138,7 @@ TEST_F(FeatureWindowLinkTest, NewNamesTheComparedProductAndOpensTheWindow)
 
 TEST_F(FeatureWindowLinkTest, CancellingTheNameAfterNewLeavesNoAnalysis)
 {
-    answer = [](QDialog &dialog) { static_cast<ProductNameDialog &>(dialog).cmdCancel_Click(); };
+    answer = [](QDialog &dialog) { static_cast<ProductNameDialog &>(dialog).onCancelClicked(); };
     file(cmd::file::New);
     EXPECT_FALSE(window());
     EXPECT_FALSE(session.fbaViewOpen);

@@ -62,9 +62,9 @@ protected:
             if (fillPage)
                 fillPage(*page);
             if (acceptPages)
-                page->cmdOK_Click();
+                page->onOkClicked();
             else
-                page->cmdCancel_Click();
+                page->onCancelClicked();
         });
         link->install(windows);
         parameterDialogs = std::make_unique<ParameterDialogsLink>(session, *shell, model, *link);

@@ -158,7 +158,7 @@ TEST_F(IntlDialogTest, OpensOnTheCurrentCountry)
         EXPECT_TRUE(d.dateOption(1)->text().startsWith(QStringLiteral("Long format  - ")));
         EXPECT_TRUE(d.dateOption(0)->text().endsWith(u' '));
         EXPECT_TRUE(d.dateOption(0)->isChecked());
-        d.cmdCancel_Click();
+        d.onCancelClicked();
     });
     EXPECT_FALSE(dialogOK);
 }
@@ -188,7 +188,7 @@ TEST_F(IntlDialogTest, FreshAnalysisIsConvertedFromDollarsAndTheFileWritten)
 {
     EXPECT_TRUE(run([](IntlDialog &d) {
         choose(d, "Veldmark");
-        d.cmdOK_Click();
+        d.onOkClicked();
     }));
     EXPECT_TRUE(dialogOK);
     ASSERT_EQ(conversions.size(), 1);
@@ -220,7 +220,7 @@ TEST_F(IntlDialogTest, RateChangedInAnOpenAnalysisConvertsFromTheOldRate)
         type(d.rateField(), QStringLiteral("2.00")); // the settings' decimal separator is ","
         EXPECT_EQ(d.rateField()->text(), QStringLiteral("200"));
         type(d.rateField(), QStringLiteral("2,00"));
-        d.cmdOK_Click();
+        d.onOkClicked();
     }));
     ASSERT_EQ(conversions.size(), 1);
     EXPECT_DOUBLE_EQ(conversions[0].from, 1.5);
@@ -241,7 +241,7 @@ TEST_F(IntlDialogTest, UnchangedRateConvertsNothing)
     analysisFile = dir.file(QStringLiteral("BRINDLE.QJL"));
     EXPECT_TRUE(run([](IntlDialog &d) {
         type(d.abbreviationBox(0), QStringLiteral("Tsd."));
-        d.cmdOK_Click();
+        d.onOkClicked();
     }));
     EXPECT_TRUE(conversions.isEmpty());
     EXPECT_EQ(runs, 0);
@@ -258,7 +258,7 @@ TEST_F(IntlDialogTest, UnchangedOpenAnalysisRereadsItsOwnSettings)
     featureWindowOpen = true;
     EXPECT_TRUE(run([](IntlDialog &d) {
         EXPECT_EQ(d.currencyBox()->text(), QStringLiteral("OL"));
-        d.cmdOK_Click();
+        d.onOkClicked();
     }));
     EXPECT_EQ(intl.iCountry, 31);
     EXPECT_EQ(intl.sCurrency, QStringLiteral("OL"));
@@ -308,7 +308,7 @@ TEST_P(IntlDialogSingleChangeTest, OkChangesOnlyWhatTheUserChanged)
         EXPECT_EQ(d.placementList()->currentIndex(), 3);
         EXPECT_TRUE(d.dateOption(1)->isChecked());
         c.change(d);
-        d.cmdOK_Click();
+        d.onOkClicked();
     }));
     IntlSettings expected = before;
     c.expected(expected);
@@ -378,7 +378,7 @@ TEST_F(IntlDialogTest, NoEntryForTheCurrentCountryKeepsTheInitialTexts)
         EXPECT_EQ(d.abbreviationBox(2)->text(), QStringLiteral("B"));
         EXPECT_TRUE(d.dateOption(0)->text().isEmpty());
         EXPECT_TRUE(d.dateOption(1)->text().isEmpty());
-        d.cmdOK_Click();
+        d.onOkClicked();
     }));
     EXPECT_EQ(intl.sCurrency, QStringLiteral("$"));
     EXPECT_EQ(intl.Thou, QStringLiteral("K"));
@@ -394,7 +394,7 @@ TEST_F(IntlDialogTest, WithoutTheFileOkOnlyAccepts)
     intl = IntlSettings::defaults();
     EXPECT_TRUE(run([](IntlDialog &d) {
         EXPECT_EQ(d.countryList()->count(), 0);
-        d.cmdOK_Click();
+        d.onOkClicked();
     }));
     EXPECT_EQ(intl, IntlSettings::defaults());
     EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("INTL.INI"))));
@@ -436,7 +436,7 @@ TEST_P(IntlDialogCheckTest, OkAndThePageSwitchStayWithAMessage)
     const IntlSettings before = intl;
     run([&](IntlDialog &d) {
         box(d, c.box)->setText(QString::fromLatin1(c.text));
-        d.cmdOK_Click();
+        d.onOkClicked();
         EXPECT_TRUE(d.isVisible());
         EXPECT_TRUE(box(d, c.box)->hasFocus());
         d.tabs()->setCurrentIndex(1);
@@ -546,7 +546,7 @@ TEST_F(IntlDialogTest, DateFormatAndPlacementAreStored)
         d.tabs()->setCurrentIndex(1);
         d.dateOption(1)->setChecked(true);
         d.placementList()->setCurrentIndex(1);
-        d.cmdOK_Click();
+        d.onOkClicked();
     }));
     EXPECT_EQ(intl.Date, QStringLiteral("Long Date"));
     EXPECT_EQ(intl.iCurrency, 1);
@@ -557,7 +557,7 @@ TEST_F(IntlDialogTest, DateFormatAndPlacementAreStored)
 
 TEST_F(IntlDialogTest, CancelAsksOnlyAfterATextChanged)
 {
-    EXPECT_FALSE(run([](IntlDialog &d) { d.cmdCancel_Click(); }));
+    EXPECT_FALSE(run([](IntlDialog &d) { d.onCancelClicked(); }));
     EXPECT_FALSE(stillOpen);
     EXPECT_TRUE(ScriptedMessages::current().shown().isEmpty());
 
@@ -567,9 +567,9 @@ TEST_F(IntlDialogTest, CancelAsksOnlyAfterATextChanged)
     ScriptedMessages::current().answer(msg::Yes);
     EXPECT_FALSE(run([](IntlDialog &d) {
         choose(d, "Veldmark"); // rewrites the boxes
-        d.cmdCancel_Click();
+        d.onCancelClicked();
         EXPECT_TRUE(d.isVisible());
-        d.cmdCancel_Click();
+        d.onCancelClicked();
         EXPECT_FALSE(d.isVisible());
     }));
     ASSERT_EQ(ScriptedMessages::current().shown().size(), 2);
@@ -590,7 +590,7 @@ TEST_P(IntlDialogOnAFailingDisk, OkSaysTheFileWasNotSavedAndKeepsIt)
     SKIP_UNLESS_READY(disk);
     EXPECT_TRUE(run([](IntlDialog &d) {
         choose(d, "Veldmark");
-        d.cmdOK_Click();
+        d.onOkClicked();
     }));
     EXPECT_EQ(intl.iCountry, 49) << "the choice holds for this run";
     QStringList texts;

@@ -23,12 +23,12 @@ protected:
         answer = [name](QDialog &dialog) {
             auto &named = static_cast<ProductNameDialog &>(dialog);
             named.nameBox()->setText(QString::fromLatin1(name));
-            named.cmdOK_Click();
+            named.onOkClicked();
         };
     }
     void cancelName()
     {
-        answer = [](QDialog &dialog) { static_cast<ProductNameDialog &>(dialog).cmdCancel_Click(); };
+        answer = [](QDialog &dialog) { static_cast<ProductNameDialog &>(dialog).onCancelClicked(); };
     }
 };
 

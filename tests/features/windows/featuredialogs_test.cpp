@@ -91,7 +91,7 @@ TEST_F(ProductNameDialogTest, OkStoresTheTrimmedNameAndRefusesBlanks)
         dirtied = 0;
         auto dialog = make();
         dialog->nameBox()->setText(QString::fromLatin1(c.typed));
-        dialog->cmdOK_Click();
+        dialog->onOkClicked();
         EXPECT_EQ(dialogOK, c.accepted);
         EXPECT_EQ(data.otherName, c.stored);
         EXPECT_EQ(dirtied, c.accepted ? 1 : 0);
@@ -122,7 +122,7 @@ TEST_F(ProductNameDialogTest, TheNameRefusesTextTheFileCannotHold)
 TEST_F(ProductNameDialogTest, CancelAsksOnlyAboutChanges)
 {
     auto unchanged = make();
-    unchanged->cmdCancel_Click();
+    unchanged->onCancelClicked();
     EXPECT_TRUE(shownTexts().isEmpty());
     EXPECT_FALSE(dialogOK);
 
@@ -130,7 +130,7 @@ TEST_F(ProductNameDialogTest, CancelAsksOnlyAboutChanges)
     changed->show();
     QTest::keyClicks(changed->nameBox(), QStringLiteral("X"));
     ScriptedMessages::current().answer(msg::No);
-    changed->cmdCancel_Click();
+    changed->onCancelClicked();
     EXPECT_EQ(shownTexts(), QStringList{"Do you wish to cancel your changes?"});
     EXPECT_TRUE(changed->isVisible()) << "No keeps the dialog";
     ScriptedMessages::current().answer(msg::Yes);
@@ -155,7 +155,7 @@ TEST_F(AddFeatureDialogTest, OkWithoutTypingTakesThePlaceholders)
     EXPECT_EQ(dialog.windowTitle(), "Feature Benefit Analysis");
     EXPECT_FALSE(dialog.nameBox()->isReadOnly());
     EXPECT_EQ(dialog.nameBox()->maxLength(), 58);
-    dialog.cmdOK_Click();
+    dialog.onOkClicked();
     EXPECT_TRUE(dialogOK);
     EXPECT_EQ(dialog.feature(), "Feature");
     EXPECT_EQ(dialog.benefit(), "Benefit");
@@ -178,7 +178,7 @@ TEST_F(AddFeatureDialogTest, TextsThatMakeNoFeatureAreRefusedWithTheirMessage)
         AddFeatureDialog dialog(QString(), QString(), dialogOK, nullptr);
         dialog.nameBox()->setText(QString::fromLatin1(c.name));
         dialog.benefitBox()->setPlainText(QString::fromLatin1(c.benefit));
-        dialog.cmdOK_Click();
+        dialog.onOkClicked();
         EXPECT_FALSE(dialogOK) << c.message;
         EXPECT_EQ(shownTexts(), QStringList{QString::fromLatin1(c.message)});
     }
@@ -259,13 +259,13 @@ TEST_F(DeleteFeaturesDialogTest, RemoveNeedsASelectionAndAYes)
     auto dialog = make();
     EXPECT_EQ(dialog->windowTitle(), "Delete Feature/Benefit Items");
     EXPECT_EQ(dialog->list()->item(1)->data(Qt::UserRole).toInt(), 2) << "each item keeps its row";
-    dialog->Command2_Click();
+    dialog->onRemoveClicked();
     EXPECT_EQ(shownTexts(), QStringList{"You must select an entry in the list before you can remove it."});
     EXPECT_FALSE(dialog->okButton()->isEnabled());
 
     dialog->list()->setCurrentRow(0);
     ScriptedMessages::current().answer(msg::No);
-    dialog->Command2_Click();
+    dialog->onRemoveClicked();
     EXPECT_EQ(shownTexts(), QStringList{"Are you sure?"});
     EXPECT_EQ(dialog->list()->count(), 2);
     EXPECT_FALSE(dialog->okButton()->isEnabled());
@@ -280,7 +280,7 @@ TEST_F(DeleteFeaturesDialogTest, RemoveNeedsASelectionAndAYes)
     EXPECT_EQ(dialog->list()->item(0)->text(), "Two");
     EXPECT_TRUE(dialog->okButton()->isEnabled());
     EXPECT_TRUE(dialog->trashIsFull());
-    dialog->Command2_Click();
+    dialog->onRemoveClicked();
     EXPECT_EQ(shownTexts(), QStringList{"You must select an entry in the list before you can remove it."})
         << "a removal leaves nothing selected";
     EXPECT_EQ(dialog->list()->count(), 1);
@@ -322,8 +322,8 @@ TEST_F(DeleteFeaturesDialogTest, CancelChangesNothingWhateverWasRemoved)
     dialogOK = true;
     dialog->list()->setCurrentRow(0);
     ScriptedMessages::current().answer(msg::Yes);
-    dialog->Command2_Click();
-    dialog->Command1_Click();
+    dialog->onRemoveClicked();
+    dialog->onCancelClicked();
     EXPECT_FALSE(dialogOK);
     EXPECT_EQ(rowNames(data, 1), (QStringList{"One", "Two", "Add New Feature/Benefit..."}));
     EXPECT_EQ(dirtied, 0);
@@ -335,9 +335,9 @@ TEST_F(DeleteFeaturesDialogTest, OkWithYesRewritesRescoresAndMarksChanged)
     auto dialog = make();
     dialog->list()->setCurrentRow(0);
     ScriptedMessages::current().answer(msg::Yes);
-    dialog->Command2_Click();
+    dialog->onRemoveClicked();
     ScriptedMessages::current().answer(msg::Yes);
-    dialog->CmdOK_Click();
+    dialog->onOkClicked();
     EXPECT_TRUE(dialogOK);
     EXPECT_EQ(rowNames(data, 1), (QStringList{"Two", "Add New Feature/Benefit..."}));
     EXPECT_EQ(dirtied, 1);

@@ -290,7 +290,7 @@ TEST_F(FeatureWindowTest, EditAddPutsTheFeatureBeforeTheClosingRow)
         auto &add = static_cast<AddFeatureDialog &>(dialog);
         add.nameBox()->setText(QStringLiteral("  Patch reports "));
         add.benefitBox()->setPlainText(QStringLiteral("Shows which machines lack updates."));
-        add.cmdOK_Click();
+        add.onOkClicked();
     };
     item(Menu::Edit, 11)->trigger();
     EXPECT_EQ(dialogsShown, QStringList{"frmFBAadd"});
@@ -334,7 +334,7 @@ TEST_P(FullViewTest, TheAddIsRefusedWithAMessageAndNothingIsMarkedChanged)
     BuildSummaryViewContent(data);
     const FeatureViewRows before = data.features[1];
     open();
-    answer = [](QDialog &dialog) { static_cast<AddFeatureDialog &>(dialog).cmdOK_Click(); };
+    answer = [](QDialog &dialog) { static_cast<AddFeatureDialog &>(dialog).onOkClicked(); };
     if (c.byDoubleClick)
         window().gridDoubleClick(31, 1); // grid row 31 shows feature row 30
     else
@@ -368,8 +368,8 @@ TEST_F(FeatureWindowTest, AFullViewTakesAFeatureAgainAfterADeletion)
     answer = [](QDialog &dialog) {
         auto &remove = static_cast<DeleteFeaturesDialog &>(dialog);
         remove.list()->setCurrentRow(0); // F1
-        remove.Command2_Click();
-        remove.CmdOK_Click();
+        remove.onRemoveClicked();
+        remove.onOkClicked();
     };
     answerYes(2);
     item(Menu::Edit, 12)->trigger();
@@ -379,7 +379,7 @@ TEST_F(FeatureWindowTest, AFullViewTakesAFeatureAgainAfterADeletion)
     answer = [](QDialog &dialog) {
         auto &add = static_cast<AddFeatureDialog &>(dialog);
         add.nameBox()->setText(QStringLiteral("Late arrival"));
-        add.cmdOK_Click();
+        add.onOkClicked();
     };
     item(Menu::Edit, 11)->trigger();
     EXPECT_EQ(row(1, 1).Name, "F2");
@@ -406,7 +406,7 @@ TEST_F(FeatureWindowTest, DoubleClicksOnTheClosingRowAndOnAFeatureName)
         auto &add = static_cast<AddFeatureDialog &>(dialog);
         shownName = add.nameBox()->text();
         nameReadOnly = add.nameBox()->isReadOnly();
-        add.cmdOK_Click();
+        add.onOkClicked();
     };
     window().gridDoubleClick(3, 1);
     EXPECT_EQ(shownName, "Licence metering");
@@ -415,7 +415,7 @@ TEST_F(FeatureWindowTest, DoubleClicksOnTheClosingRowAndOnAFeatureName)
     EXPECT_EQ(grid().rows(), 5);
 
     // The closing row's name adds a feature, with help 1.
-    answer = [](QDialog &dialog) { static_cast<AddFeatureDialog &>(dialog).cmdOK_Click(); };
+    answer = [](QDialog &dialog) { static_cast<AddFeatureDialog &>(dialog).onOkClicked(); };
     window().gridDoubleClick(5, 1);
     EXPECT_EQ(row(1, 4).Name, "Feature") << "OK without typing takes the placeholders";
     EXPECT_EQ(row(1, 4).Benefit, "Benefit");
@@ -439,12 +439,12 @@ TEST_F(FeatureWindowTest, DeletingTwoOfFiveKeepsTheOthersInOrder)
             listed << remove.list()->item(i)->text();
         EXPECT_FALSE(remove.okButton()->isEnabled());
         remove.list()->setCurrentRow(1); // Two
-        remove.Command2_Click();
+        remove.onRemoveClicked();
         remove.list()->setCurrentRow(2); // Four, now the third
-        remove.Command2_Click();
+        remove.onRemoveClicked();
         EXPECT_TRUE(remove.okButton()->isEnabled());
         EXPECT_TRUE(remove.trashIsFull());
-        remove.CmdOK_Click();
+        remove.onOkClicked();
     };
     answerYes(3);
     item(Menu::Edit, 12)->trigger();
@@ -469,8 +469,8 @@ TEST_F(FeatureWindowTest, ANoToTheDeleteQuestionChangesNothing)
     answer = [](QDialog &dialog) {
         auto &remove = static_cast<DeleteFeaturesDialog &>(dialog);
         remove.list()->setCurrentRow(0);
-        remove.Command2_Click();
-        remove.CmdOK_Click();
+        remove.onRemoveClicked();
+        remove.onOkClicked();
     };
     ScriptedMessages::current().answer(msg::Yes);
     ScriptedMessages::current().answer(msg::No);
@@ -617,7 +617,7 @@ TEST_F(FeatureWindowTest, TheProductNameDialogRenamesTheColumnsAndScores)
     answer = [](QDialog &dialog) {
         auto &name = static_cast<ProductNameDialog &>(dialog);
         name.nameBox()->setText(QStringLiteral("Brightline"));
-        name.cmdOK_Click();
+        name.onOkClicked();
     };
     item(Menu::Options, 11)->trigger();
     EXPECT_EQ(dialogsShown, QStringList{"frmFBAIntro"});
