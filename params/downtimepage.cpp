@@ -15,7 +15,7 @@ DowntimePage::DowntimePage(const PageContext &context) : RecordPage(context, "PR
 {
     using namespace pagerules;
     using D = DowntimeParms;
-    const FrameSpec downtimeFrame{
+    const FrameLayout downtimeFrame{
         "fra0(0)", 6, {{"lbl(1)", 64}, {"lbl(2)", 63}},
         {
             {"lbl(3)", 65, Caption::Plain,

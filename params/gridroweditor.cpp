@@ -11,9 +11,11 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-GridRowEditor::GridRowEditor(const PageContext &context, QWidget *owner, RowEditorSpec spec, GridRow &buffer)
-    : ParameterPage(editorContext(context), spec.sourceName, spec.textBase, spec.helpId),
-      m_spec(std::move(spec)), m_buffer(buffer)
+GridRowEditor::GridRowEditor(const PageContext &context, QWidget *owner, RowEditorLayout editorLayout,
+                             GridRow &buffer)
+    : ParameterPage(editorContext(context), editorLayout.sourceName, editorLayout.textBase,
+                    editorLayout.helpId),
+      m_editorLayout(std::move(editorLayout)), m_buffer(buffer)
 {
     if (owner)
         setParent(owner, windowFlags());
@@ -22,7 +24,7 @@ GridRowEditor::GridRowEditor(const PageContext &context, QWidget *owner, RowEdit
     m_frame = new QGroupBox(panel);
     m_frame->setObjectName(QStringLiteral("fra0(0)"));
     auto *grid = new QGridLayout(m_frame);
-    for (int i = 0; i < m_spec.fieldCount; ++i) {
+    for (int i = 0; i < m_editorLayout.fieldCount; ++i) {
         auto *label = new QLabel(m_frame);
         label->setObjectName(QStringLiteral("lbl0(%1)").arg(i));
         const NumericEntry entry = addNumericField(m_frame, QStringLiteral("tnm0(%1)").arg(i), QString(), 12);
@@ -37,7 +39,7 @@ GridRowEditor::GridRowEditor(const PageContext &context, QWidget *owner, RowEdit
     }
     grid->setColumnStretch(0, 1);
     layout->addWidget(m_frame);
-    if (m_spec.hasDescription) {
+    if (m_editorLayout.hasDescription) {
         m_description = new QLabel(panel);
         m_description->setObjectName(QStringLiteral("lblDescr0(0)"));
         m_description->setWordWrap(true);
@@ -57,20 +59,20 @@ bool GridRowEditor::LocalizeForm()
 
 void GridRowEditor::ConfigureForm()
 {
-    Routine r(TraceLevel::Events, m_spec.sourceName, "ConfigureForm");
+    Routine r(TraceLevel::Events, m_editorLayout.sourceName, "ConfigureForm");
     r.run([&] {
         setWindowTitle(pageText(0));
         setTabCaptions(pageText(1));
-        m_frame->setTitle(m_spec.frameCaption);
+        m_frame->setTitle(m_editorLayout.frameCaption);
         if (m_description)
-            m_description->setText(m_spec.description);
+            m_description->setText(m_editorLayout.description);
         for (int i = 0; i < m_entries.size(); ++i) {
-            const bool used = i < m_spec.fields.size();
+            const bool used = i < m_editorLayout.fields.size();
             if (used) {
-                const RowEditorField &spec = m_spec.fields.at(i);
-                m_labels[i]->setText(spec.label);
-                m_entries[i].field->setTag(spec.rule);
-                m_entries[i].field->setMaxLength(spec.maxLength);
+                const RowEditorField &field = m_editorLayout.fields.at(i);
+                m_labels[i]->setText(field.label);
+                m_entries[i].field->setTag(field.rule);
+                m_entries[i].field->setMaxLength(field.maxLength);
             }
             m_labels[i]->setVisible(used);
             m_entries[i].field->setVisible(used);
@@ -82,7 +84,7 @@ void GridRowEditor::ConfigureForm()
 void GridRowEditor::pageSpecificLoading()
 {
     // The first key typed goes to the first value, not to the tab.
-    for (int i = 0; i < m_spec.fields.size() && i < m_entries.size(); ++i) {
+    for (int i = 0; i < m_editorLayout.fields.size() && i < m_entries.size(); ++i) {
         if (m_entries[i].field->isEnabled()) {
             m_entries[i].field->setFocus(Qt::OtherFocusReason);
             break;
@@ -92,13 +94,13 @@ void GridRowEditor::pageSpecificLoading()
 
 void GridRowEditor::LoadCtlsFromParms()
 {
-    for (int i = 0; i < m_spec.fields.size() && i < m_entries.size(); ++i)
+    for (int i = 0; i < m_editorLayout.fields.size() && i < m_entries.size(); ++i)
         m_entries[i].field->setValue(m_buffer.v[i + 1]);
 }
 
 void GridRowEditor::SaveParmsFromCtls()
 {
-    for (int i = 0; i < m_spec.fields.size() && i < m_entries.size(); ++i)
+    for (int i = 0; i < m_editorLayout.fields.size() && i < m_entries.size(); ++i)
         m_buffer.v[i + 1] = m_entries[i].field->value();
 }
 

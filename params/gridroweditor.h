@@ -1,14 +1,14 @@
 #pragma once
 
 // frmParmNumericEdit and frmParmCurrencyEdit: the modal editor of one grid
-// row. It shows one numeric field per value its RowEditorSpec names (the rest of its
+// row. It shows one numeric field per value its RowEditorLayout names (the rest of its
 // fields hidden), loads them from the hand-over row and writes them back into
 // it only at OK. It never marks the analysis changed: the page that opened it
 // does, when it takes the row back.
 
 #include "params/gridrow.h"
 #include "params/parameterpage.h"
-#include "params/roweditorspec.h"
+#include "params/roweditorlayout.h"
 #include "views/modalrunner.h"
 
 class QGroupBox;
@@ -19,7 +19,7 @@ class GridRowEditor : public ParameterPage
     Q_OBJECT
 public:
     // owner: the page the editor is modal over; buffer: the hand-over row.
-    GridRowEditor(const PageContext &context, QWidget *owner, RowEditorSpec spec, GridRow &buffer);
+    GridRowEditor(const PageContext &context, QWidget *owner, RowEditorLayout editorLayout, GridRow &buffer);
 
     // Field i (0 based) edits v[i + 1].
     NumericField *field(int i) const { return m_entries.value(i).field; }
@@ -37,7 +37,7 @@ protected:
 private:
     void ConfigureForm();
 
-    RowEditorSpec m_spec;
+    RowEditorLayout m_editorLayout;
     GridRow &m_buffer;
     QGroupBox *m_frame = nullptr;
     QList<NumericEntry> m_entries;

@@ -119,11 +119,11 @@ void ImplementationCostGrid::tgrdParmSetColumnWidthsImp(TableLayout &layout, boo
     });
 }
 
-RowEditorSpec ImplementationCostGrid::editorSpec(int gridRow, const QString &rowLabel,
-                                                 const QStringList &yearHeadings,
-                                                 const QString &currencySymbol) const
+RowEditorLayout ImplementationCostGrid::editorLayout(int gridRow, const QString &rowLabel,
+                                                     const QStringList &yearHeadings,
+                                                     const QString &currencySymbol) const
 {
-    RowEditorSpec editor;
+    RowEditorLayout editor;
     editor.sourceName = kEditorSource;
     editor.textBase = kCurrencyEditorBase;
     editor.helpId = kHelpId;

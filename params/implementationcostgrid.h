@@ -6,7 +6,7 @@
 
 #include "model/parameters.h"
 #include "params/gridrow.h"
-#include "params/roweditorspec.h"
+#include "params/roweditorlayout.h"
 #include "views/resulttable.h"
 
 #include <cstdint>
@@ -48,8 +48,8 @@ public:
 
     // The currency row editor of grid row gridRow (2 to 5): one field per year
     // column of the period, labelled with the grid's headings of columns 2 and up.
-    RowEditorSpec editorSpec(int gridRow, const QString &rowLabel, const QStringList &yearHeadings,
-                             const QString &currencySymbol) const;
+    RowEditorLayout editorLayout(int gridRow, const QString &rowLabel, const QStringList &yearHeadings,
+                                 const QString &currencySymbol) const;
 
 private:
     int16_t m_period;

@@ -310,7 +310,7 @@ void ImplementationPage::onEditCostClicked()
             headings << m_costGrid->heading(c);
         GridRowEditor editor(
             context(), this,
-            m_costs.editorSpec(row, m_costGrid->cellText(row, 1), headings, intl().sCurrency), m_gridRowEdit);
+            m_costs.editorLayout(row, m_costGrid->cellText(row, 1), headings, intl().sCurrency), m_gridRowEdit);
         if (!showRowEditor(editor, m_options.runEditor))
             return;
         SetChangedMark(m_dirty);

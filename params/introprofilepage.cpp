@@ -30,7 +30,7 @@ enum TextOffset : int32_t {
 
 constexpr int32_t kNote = 5206;
 
-struct FieldSpec {
+struct FieldLayout {
     const char *name;
     const char *label;
     int32_t labelOffset;
@@ -38,16 +38,16 @@ struct FieldSpec {
     int length;
 };
 
-constexpr std::array<FieldSpec, 2> kComputing = {{
+constexpr std::array<FieldLayout, 2> kComputing = {{
     {"tnm1(0)", "lbl(10)", 67, "tnm|0|0|999999|10|0|:", 6},
     {"tnm1(1)", "lbl(0)", 68, "tnm|0|0|999999|10|0|:", 6},
 }};
-constexpr std::array<FieldSpec, 3> kSupport = {{
+constexpr std::array<FieldLayout, 3> kSupport = {{
     {"tnm2(0)", "lbl(3)", 64, "tnm|0|0|999999|1|0|:", 6},
     {"tnm2(1)", "lbl(16)", 66, "tnm|0|0|480|1|0|:", 3},
     {"tnm2(2)", "lbl(4)", 65, "tnm|0|0|10080|5|0|:", 5},
 }};
-constexpr std::array<FieldSpec, 3> kStaff = {{
+constexpr std::array<FieldLayout, 3> kStaff = {{
     {"tnm3(0)", "lbl(9)", 62, "tnm|1|0|99999|1|1|:", 7},
     {"tnm3(1)", "lbl(8)", 63, "tnm|1|0|99999|1|1|:", 7},
     {"tnm3(2)", "lbl(11)", 61, "tnm|1|0|99999|1|1|:", 7},
@@ -63,15 +63,15 @@ IntroProfilePage::IntroProfilePage(const PageContext &context)
     m_heading = namedLabel(profile, "lbl(14)", LabelWrap::Yes);
     layout->addWidget(m_heading);
 
-    const auto frame = [&](const char *name, auto &entries, const auto &specs) {
+    const auto frame = [&](const char *name, auto &entries, const auto &layouts) {
         auto *box = new QGroupBox(profile);
         box->setObjectName(QString::fromLatin1(name));
         auto *grid = new QGridLayout(box);
-        for (std::size_t i = 0; i < specs.size(); ++i) {
-            QLabel *label = namedLabel(box, specs[i].label, LabelWrap::Yes);
-            m_labels.append({label, specs[i].labelOffset});
-            entries[i] = addNumericField(box, QString::fromLatin1(specs[i].name),
-                                         QString::fromLatin1(specs[i].rule), specs[i].length);
+        for (std::size_t i = 0; i < layouts.size(); ++i) {
+            QLabel *label = namedLabel(box, layouts[i].label, LabelWrap::Yes);
+            m_labels.append({label, layouts[i].labelOffset});
+            entries[i] = addNumericField(box, QString::fromLatin1(layouts[i].name),
+                                         QString::fromLatin1(layouts[i].rule), layouts[i].length);
             // One column of equal fields, wide enough for the longest rule.
             entries[i].field->setFixedWidth(
                 entries[i].field->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));

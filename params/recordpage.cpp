@@ -114,36 +114,36 @@ void RecordPage::place(QGridLayout *grid, int row, int column, const NumericEntr
 }
 
 void RecordPage::addFramesTab(const QString &headingName, int32_t headingOffset,
-                              const QList<FrameSpec> &frames)
+                              const QList<FrameLayout> &frames)
 {
     QWidget *panel = addTab(QStringLiteral("pnl(0)"));
     auto *layout = new QVBoxLayout(panel);
     layout->addWidget(addHeading(panel, headingName, headingOffset));
-    for (const FrameSpec &frame : frames)
+    for (const FrameLayout &frame : frames)
         layout->addWidget(addFieldFrame(panel, frame));
     layout->addStretch(1);
 }
 
-QGroupBox *RecordPage::addFieldFrame(QWidget *parent, const FrameSpec &spec)
+QGroupBox *RecordPage::addFieldFrame(QWidget *parent, const FrameLayout &frameLayout)
 {
-    QGroupBox *frame = addFrame(parent, QString::fromLatin1(spec.name), spec.offset);
+    QGroupBox *frame = addFrame(parent, QString::fromLatin1(frameLayout.name), frameLayout.offset);
     QGridLayout *grid = gridOf(frame);
-    for (int column = 0; column < spec.heads.size(); ++column) {
-        const LabelSpec &head = spec.heads.at(column);
+    for (int column = 0; column < frameLayout.heads.size(); ++column) {
+        const LabelLayout &head = frameLayout.heads.at(column);
         if (head.name)
             grid->addWidget(addLabel(frame, QString::fromLatin1(head.name), head.offset), 0, column + 1,
                             Qt::AlignHCenter | Qt::AlignBottom);
     }
-    const int firstRow = spec.heads.isEmpty() ? 0 : 1;
-    for (int row = 0; row < spec.rows.size(); ++row) {
-        const FieldRowSpec &rowSpec = spec.rows.at(row);
-        QLabel *label = addLabel(frame, QString::fromLatin1(rowSpec.label), rowSpec.offset, rowSpec.caption,
-                                 LabelWrap::Yes);
+    const int firstRow = frameLayout.heads.isEmpty() ? 0 : 1;
+    for (int row = 0; row < frameLayout.rows.size(); ++row) {
+        const FieldRowLayout &rowLayout = frameLayout.rows.at(row);
+        QLabel *label = addLabel(frame, QString::fromLatin1(rowLayout.label), rowLayout.offset,
+                                 rowLayout.caption, LabelWrap::Yes);
         grid->addWidget(label, firstRow + row, 0);
-        for (int column = 0; column < rowSpec.fields.size(); ++column) {
-            const BoundFieldSpec &fieldSpec = rowSpec.fields.at(column);
-            const NumericEntry entry =
-                addBoundField(frame, QString::fromLatin1(fieldSpec.name), fieldSpec.rule, fieldSpec.binding);
+        for (int column = 0; column < rowLayout.fields.size(); ++column) {
+            const BoundFieldLayout &fieldLayout = rowLayout.fields.at(column);
+            const NumericEntry entry = addBoundField(frame, QString::fromLatin1(fieldLayout.name),
+                                                     fieldLayout.rule, fieldLayout.binding);
             if (column == 0)
                 label->setBuddy(entry.field);
             place(grid, firstRow + row, column + 1, entry);

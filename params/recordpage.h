@@ -62,33 +62,33 @@ protected:
     // A frame of rows, each a label and its fields, under column heads. Written
     // as: the frame's name and caption offset; the column heads; then each row:
     // its label, caption offset and kind, and its fields from the left.
-    struct BoundFieldSpec {
+    struct BoundFieldLayout {
         const char *name;
         FieldRule rule;
         RecordField binding;
     };
-    struct FieldRowSpec {
+    struct FieldRowLayout {
         const char *label;
         int32_t offset;
         Caption caption;
-        QList<BoundFieldSpec> fields;
+        QList<BoundFieldLayout> fields;
     };
-    struct LabelSpec {
+    struct LabelLayout {
         const char *name; // nullptr: no head over that column
         int32_t offset;
     };
-    struct FrameSpec {
+    struct FrameLayout {
         const char *name;
         int32_t offset;
-        QList<LabelSpec> heads; // over the field columns, from the first
-        QList<FieldRowSpec> rows;
+        QList<LabelLayout> heads; // over the field columns, from the first
+        QList<FieldRowLayout> rows;
     };
     // The frame's grid: the row labels in column 0, the fields from column 1 on,
     // the heads (if any) in the row above them.
-    QGroupBox *addFieldFrame(QWidget *parent, const FrameSpec &spec);
+    QGroupBox *addFieldFrame(QWidget *parent, const FrameLayout &frameLayout);
     // The page's one tab: a heading (text base + offset) over the frames, one
     // below the other.
-    void addFramesTab(const QString &headingName, int32_t headingOffset, const QList<FrameSpec> &frames);
+    void addFramesTab(const QString &headingName, int32_t headingOffset, const QList<FrameLayout> &frames);
 
     bool LocalizeForm() override;
     void LoadCtlsFromParms() override;

@@ -15,7 +15,7 @@ SupportPage::SupportPage(const PageContext &context) : RecordPage(context, "PRMS
 {
     using namespace pagerules;
     using S = SupportParms;
-    const FrameSpec calls{
+    const FrameLayout calls{
         "fra0(0)", 6, {{"lbl(2)", 63}, {"lbl(3)", 62}},
         {
             {"lbl(1)", 64, Caption::Plain,
@@ -28,11 +28,11 @@ SupportPage::SupportPage(const PageContext &context) : RecordPage(context, "PRMS
     addFramesTab(QStringLiteral("lbl(4)"), 66, {calls, salaryFrame("lbl(5)", "tnm0(4)", "lbl(6)", "tnm0(5)")});
 }
 
-RecordPage::FrameSpec SupportPage::salaryFrame(const char *salaryLabel, const char *salaryField,
+RecordPage::FrameLayout SupportPage::salaryFrame(const char *salaryLabel, const char *salaryField,
                                                const char *growthLabel, const char *growthField)
 {
     using namespace pagerules;
-    return FrameSpec{"fra0(1)", 5, {},
+    return FrameLayout{"fra0(1)", 5, {},
                      {
                          {salaryLabel, 61, Caption::WithCurrency,
                           {{salaryField, kSalary, support(&SupportParms::Salary)}}},

@@ -18,6 +18,6 @@ public:
     // The frame of the end user's burdened salary and its annual change, which
     // live once, in the support record; the downtime page shows it too, under
     // its own names. The page accepted last decides them.
-    static FrameSpec salaryFrame(const char *salaryLabel, const char *salaryField, const char *growthLabel,
-                                 const char *growthField);
+    static FrameLayout salaryFrame(const char *salaryLabel, const char *salaryField, const char *growthLabel,
+                                   const char *growthField);
 };

@@ -17,20 +17,20 @@ enum TextOffset : int32_t {
 constexpr int32_t kNumericEditorBase = 21800;
 constexpr auto kEditorSource = "PRMNUMED";
 
-constexpr std::array<TaskPageSpec, 3> kPages = {{
+constexpr std::array<TaskPageDefinition, 3> kPages = {{
     {2, "PRMMGTTM", 22500, 74, {46, 26, 18}, false},
     {3, "PRMMGTCO", 22300, 75, {46, 28, 18}, true},
     {8, "PRMMGTSV", 22400, 80, {50, 20, 20}, true},
 }};
 
-const TaskTable<TaskPcntParms> &percentRecord(const TaskPageSpec &spec, const ModelParms &parms)
+const TaskTable<TaskPcntParms> &percentRecord(const TaskPageDefinition &definition, const ModelParms &parms)
 {
-    return spec.page == 3 ? parms.mgmtTaskGrowth : parms.mgmtTaskChange;
+    return definition.page == 3 ? parms.mgmtTaskGrowth : parms.mgmtTaskChange;
 }
 
-TaskTable<TaskPcntParms> &percentRecord(const TaskPageSpec &spec, ModelParms &parms)
+TaskTable<TaskPcntParms> &percentRecord(const TaskPageDefinition &definition, ModelParms &parms)
 {
-    return spec.page == 3 ? parms.mgmtTaskGrowth : parms.mgmtTaskChange;
+    return definition.page == 3 ? parms.mgmtTaskGrowth : parms.mgmtTaskChange;
 }
 
 Percent wholePercent(double value)
@@ -40,16 +40,17 @@ Percent wholePercent(double value)
 
 } // namespace
 
-const TaskPageSpec *taskPageSpec(int16_t page)
+const TaskPageDefinition *taskPageDefinition(int16_t page)
 {
-    for (const TaskPageSpec &spec : kPages) {
-        if (spec.page == page)
-            return &spec;
+    for (const TaskPageDefinition &definition : kPages) {
+        if (definition.page == page)
+            return &definition;
     }
     return nullptr;
 }
 
-TaskGrid::TaskGrid(const TaskPageSpec &spec, const NumberFormat &format) : m_spec(spec), m_format(format)
+TaskGrid::TaskGrid(const TaskPageDefinition &definition, const NumberFormat &format)
+    : m_definition(definition), m_format(format)
 {
 }
 
@@ -57,8 +58,8 @@ void TaskGrid::load(const ModelParms &parms)
 {
     for (int task = 1; task <= NUM_ALL_TASKS; ++task) {
         GridRow &r = m_rows[task];
-        if (m_spec.percent) {
-            const TaskPcntParms &entry = percentRecord(m_spec, parms).entry(task);
+        if (m_definition.percent) {
+            const TaskPcntParms &entry = percentRecord(m_definition, parms).entry(task);
             r.v[1] = entry.TaskTimePcnt;
             r.v[2] = entry.FrequencyPcnt;
         } else {
@@ -73,8 +74,8 @@ void TaskGrid::save(ModelParms &parms) const
 {
     for (int task = 1; task <= NUM_ALL_TASKS; ++task) {
         const GridRow &r = m_rows[task];
-        if (m_spec.percent) {
-            TaskPcntParms &entry = percentRecord(m_spec, parms).entry(task);
+        if (m_definition.percent) {
+            TaskPcntParms &entry = percentRecord(m_definition, parms).entry(task);
             entry.TaskTimePcnt = wholePercent(r.v[1]);
             entry.FrequencyPcnt = wholePercent(r.v[2]);
         } else {
@@ -87,13 +88,13 @@ void TaskGrid::save(ModelParms &parms) const
 
 QString TaskGrid::DisplayTableTasks(int row, int column) const
 {
-    Routine r(TraceLevel::Events, m_spec.sourceName, "DisplayTableTasks");
+    Routine r(TraceLevel::Events, m_definition.sourceName, "DisplayTableTasks");
     return r.run(
         [&] {
             if (!isTaskRow(row))
                 return QString();
             const int task = row - 1;
-            const QString suffix = m_spec.percent ? QStringLiteral("%") : QString();
+            const QString suffix = m_definition.percent ? QStringLiteral("%") : QString();
             switch (column) {
             case 1:
                 return DllLoadString(taskNameId(task));
@@ -110,15 +111,15 @@ QString TaskGrid::DisplayTableTasks(int row, int column) const
 
 TableLayout TaskGrid::SetupTableTasks(bool fixedFirstColumn) const
 {
-    Routine r(TraceLevel::Events, m_spec.sourceName, "SetupTableTasks");
+    Routine r(TraceLevel::Events, m_definition.sourceName, "SetupTableTasks");
     TableLayout layout;
     r.run([&] {
         layout.rows = kRows;
         layout.fixedFirstColumn = fixedFirstColumn;
         for (int c = 1; c <= kColumns; ++c) {
             TableColumn column;
-            column.heading = DllLoadString(m_spec.textBase + FirstHeading + c - 1);
-            column.width = m_spec.widths[c - 1];
+            column.heading = DllLoadString(m_definition.textBase + FirstHeading + c - 1);
+            column.width = m_definition.widths[c - 1];
             column.alignment = c == 1 ? Qt::AlignLeft : Qt::AlignRight;
             column.style = c == 1 ? COLUMN_STYLE_LABEL : COLUMN_STYLE_LABEL + 2;
             layout.columns << column;
@@ -130,25 +131,25 @@ TableLayout TaskGrid::SetupTableTasks(bool fixedFirstColumn) const
 
 void TaskGrid::tgrdParmSetColumnWidths(TableLayout &layout, bool includeHeadings) const
 {
-    Routine r(TraceLevel::Views, m_spec.sourceName, "tgrdParmSetColumnWidths");
+    Routine r(TraceLevel::Views, m_definition.sourceName, "tgrdParmSetColumnWidths");
     r.run([&] {
         widenColumnsToFit(layout, includeHeadings, 2,
                           [this](int row, int column) { return DisplayTableTasks(row, column); });
     });
 }
 
-RowEditorSpec TaskGrid::editorSpec(const QString &taskName, const QString &heading2, const QString &heading3,
-                                   const QString &description) const
+RowEditorLayout TaskGrid::editorLayout(const QString &taskName, const QString &heading2,
+                                       const QString &heading3, const QString &description) const
 {
-    RowEditorSpec editor;
+    RowEditorLayout editor;
     editor.sourceName = kEditorSource;
     editor.textBase = kNumericEditorBase;
-    editor.helpId = m_spec.helpId;
+    editor.helpId = m_definition.helpId;
     editor.fieldCount = 4;
     editor.frameCaption = taskName + u' ';
     editor.hasDescription = true;
     editor.description = description;
-    if (m_spec.percent) {
+    if (m_definition.percent) {
         const QString rule = QStringLiteral("tnm|0|-100|500|1|0|:");
         editor.fields << RowEditorField{heading2 + QStringLiteral(" (%): "), rule, 4}
                       << RowEditorField{heading3 + QStringLiteral(" (%): "), rule, 4};

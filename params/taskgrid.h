@@ -3,11 +3,11 @@
 // The grid of a management-task page: the ten tasks with two values each, as a
 // working copy of the page's record, and the cell texts, layout and widths the
 // page's grid shows. The three task pages differ only in what this table of
-// page specs says.
+// page definitions says.
 
 #include "model/parameters.h"
 #include "params/gridrow.h"
-#include "params/roweditorspec.h"
+#include "params/roweditorlayout.h"
 #include "views/resulttable.h"
 
 #include <QStringList>
@@ -17,7 +17,7 @@
 
 class NumberFormat;
 
-struct TaskPageSpec {
+struct TaskPageDefinition {
     int16_t page;           // the Edit command's page number
     const char *sourceName; // PRMMGTTM ...
     int32_t textBase;
@@ -28,7 +28,7 @@ struct TaskPageSpec {
 
 // Pages 2 (times and frequencies), 3 (their annual changes) and 8 (the changes
 // with Kellwander); nullptr for any other number.
-const TaskPageSpec *taskPageSpec(int16_t page);
+const TaskPageDefinition *taskPageDefinition(int16_t page);
 
 class TaskGrid
 {
@@ -36,9 +36,9 @@ public:
     static constexpr int kRows = 11;
     static constexpr int kColumns = 3;
 
-    TaskGrid(const TaskPageSpec &spec, const NumberFormat &format);
+    TaskGrid(const TaskPageDefinition &definition, const NumberFormat &format);
 
-    const TaskPageSpec &spec() const { return m_spec; }
+    const TaskPageDefinition &definition() const { return m_definition; }
 
     // The page's record into the rows and back: task k into row k, Desktop into
     // 9, Proactive into 10; the percent pages round to whole numbers on the way back.
@@ -60,11 +60,11 @@ public:
 
     // The row editor of a task: its labels follow the grid's headings of
     // columns 2 and 3; the frame names the task (column 1 of its row).
-    RowEditorSpec editorSpec(const QString &taskName, const QString &heading2, const QString &heading3,
-                             const QString &description) const;
+    RowEditorLayout editorLayout(const QString &taskName, const QString &heading2, const QString &heading3,
+                                 const QString &description) const;
 
 private:
-    const TaskPageSpec &m_spec;
+    const TaskPageDefinition &m_definition;
     const NumberFormat &m_format;
     IndexedArray<GridRow, 1, NUM_ALL_TASKS> m_rows;
 };

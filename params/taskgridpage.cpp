@@ -30,9 +30,9 @@ constexpr int32_t kEditText = 176; // "&Edit"
 
 } // namespace
 
-TaskGridPage::TaskGridPage(const PageContext &context, const TaskPageSpec &spec, GridPageOptions options)
-    : ParameterPage(context, spec.sourceName, spec.textBase, spec.helpId), m_spec(spec),
-      m_options(std::move(options)), m_format(context.intl), m_rows(spec, m_format)
+TaskGridPage::TaskGridPage(const PageContext &context, const TaskPageDefinition &definition, GridPageOptions options)
+    : ParameterPage(context, definition.sourceName, definition.textBase, definition.helpId), m_definition(definition),
+      m_options(std::move(options)), m_format(context.intl), m_rows(definition, m_format)
 {
     QWidget *panel = addTab(QStringLiteral("pnl(0)"));
     auto *layout = new QVBoxLayout(panel);
@@ -91,7 +91,7 @@ void TaskGridPage::pageSpecificLoading()
 
 void TaskGridPage::tgrd0_RowChange()
 {
-    Routine r(TraceLevel::Events, m_spec.sourceName, "tgrd0_RowChange");
+    Routine r(TraceLevel::Events, m_definition.sourceName, "tgrd0_RowChange");
     r.run([&] { m_edit->setEnabled(m_grid->currentRowNumber() > 1); });
 }
 
@@ -103,7 +103,7 @@ void TaskGridPage::onGridDoubleClicked()
 
 void TaskGridPage::onEditClicked()
 {
-    Routine r(TraceLevel::Events, m_spec.sourceName, "cmdEdit_Click");
+    Routine r(TraceLevel::Events, m_definition.sourceName, "cmdEdit_Click");
     r.run([&] {
         const int row = m_grid->currentRowNumber();
         if (!TaskGrid::isTaskRow(row))
@@ -111,7 +111,7 @@ void TaskGridPage::onEditClicked()
         const int task = row - 1;
         m_gridRowEdit = m_rows.row(task);
         GridRowEditor editor(context(), this,
-                             m_rows.editorSpec(m_grid->cellText(row, 1), m_grid->heading(2),
+                             m_rows.editorLayout(m_grid->cellText(row, 1), m_grid->heading(2),
                                                m_grid->heading(3),
                                                sGetParmTaskDescr(task, context().settingsFile)),
                              m_gridRowEdit);

@@ -18,8 +18,9 @@ class TaskGridPage : public ParameterPage
 {
     Q_OBJECT
 public:
-    // page: 2, 3 or 8 (see taskPageSpec).
-    TaskGridPage(const PageContext &context, const TaskPageSpec &spec, GridPageOptions options = {});
+    // page: 2, 3 or 8 (see taskPageDefinition).
+    TaskGridPage(const PageContext &context, const TaskPageDefinition &definition,
+                 GridPageOptions options = {});
 
     UnboundGrid *grid() const { return m_grid; }
     QPushButton *editButton() const { return m_edit; }
@@ -39,7 +40,7 @@ private:
     void tgrd0_RowChange();
     void onGridDoubleClicked();
 
-    const TaskPageSpec &m_spec;
+    const TaskPageDefinition &m_definition;
     GridPageOptions m_options;
     NumberFormat m_format;
     TaskGrid m_rows;

@@ -31,7 +31,7 @@ QString FeatureSummaryPrint::summaryCell(int row, int column)
         .FeatureSummaryTablePrint(row, int16_t(column + kExpanderColumns));
 }
 
-GraphSpec FeatureSummaryPrint::summaryGraph()
+GraphContent FeatureSummaryPrint::summaryGraph()
 {
     return FeatureSummaryGraphShow(m_data, m_error);
 }

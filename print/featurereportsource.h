@@ -23,7 +23,7 @@ public:
     virtual ~FeatureReportSource() = default;
     virtual TableLayout summaryTable() = 0;               // FeatureSummaryTableSetup
     virtual QString summaryCell(int row, int column) = 0; // FeatureSummaryTablePrint
-    virtual GraphSpec summaryGraph() = 0;                 // FeatureSummaryGraphShow
+    virtual GraphContent summaryGraph() = 0;              // FeatureSummaryGraphShow
     virtual QString comparativeText() = 0;                // AssembleComparativeText
     virtual int gallery() const = 0;                      // the window's lblGallery: 0 table, 1 graph, 2 both
 };
@@ -37,7 +37,7 @@ public:
 
     TableLayout summaryTable() override;
     QString summaryCell(int row, int column) override;
-    GraphSpec summaryGraph() override;
+    GraphContent summaryGraph() override;
     QString comparativeText() override;
     int gallery() const override { return m_gallery ? m_gallery() : 0; }
 

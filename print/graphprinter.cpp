@@ -21,7 +21,7 @@ GraphStyle graphPrintStyle(const QString &settingsFile)
     return value == kHatched ? GraphStyle::Hatched : GraphStyle::Color;
 }
 
-bool GraphPrinter::PrintFormsGraph(const GraphSpec &graph)
+bool GraphPrinter::PrintFormsGraph(const GraphContent &graph)
 {
     Routine r(TraceLevel::Print, kModule, "PrintFormsGraph");
     return r.run(

@@ -19,7 +19,7 @@ public:
 
     // Starts a new page when the graph does not fit; the body continues one
     // 16-point line below the graph. False when the page could not be begun.
-    bool PrintFormsGraph(const GraphSpec &graph);
+    bool PrintFormsGraph(const GraphContent &graph);
 
 private:
     PageLayout &m_layout;

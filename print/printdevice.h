@@ -73,7 +73,7 @@ public:
     virtual void drawLine(int x1, int y1, int x2, int y2) = 0;
 
     // Draws a graph into a rectangle of the page.
-    virtual void drawGraph(const QRect &rect, const GraphSpec &spec, GraphStyle style) = 0;
+    virtual void drawGraph(const QRect &rect, const GraphContent &content, GraphStyle style) = 0;
 
     // Ends the page: the next output goes to a new page. A page on which
     // nothing was drawn is never put out, so a new page right before the end of

@@ -137,7 +137,7 @@ void QtPrintDevice::drawLine(int x1, int y1, int x2, int y2)
     m_painter.drawLine(toDevice(x1, y1), toDevice(x2, y2));
 }
 
-void QtPrintDevice::drawGraph(const QRect &rect, const GraphSpec &spec, GraphStyle style)
+void QtPrintDevice::drawGraph(const QRect &rect, const GraphContent &content, GraphStyle style)
 {
     if (m_ended)
         return;
@@ -154,7 +154,7 @@ void QtPrintDevice::drawGraph(const QRect &rect, const GraphSpec &spec, GraphSty
     // In pixels, so that the graph's own measuring agrees with the device.
     f.setPixelSize(std::max(1, int(std::lround(kGraphFontPoints * target()->logicalDpiY() / 72.0))));
     m_painter.setFont(f);
-    paintGraph(m_painter, QRectF(topLeft.x(), topLeft.y(), size.x(), size.y()), spec, style);
+    paintGraph(m_painter, QRectF(topLeft.x(), topLeft.y(), size.x(), size.y()), content, style);
     m_painter.restore();
 }
 

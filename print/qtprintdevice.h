@@ -28,7 +28,7 @@ public:
     int textWidth(const QString &text) const override;
     int textHeight(const QString &text) const override;
     void drawLine(int x1, int y1, int x2, int y2) override;
-    void drawGraph(const QRect &rect, const GraphSpec &spec, GraphStyle style) override;
+    void drawGraph(const QRect &rect, const GraphContent &content, GraphStyle style) override;
     void newPage() override;
     int page() const override { return m_page; }
     void endDoc() override;

@@ -16,10 +16,10 @@
 class ReportSheet
 {
 public:
-    QString title;           // lblTitle
-    QString text;            // txtView
-    LayoutTable table;       // tgrdView
-    QList<GraphSpec> graphs; // graView(0), ...
+    QString title;              // lblTitle
+    QString text;               // txtView
+    LayoutTable table;          // tgrdView
+    QList<GraphContent> graphs; // graView(0), ...
 
     int progress() const { return m_progress; }
     // Held to 0..100; the listener (the dialog's panel) sees every change at once.

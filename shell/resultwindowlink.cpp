@@ -41,7 +41,7 @@ void reportDisplay(const ResultWindow &window, int16_t view)
     }
     testseam::event(QStringLiteral("parts view=%1 graph-values=%2 presentation=%3 results=%4")
                         .arg(view)
-                        .arg(window.graph()->spec().values.size())
+                        .arg(window.graph()->content().values.size())
                         .arg(window.viewText()->toPlainText().size())
                         .arg(window.resultsText()->toPlainText().size()));
     const QTabBar &tabs = *window.indexTab();

@@ -36,7 +36,7 @@ struct GraphDefinition {
     const char *routine;
     TraceLevel level;
     Kind kind;
-    GraphSpec::BarStyle style;
+    GraphContent::BarStyle style;
     int16_t layout;
     int32_t titleId; // 0: no title
     int32_t axisId;
@@ -88,17 +88,17 @@ std::function<QString(double, int)> axisNumbersOf(const IntlSettings &intl)
     return [intl](double value, int decimals) { return NumberFormat(intl).Fmt(value, int16_t(decimals), true); };
 }
 
-void setValueAxis(GraphSpec &graph, const AxisScale &axis, const IntlSettings &intl)
+void setValueAxis(GraphContent &graph, const AxisScale &axis, const IntlSettings &intl)
 {
     graph.leftTitle = axis.title;
     graph.axisMax = axis.axisMax;
     graph.axisNumber = axisNumbersOf(intl);
 }
 
-GraphSpec frame(GraphSpec::Type type, GraphSpec::BarStyle style, int16_t layout, int sets,
+GraphContent frame(GraphContent::Type type, GraphContent::BarStyle style, int16_t layout, int sets,
                 const QString &title, const QString &axisTitle, int16_t period)
 {
-    GraphSpec graph;
+    GraphContent graph;
     graph.type = type;
     graph.barStyle = style;
     graph.numSets = sets;
@@ -111,8 +111,8 @@ GraphSpec frame(GraphSpec::Type type, GraphSpec::BarStyle style, int16_t layout,
 
 const std::vector<GraphDefinition> &definitions()
 {
-    constexpr auto SideBySide = GraphSpec::BarStyle::SideBySide;
-    constexpr auto Stacked = GraphSpec::BarStyle::Stacked;
+    constexpr auto SideBySide = GraphContent::BarStyle::SideBySide;
+    constexpr auto Stacked = GraphContent::BarStyle::Stacked;
     static const std::vector<GraphDefinition> table = {
         {"DisplayGraphISStaff",
          TraceLevel::Views,
@@ -266,7 +266,7 @@ const GraphDefinition *definitionOf(int16_t view)
 }
 
 // Colours, legends, scaled values and axis of a graph over the years.
-void fillSeries(GraphSpec &graph, const GraphDefinition &def, const ViewContext &context)
+void fillSeries(GraphContent &graph, const GraphDefinition &def, const ViewContext &context)
 {
     const RoiResults &results = context.results();
     graph.colors.clear();
@@ -304,7 +304,7 @@ void fillSeries(GraphSpec &graph, const GraphDefinition &def, const ViewContext 
     setValueAxis(graph, axis, context.intl);
 }
 
-GraphSpec frameOf(const GraphDefinition &def, int16_t period)
+GraphContent frameOf(const GraphDefinition &def, int16_t period)
 {
     const int sets = int(def.series.size());
     switch (def.kind) {
@@ -319,11 +319,11 @@ GraphSpec frameOf(const GraphDefinition &def, int16_t period)
 }
 
 // View 1: the cumulative costs of the four areas at the end of the period, before and after.
-void executiveSummary(GraphSpec &graph, const ViewContext &context)
+void executiveSummary(GraphContent &graph, const ViewContext &context)
 {
-    graph = GraphSpec{};
-    graph.type = GraphSpec::Type::Bar;
-    graph.barStyle = GraphSpec::BarStyle::SideBySide;
+    graph = GraphContent{};
+    graph.type = GraphContent::Type::Bar;
+    graph.barStyle = GraphContent::BarStyle::SideBySide;
     graph.numSets = 2;
     graph.title = DllLoadString(11147);
     graph.labels = {DllLoadString(11148), DllLoadString(11149), DllLoadString(11150), DllLoadString(11151)};
@@ -354,7 +354,7 @@ void executiveSummary(GraphSpec &graph, const ViewContext &context)
 }
 
 // View 4: how today's management hours divide, as a pie of plain hours.
-void mgmtTime(GraphSpec &graph, const ViewContext &context)
+void mgmtTime(GraphContent &graph, const ViewContext &context)
 {
     graph = graSetupPie(3, DllLoadString(11145), QString());
     graph.colors = {COLOR_LIGHT_GREEN, COLOR_LIGHT_CYAN, COLOR_YELLOW};
@@ -368,43 +368,43 @@ void mgmtTime(GraphSpec &graph, const ViewContext &context)
 
 } // namespace
 
-GraphSpec graSetupBar(int16_t layout, int sets, GraphSpec::BarStyle style, const QString &title,
+GraphContent graSetupBar(int16_t layout, int sets, GraphContent::BarStyle style, const QString &title,
                       const QString &axisTitle, int16_t period)
 {
     Routine r(TraceLevel::Views, kModule, "graSetupBar");
-    return r.run([&] { return frame(GraphSpec::Type::Bar, style, layout, sets, title, axisTitle, period); },
-                 GraphSpec{});
+    return r.run([&] { return frame(GraphContent::Type::Bar, style, layout, sets, title, axisTitle, period); },
+                 GraphContent{});
 }
 
-GraphSpec graSetupStackedBar(int16_t layout, int sets, const QString &title, const QString &axisTitle,
+GraphContent graSetupStackedBar(int16_t layout, int sets, const QString &title, const QString &axisTitle,
                              int16_t period)
 {
     Routine r(TraceLevel::Views, kModule, "graSetupStackedBar");
     return r.run(
         [&] {
-            return frame(GraphSpec::Type::Bar, GraphSpec::BarStyle::Stacked, layout, sets, title, axisTitle,
+            return frame(GraphContent::Type::Bar, GraphContent::BarStyle::Stacked, layout, sets, title, axisTitle,
                          period);
         },
-        GraphSpec{});
+        GraphContent{});
 }
 
-GraphSpec graSetupLine(int16_t layout, int sets, const QString &title, const QString &axisTitle,
+GraphContent graSetupLine(int16_t layout, int sets, const QString &title, const QString &axisTitle,
                        int16_t period)
 {
     Routine r(TraceLevel::Events, kModule, "graSetupLine");
     return r.run(
         [&] {
-            return frame(GraphSpec::Type::Line, GraphSpec::BarStyle::SideBySide, layout, sets, title,
+            return frame(GraphContent::Type::Line, GraphContent::BarStyle::SideBySide, layout, sets, title,
                          axisTitle, period);
         },
-        GraphSpec{});
+        GraphContent{});
 }
 
-GraphSpec graSetupPie(int points, const QString &title, const QString &axisTitle)
+GraphContent graSetupPie(int points, const QString &title, const QString &axisTitle)
 {
     Routine r(TraceLevel::Views, kModule, "graSetupPie");
-    GraphSpec graph;
-    graph.type = GraphSpec::Type::Pie;
+    GraphContent graph;
+    graph.type = GraphContent::Type::Pie;
     graph.numSets = 1;
     graph.numPoints = points;
     graph.title = title;
@@ -412,7 +412,7 @@ GraphSpec graSetupPie(int points, const QString &title, const QString &axisTitle
     return graph;
 }
 
-void LoadGraphWithErrorData(GraphSpec &graph)
+void LoadGraphWithErrorData(GraphContent &graph)
 {
     Routine r(TraceLevel::Views, kModule, "LoadGraphWithErrorData");
     r.run([&] {
@@ -422,9 +422,9 @@ void LoadGraphWithErrorData(GraphSpec &graph)
     });
 }
 
-GraphSpec ResultGraphs::DisplayGraph(int16_t view) const
+GraphContent ResultGraphs::DisplayGraph(int16_t view) const
 {
-    GraphSpec graph;
+    GraphContent graph;
     if (view == VIEW_EXECUTIVE_SUMMARY) {
         Routine r(TraceLevel::Events, kModule, "DisplayGraphExecutiveSummary");
         if (!runRecordingErrors(r, m_error, [&] { executiveSummary(graph, m_context); }))

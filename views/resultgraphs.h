@@ -2,7 +2,7 @@
 
 // The graphs of the twelve views: which series each graph shows, in which
 // colours, how its values are scaled to thousands, millions or billions of the
-// currency, and its titles. The result is a GraphSpec that the result window's
+// currency, and its titles. The result is a GraphContent that the result window's
 // graph and the printed report draw alike.
 
 #include "platform/widgets/graph.h"
@@ -29,7 +29,7 @@ public:
     ResultGraphs(const ViewContext &context, ViewCalcError &error) : m_context(context), m_error(error) {}
 
     // The graph of a view 1..12 (the DisplayGraph routines); an empty graph otherwise.
-    GraphSpec DisplayGraph(int16_t view) const;
+    GraphContent DisplayGraph(int16_t view) const;
 
 private:
     const ViewContext &m_context;
@@ -38,13 +38,13 @@ private:
 
 // The common frames of the four graph kinds, with the points of the layout for
 // the analysis period.
-GraphSpec graSetupBar(int16_t layout, int sets, GraphSpec::BarStyle style, const QString &title,
-                      const QString &axisTitle, int16_t period);
-GraphSpec graSetupStackedBar(int16_t layout, int sets, const QString &title, const QString &axisTitle,
-                             int16_t period);
-GraphSpec graSetupLine(int16_t layout, int sets, const QString &title, const QString &axisTitle,
-                       int16_t period);
-GraphSpec graSetupPie(int points, const QString &title, const QString &axisTitle);
+GraphContent graSetupBar(int16_t layout, int sets, GraphContent::BarStyle style, const QString &title,
+                         const QString &axisTitle, int16_t period);
+GraphContent graSetupStackedBar(int16_t layout, int sets, const QString &title, const QString &axisTitle,
+                                int16_t period);
+GraphContent graSetupLine(int16_t layout, int sets, const QString &title, const QString &axisTitle,
+                          int16_t period);
+GraphContent graSetupPie(int points, const QString &title, const QString &axisTitle);
 
 // A graph whose figures could not be computed: every value 0.
-void LoadGraphWithErrorData(GraphSpec &graph);
+void LoadGraphWithErrorData(GraphContent &graph);

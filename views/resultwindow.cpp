@@ -228,7 +228,7 @@ void ResultWindow::DisplayGraph()
 {
     Routine r(TraceLevel::Views, kModule, "DisplayGraph");
     r.run([&] {
-        m_graph->setSpec(m_graphs.DisplayGraph(m_nav.currentView()));
+        m_graph->setContent(m_graphs.DisplayGraph(m_nav.currentView()));
         m_graph->setVisible(true);
     });
 }

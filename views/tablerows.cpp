@@ -32,22 +32,22 @@ int16_t columnCount(const TableDefinition &table, int16_t period)
 
 namespace {
 
-QString labelText(const RowSpec &spec, const IntlSettings &intl)
+QString labelText(const RowDefinition &definition, const IntlSettings &intl)
 {
-    if (spec.labelId == 0)
+    if (definition.labelId == 0)
         return {};
-    QString label = DllLoadString(spec.labelId);
+    QString label = DllLoadString(definition.labelId);
     // Labels that name a rate carry the currency symbol ("Support staff salary (%s/hr)").
     if (label.contains(QStringLiteral("%s")))
         label = sPrint(label, {intl.sCurrency});
-    return spec.indent ? QStringLiteral("   ") + label : label;
+    return definition.indent ? QStringLiteral("   ") + label : label;
 }
 
-QString formatted(const RowSpec &spec, const FigureFormat &f, const RoiResults &results, int element,
-                  int16_t period)
+QString formatted(const RowDefinition &definition, const FigureFormat &f, const RoiResults &results,
+                  int element, int16_t period)
 {
-    const double value = spec.field(results, element);
-    switch (spec.form) {
+    const double value = definition.field(results, element);
+    switch (definition.form) {
     case Form::N0:
         return f.n0(value);
     case Form::N1:
@@ -63,7 +63,7 @@ QString formatted(const RowSpec &spec, const FigureFormat &f, const RoiResults &
     case Form::Minutes1:
         return f.minutes1(value);
     case Form::UsersAndShare:
-        return f.n0(value) + QStringLiteral(" (") + f.n1(spec.second(results, element)) +
+        return f.n0(value) + QStringLiteral(" (") + f.n1(definition.second(results, element)) +
                QStringLiteral("%)");
     case Form::Irr:
         return f.irrCell(value);
@@ -83,20 +83,20 @@ int elementOfColumn(int16_t layout, int16_t column)
 
 } // namespace
 
-RowSpec heading(int32_t row, int32_t label)
+RowDefinition heading(int32_t row, int32_t label)
 {
     return {row, label, false, Cells::Heading, Form::N0, {}, {}};
 }
 
-RowSpec figure(int32_t row, int32_t label, Cells cells, Form form, Field field, Field second)
+RowDefinition figure(int32_t row, int32_t label, Cells cells, Form form, Field field, Field second)
 {
     return {row, label, false, cells, form, std::move(field), std::move(second)};
 }
 
-RowSpec subItem(RowSpec spec)
+RowDefinition subItem(RowDefinition definition)
 {
-    spec.indent = true;
-    return spec;
+    definition.indent = true;
+    return definition;
 }
 
 QString cellText(const TableDefinition &table, const ViewContext &context, int32_t row, int16_t column)
@@ -104,34 +104,34 @@ QString cellText(const TableDefinition &table, const ViewContext &context, int32
     const int16_t period = context.period();
     if (column < 1 || column > columnCount(table, period))
         return {};
-    const auto spec = std::find_if(table.rowSpecs.begin(), table.rowSpecs.end(),
-                                   [row](const RowSpec &s) { return s.row == row; });
-    if (spec == table.rowSpecs.end())
+    const auto found = std::find_if(table.rowDefinitions.begin(), table.rowDefinitions.end(),
+                                    [row](const RowDefinition &s) { return s.row == row; });
+    if (found == table.rowDefinitions.end())
         return {};
     if (column == 1)
-        return labelText(*spec, context.intl);
-    if (spec->cells == Cells::Heading)
+        return labelText(*found, context.intl);
+    if (found->cells == Cells::Heading)
         return {};
 
     const FigureFormat f(context.intl);
     const RoiResults &results = context.results();
     if (table.layout == TABLE_TODAY_HOURS_AND_SHARE) {
         // Hours per year and share of all staff hours, both of "Today".
-        return column == 2 ? formatted(*spec, f, results, 1, period) : f.percent1(spec->second(results, 1));
+        return column == 2 ? formatted(*found, f, results, 1, period) : f.percent1(found->second(results, 1));
     }
 
     const bool todayColumn = table.layout == GRID_TODAY_AND_YEARS && column == 2;
-    switch (spec->cells) {
+    switch (found->cells) {
     case Cells::DashesToday:
         if (todayColumn)
             return FigureFormat::noValue();
         break;
     case Cells::TodayOnly:
-        return todayColumn ? formatted(*spec, f, results, 1, period) : FigureFormat::noValue();
+        return todayColumn ? formatted(*found, f, results, 1, period) : FigureFormat::noValue();
     default:
         break;
     }
-    return formatted(*spec, f, results, elementOfColumn(table.layout, column), period);
+    return formatted(*found, f, results, elementOfColumn(table.layout, column), period);
 }
 
 } // namespace tablerows

@@ -42,7 +42,7 @@ enum class Form {
 // A figure of the result tables in one year column (element 1 is "Today").
 using Field = std::function<double(const RoiResults &, int element)>;
 
-struct RowSpec {
+struct RowDefinition {
     int32_t row;
     int32_t labelId; // support-library text; 0 for a row without a label
     bool indent;     // the label is a sub-item: three blanks before it
@@ -60,14 +60,14 @@ struct TableDefinition {
     int16_t layout; // GRID_TODAY_AND_YEARS, GRID_YEARS_ONLY or TABLE_TODAY_HOURS_AND_SHARE
     int32_t rows;
     double firstWidth;
-    std::vector<RowSpec> rowSpecs;
+    std::vector<RowDefinition> rowDefinitions;
 };
 
 // The rows the table files are written in: a heading row (its label only), a
 // figure row, and a figure row whose label is a sub-item.
-RowSpec heading(int32_t row, int32_t label);
-RowSpec figure(int32_t row, int32_t label, Cells cells, Form form, Field field, Field second = {});
-RowSpec subItem(RowSpec spec);
+RowDefinition heading(int32_t row, int32_t label);
+RowDefinition figure(int32_t row, int32_t label, Cells cells, Form form, Field field, Field second = {});
+RowDefinition subItem(RowDefinition definition);
 
 // The definition of a view's table; nullptr outside 1..12.
 const TableDefinition *definitionOf(int16_t view);

@@ -131,11 +131,11 @@ TableDefinition mgmtSavingsTable()
         },
     };
     for (int k = 1; k <= NUM_MGMT_TASKS; ++k) {
-        table.rowSpecs.push_back(subItem(figure(
+        table.rowDefinitions.push_back(subItem(figure(
             5 + k, taskNameId(k), E, H1,
             [k](R r, int e) { return r.mgmtSavingsResults[e].Task[k].HoursPerYear; })));
     }
-    const std::vector<RowSpec> rest = {
+    const std::vector<RowDefinition> rest = {
         figure(14, 11074, E, H1,
                [](R r, int e) { return r.mgmtSavingsResults[e].TasksSubtotal.HoursPerYear; }),
         subItem(figure(16, taskNameId(TASK_DESKTOP), E, H1,
@@ -149,7 +149,7 @@ TableDefinition mgmtSavingsTable()
         figure(23, 11077, E, M, [](R r, int e) { return r.mgmtSavingsResults[e].TotalSavings; }),
         figure(24, 11078, E, M, [](R r, int e) { return r.mgmtSavingsResults[e].CumSavings; }),
     };
-    table.rowSpecs.insert(table.rowSpecs.end(), rest.begin(), rest.end());
+    table.rowDefinitions.insert(table.rowDefinitions.end(), rest.begin(), rest.end());
     return table;
 }
 

@@ -122,8 +122,8 @@ TableDefinition supportTable()
 }
 
 // Hours per year in column 2, the share of all staff hours in column 3, both of "Today".
-RowSpec taskShare(int32_t row, int32_t label, bool indent,
-                  const TaskHourFigures &(*figures)(const MgmtTimeResults &))
+RowDefinition taskShare(int32_t row, int32_t label, bool indent,
+                        const TaskHourFigures &(*figures)(const MgmtTimeResults &))
 {
     return {row,
             label,
@@ -147,20 +147,20 @@ TableDefinition mgmtTimeTable()
         {heading(2, 11079)},
     };
     for (int k = 1; k <= NUM_MGMT_TASKS; ++k) {
-        table.rowSpecs.push_back({2 + k, taskNameId(k), true, Cells::EveryColumn, Form::Hours1,
-                                  [k](R r, int e) { return r.mgmtTimeResults[e].Task[k].HoursPerYear; },
-                                  [k](R r, int e) { return r.mgmtTimeResults[e].Task[k].PctOfTotal; }});
+        table.rowDefinitions.push_back({2 + k, taskNameId(k), true, Cells::EveryColumn, Form::Hours1,
+                                        [k](R r, int e) { return r.mgmtTimeResults[e].Task[k].HoursPerYear; },
+                                        [k](R r, int e) { return r.mgmtTimeResults[e].Task[k].PctOfTotal; }});
     }
-    table.rowSpecs.push_back(
+    table.rowDefinitions.push_back(
         taskShare(11, 11080, false,
                   [](const MgmtTimeResults &m) -> const TaskHourFigures & { return m.TasksSubtotal; }));
-    table.rowSpecs.push_back(
+    table.rowDefinitions.push_back(
         taskShare(13, taskNameId(TASK_DESKTOP), false,
                   [](const MgmtTimeResults &m) -> const TaskHourFigures & { return m.Desktop; }));
-    table.rowSpecs.push_back(
+    table.rowDefinitions.push_back(
         taskShare(14, taskNameId(TASK_PROACTIVE), false,
                   [](const MgmtTimeResults &m) -> const TaskHourFigures & { return m.Proactive; }));
-    table.rowSpecs.push_back(taskShare(
+    table.rowDefinitions.push_back(taskShare(
         16, 11081, false, [](const MgmtTimeResults &m) -> const TaskHourFigures & { return m.Total; }));
     return table;
 }

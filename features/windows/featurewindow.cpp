@@ -437,7 +437,7 @@ void FeatureWindow::DisplayGraph()
 {
     Routine r(TraceLevel::None, kModule, "DisplayGraph");
     r.run([&] {
-        m_graph->setSpec(FeatureSummaryGraphShow(m_context.data, m_error));
+        m_graph->setContent(FeatureSummaryGraphShow(m_context.data, m_error));
         DisplayResults();
         m_pnlGraph->setVisible(true);
         m_graph->setVisible(true);

@@ -16,14 +16,14 @@ enum TextId : int32_t {
 
 } // namespace
 
-GraphSpec FeatureSummaryGraphShow(const FeatureData &data, ViewCalcError &error)
+GraphContent FeatureSummaryGraphShow(const FeatureData &data, ViewCalcError &error)
 {
     Routine r(TraceLevel::Views, "FEATURE", "FeatureSummaryGraphShow");
-    GraphSpec graph;
+    GraphContent graph;
     const bool built = runRecordingErrors(r, error, [&] {
         const int points = data.featureViewCount();
-        graph.type = GraphSpec::Type::Bar;
-        graph.barStyle = GraphSpec::BarStyle::SideBySide;
+        graph.type = GraphContent::Type::Bar;
+        graph.barStyle = GraphContent::BarStyle::SideBySide;
         graph.numSets = 2;
         graph.numPoints = points;
         for (int v = 1; v <= points; ++v)

@@ -14,4 +14,4 @@ inline constexpr int FEATURE_OTHER_COLOR = 11;
 // 0), the titles "Score" and "<primary> vs. <other>", a legend of the two names
 // and an axis maximum of at least that of 0. An error is recorded in error and
 // gives the graph of the single value 100.
-GraphSpec FeatureSummaryGraphShow(const FeatureData &data, ViewCalcError &error);
+GraphContent FeatureSummaryGraphShow(const FeatureData &data, ViewCalcError &error);

@@ -11,13 +11,13 @@
 #include <cmath>
 #include <numbers>
 
-double GraphSpec::value(int set, int point) const
+double GraphContent::value(int set, int point) const
 {
     const qsizetype i = qsizetype(set) * numPoints + point;
     return i >= 0 && i < values.size() ? values.at(i) : 0.0;
 }
 
-int GraphSpec::colorFor(int set, int point) const
+int GraphContent::colorFor(int set, int point) const
 {
     // A graph with one set (and a pie) colours each point; otherwise each set.
     const int i = (numSets <= 1 || type == Type::Pie) ? point : set;
@@ -68,13 +68,13 @@ Qt::BrushStyle hatchFor(int i)
     return kHatches[size_t(i) % kHatches.size()];
 }
 
-QBrush fillFor(const GraphSpec &spec, int set, int point, GraphStyle style)
+QBrush fillFor(const GraphContent &content, int set, int point, GraphStyle style)
 {
     if (style == GraphStyle::Hatched) {
         // One pattern a series, as the legend shows it; a pie's slices each their own.
-        return QBrush(Qt::black, hatchFor(spec.type == GraphSpec::Type::Pie ? point : set));
+        return QBrush(Qt::black, hatchFor(content.type == GraphContent::Type::Pie ? point : set));
     }
-    return QBrush(paletteColor(spec.colorFor(set, point)));
+    return QBrush(paletteColor(content.colorFor(set, point)));
 }
 
 // Parallel lines across box at an angle (degrees, counter-clockwise from the
@@ -164,12 +164,12 @@ void fillRect(QPainter &painter, const QRectF &rect, const QBrush &fill, double 
 }
 
 // A line graph's line: its colour, or black with a dash of its own in black and white.
-QPen seriesPen(const GraphSpec &spec, int set, GraphStyle style, double px)
+QPen seriesPen(const GraphContent &content, int set, GraphStyle style, double px)
 {
     static constexpr std::array<Qt::PenStyle, 4> kDashes = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
                                                              Qt::DashDotLine};
     if (style != GraphStyle::Hatched)
-        return QPen(paletteColor(spec.colorFor(set, 0)), kSeriesLinePoints * px);
+        return QPen(paletteColor(content.colorFor(set, 0)), kSeriesLinePoints * px);
     QPen pen(Qt::black, kSeriesLinePoints * px, kDashes[size_t(set) % kDashes.size()]);
     pen.setCapStyle(Qt::FlatCap);
     return pen;
@@ -198,27 +198,27 @@ void drawText(QPainter &painter, const GraphText &t, const GraphLayout &layout)
 }
 
 // The legend's samples: what the graph draws for each entry.
-void drawLegendSamples(QPainter &painter, const GraphLayout &layout, const GraphSpec &spec, GraphStyle style,
+void drawLegendSamples(QPainter &painter, const GraphLayout &layout, const GraphContent &content, GraphStyle style,
                        double px)
 {
-    const bool perPoint = spec.type == GraphSpec::Type::Pie || spec.numSets <= 1;
-    const bool lineSamples = style == GraphStyle::Hatched && spec.type == GraphSpec::Type::Line;
+    const bool perPoint = content.type == GraphContent::Type::Pie || content.numSets <= 1;
+    const bool lineSamples = style == GraphStyle::Hatched && content.type == GraphContent::Type::Line;
     for (qsizetype i = 0; i < layout.swatches.size(); ++i) {
         const QRectF &sample = layout.swatches.at(i);
         if (lineSamples) {
-            painter.setPen(seriesPen(spec, int(i), style, px));
+            painter.setPen(seriesPen(content, int(i), style, px));
             painter.drawLine(QPointF(sample.left(), sample.center().y()), QPointF(sample.right(), sample.center().y()));
             continue;
         }
-        fillRect(painter, sample, perPoint ? fillFor(spec, 0, int(i), style) : fillFor(spec, int(i), 0, style), px);
+        fillRect(painter, sample, perPoint ? fillFor(content, 0, int(i), style) : fillFor(content, int(i), 0, style), px);
     }
 }
 
-void drawPie(QPainter &painter, const QRectF &plot, const GraphSpec &spec, GraphStyle style, double px)
+void drawPie(QPainter &painter, const QRectF &plot, const GraphContent &content, GraphStyle style, double px)
 {
     double total = 0;
-    for (int p = 0; p < spec.numPoints; ++p)
-        total += std::max(0.0, spec.value(0, p));
+    for (int p = 0; p < content.numPoints; ++p)
+        total += std::max(0.0, content.value(0, p));
     const double side = std::max(0.0, std::min(plot.width(), plot.height()));
     const QRectF circle(plot.center().x() - side / 2, plot.center().y() - side / 2, side, side);
     if (!(total > 0) || !std::isfinite(total)) {
@@ -228,12 +228,12 @@ void drawPie(QPainter &painter, const QRectF &plot, const GraphSpec &spec, Graph
         return;
     }
     double start = 90.0;
-    for (int p = 0; p < spec.numPoints; ++p) {
-        const double span = -360.0 * std::max(0.0, spec.value(0, p)) / total;
+    for (int p = 0; p < content.numPoints; ++p) {
+        const double span = -360.0 * std::max(0.0, content.value(0, p)) / total;
         QPainterPath slice(circle.center());
         slice.arcTo(circle, start, span);
         slice.closeSubpath();
-        fillShape(painter, slice, fillFor(spec, 0, p, style), px);
+        fillShape(painter, slice, fillFor(content, 0, p, style), px);
         start += span;
     }
 }
@@ -262,22 +262,22 @@ double finiteOrZero(double v)
     return std::isfinite(v) ? v : 0.0;
 }
 
-void drawBars(QPainter &painter, const GraphLayout &l, const GraphSpec &spec, GraphStyle style, double px)
+void drawBars(QPainter &painter, const GraphLayout &l, const GraphContent &content, GraphStyle style, double px)
 {
-    if (spec.numPoints <= 0)
+    if (content.numPoints <= 0)
         return;
     const QRectF &plot = l.plot;
-    const bool stacked = spec.barStyle == GraphSpec::BarStyle::Stacked;
-    const double slot = plot.width() / spec.numPoints;
+    const bool stacked = content.barStyle == GraphContent::BarStyle::Stacked;
+    const double slot = plot.width() / content.numPoints;
     const double groupWidth = slot * 0.7;
-    const int columns = stacked ? 1 : std::max(1, spec.numSets);
+    const int columns = stacked ? 1 : std::max(1, content.numSets);
     const double barWidth = groupWidth / columns;
-    for (int p = 0; p < spec.numPoints; ++p) {
+    for (int p = 0; p < content.numPoints; ++p) {
         const double groupLeft = plot.left() + p * slot + (slot - groupWidth) / 2;
         double up = 0;   // where the next positive part of a stack starts
         double down = 0; // and the next negative one
-        for (int s = 0; s < spec.numSets; ++s) {
-            const double v = finiteOrZero(spec.value(s, p));
+        for (int s = 0; s < content.numSets; ++s) {
+            const double v = finiteOrZero(content.value(s, p));
             double &base = v >= 0 ? up : down;
             const double from = stacked ? base : 0;
             const double to = from + v;
@@ -286,28 +286,28 @@ void drawBars(QPainter &painter, const GraphLayout &l, const GraphSpec &spec, Gr
             const double x = groupLeft + (stacked ? 0 : s * barWidth);
             const double y0 = l.yOf(from);
             const double y1 = l.yOf(to);
-            fillRect(painter, QRectF(x, std::min(y0, y1), barWidth, std::fabs(y1 - y0)), fillFor(spec, s, p, style),
+            fillRect(painter, QRectF(x, std::min(y0, y1), barWidth, std::fabs(y1 - y0)), fillFor(content, s, p, style),
                      px);
         }
     }
 }
 
-void drawLines(QPainter &painter, const GraphLayout &l, const GraphSpec &spec, GraphStyle style, double px)
+void drawLines(QPainter &painter, const GraphLayout &l, const GraphContent &content, GraphStyle style, double px)
 {
-    if (spec.numPoints <= 0)
+    if (content.numPoints <= 0)
         return;
     const QRectF &plot = l.plot;
-    const double slot = plot.width() / spec.numPoints;
-    for (int s = 0; s < spec.numSets; ++s) {
+    const double slot = plot.width() / content.numPoints;
+    for (int s = 0; s < content.numSets; ++s) {
         QPainterPath path;
-        for (int p = 0; p < spec.numPoints; ++p) {
-            const QPointF at(plot.left() + (p + 0.5) * slot, l.yOf(finiteOrZero(spec.value(s, p))));
+        for (int p = 0; p < content.numPoints; ++p) {
+            const QPointF at(plot.left() + (p + 0.5) * slot, l.yOf(finiteOrZero(content.value(s, p))));
             if (p == 0)
                 path.moveTo(at);
             else
                 path.lineTo(at);
         }
-        painter.setPen(seriesPen(spec, s, style, px));
+        painter.setPen(seriesPen(content, s, style, px));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
     }
@@ -315,36 +315,36 @@ void drawLines(QPainter &painter, const GraphLayout &l, const GraphSpec &spec, G
 
 } // namespace
 
-void paintGraph(QPainter &painter, const QRectF &rect, const GraphSpec &spec, GraphStyle style)
+void paintGraph(QPainter &painter, const QRectF &rect, const GraphContent &content, GraphStyle style)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.fillRect(rect, Qt::white);
     const double px = pixelsPerPoint(painter);
 
-    const GraphLayout l = layoutGraph(spec, rect, painter.font(), painter.device(), style);
+    const GraphLayout l = layoutGraph(content, rect, painter.font(), painter.device(), style);
     for (const GraphText &t : l.texts)
         drawText(painter, t, l);
-    drawLegendSamples(painter, l, spec, style, px);
+    drawLegendSamples(painter, l, content, style, px);
 
-    if (spec.type == GraphSpec::Type::Pie) {
-        drawPie(painter, l.plot, spec, style, px);
+    if (content.type == GraphContent::Type::Pie) {
+        drawPie(painter, l.plot, content, style, px);
     } else {
         drawAxes(painter, l, px);
         // Values beyond a maximum the caller set stop at the plot's edge.
         const double reach = kSeriesLinePoints * px;
         painter.save();
         painter.setClipRect(l.plot.adjusted(-reach, -reach, reach, reach), Qt::IntersectClip);
-        if (spec.type == GraphSpec::Type::Line)
-            drawLines(painter, l, spec, style, px);
+        if (content.type == GraphContent::Type::Line)
+            drawLines(painter, l, content, style, px);
         else
-            drawBars(painter, l, spec, style, px);
+            drawBars(painter, l, content, style, px);
         painter.restore();
     }
     painter.restore();
 }
 
-QBrush graphFill(const GraphSpec &spec, int set, int point, GraphStyle style)
+QBrush graphFill(const GraphContent &content, int set, int point, GraphStyle style)
 {
-    return fillFor(spec, set, point, style);
+    return fillFor(content, set, point, style);
 }

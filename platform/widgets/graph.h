@@ -14,7 +14,7 @@ class QPainter;
 // What a graph shows: bars (side by side or stacked), lines or a pie, with titles,
 // point labels, one legend text and colour per set (per point for a single set,
 // per slice for a pie) and the values set after set, point after point.
-struct GraphSpec {
+struct GraphContent {
     enum class Type { Pie = 2, Bar = 4, Line = 6 };
     enum class BarStyle { SideBySide = 0, Stacked = 2 };
 
@@ -50,8 +50,8 @@ enum class GraphStyle { Color, Hatched };
 QColor paletteColor(int index);
 
 // The fill of bar or slice `point` of series `set`, and of its legend swatch.
-QBrush graphFill(const GraphSpec &spec, int set, int point, GraphStyle style);
+QBrush graphFill(const GraphContent &content, int set, int point, GraphStyle style);
 
 // Draws the graph into any rectangle of any paint device, so that the screen and
 // the printed report share one code path.
-void paintGraph(QPainter &painter, const QRectF &rect, const GraphSpec &spec, GraphStyle style);
+void paintGraph(QPainter &painter, const QRectF &rect, const GraphContent &content, GraphStyle style);

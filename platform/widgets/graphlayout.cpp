@@ -116,25 +116,25 @@ int axisDecimals(double step)
     return 4;
 }
 
-bool stacked(const GraphSpec &spec)
+bool stacked(const GraphContent &content)
 {
-    return spec.type == GraphSpec::Type::Bar && spec.barStyle == GraphSpec::BarStyle::Stacked;
+    return content.type == GraphContent::Type::Bar && content.barStyle == GraphContent::BarStyle::Stacked;
 }
 
 // The highest and the lowest point the values reach (stacked bars: their sums of
 // positive and of negative parts), never on the wrong side of 0.
-std::pair<double, double> valueRange(const GraphSpec &spec)
+std::pair<double, double> valueRange(const GraphContent &content)
 {
     double lowest = 0;
     double highest = 0;
-    for (int p = 0; p < spec.numPoints; ++p) {
+    for (int p = 0; p < content.numPoints; ++p) {
         double up = 0;
         double down = 0;
-        for (int s = 0; s < spec.numSets; ++s) {
-            const double v = spec.value(s, p);
+        for (int s = 0; s < content.numSets; ++s) {
+            const double v = content.value(s, p);
             if (!std::isfinite(v))
                 continue;
-            if (stacked(spec)) {
+            if (stacked(content)) {
                 (v >= 0 ? up : down) += v;
             } else {
                 highest = std::max(highest, v);
@@ -191,10 +191,10 @@ Ticks coarsestTicks(double lowest, double top)
 class Attempt
 {
 public:
-    Attempt(const GraphSpec &spec, const QRectF &rect, const QFont &font, QPaintDevice *device, bool mayElide,
+    Attempt(const GraphContent &content, const QRectF &rect, const QFont &font, QPaintDevice *device, bool mayElide,
             GraphStyle style)
-        : m_spec(spec), m_rect(rect), m_f(font, device), m_mayElide(mayElide),
-          m_lineSamples(style == GraphStyle::Hatched && spec.type == GraphSpec::Type::Line)
+        : m_content(content), m_rect(rect), m_f(font, device), m_mayElide(mayElide),
+          m_lineSamples(style == GraphStyle::Hatched && content.type == GraphContent::Type::Line)
     {
         m_layout.font = font;
         m_layout.line = m_f.line;
@@ -207,7 +207,7 @@ public:
             return std::nullopt;
         if (!title(area) || !bottomTitle(area) || !legend(area))
             return std::nullopt;
-        if (m_spec.type == GraphSpec::Type::Pie) {
+        if (m_content.type == GraphContent::Type::Pie) {
             m_layout.plot = area;
         } else if (!axisTitle(area) || !axes(area)) {
             return std::nullopt;
@@ -216,7 +216,7 @@ public:
     }
 
 private:
-    const GraphSpec &m_spec;
+    const GraphContent &m_content;
     QRectF m_rect;
     Fonts m_f;
     bool m_mayElide;
@@ -225,9 +225,9 @@ private:
 
     bool title(QRectF &area)
     {
-        if (m_spec.title.isEmpty())
+        if (m_content.title.isEmpty())
             return true;
-        std::optional<GraphText> t = wrapped(GraphText::Role::Title, m_spec.title, m_f.boldFm, area.width(), m_mayElide);
+        std::optional<GraphText> t = wrapped(GraphText::Role::Title, m_content.title, m_f.boldFm, area.width(), m_mayElide);
         if (!t)
             return false;
         t->bold = true;
@@ -241,10 +241,10 @@ private:
 
     bool bottomTitle(QRectF &area)
     {
-        if (m_spec.bottomTitle.isEmpty())
+        if (m_content.bottomTitle.isEmpty())
             return true;
         std::optional<GraphText> t =
-            wrapped(GraphText::Role::BottomTitle, m_spec.bottomTitle, m_f.fm, area.width(), m_mayElide);
+            wrapped(GraphText::Role::BottomTitle, m_content.bottomTitle, m_f.fm, area.width(), m_mayElide);
         if (!t)
             return false;
         const double height = t->lines.size() * m_f.line;
@@ -259,8 +259,8 @@ private:
     // it is wider than the whole row.
     bool legend(QRectF &area)
     {
-        const bool pie = m_spec.type == GraphSpec::Type::Pie;
-        const int items = int(std::min<qsizetype>(m_spec.legend.size(), pie ? m_spec.numPoints : m_spec.numSets));
+        const bool pie = m_content.type == GraphContent::Type::Pie;
+        const int items = int(std::min<qsizetype>(m_content.legend.size(), pie ? m_content.numPoints : m_content.numSets));
         if (items <= 0)
             return true;
         const double swatch = m_f.line * 0.8;
@@ -274,7 +274,7 @@ private:
         };
         std::vector<Entry> entries;
         for (int i = 0; i < items; ++i) {
-            std::optional<GraphText> t = wrapped(GraphText::Role::Legend, m_spec.legend.at(i), m_f.fm,
+            std::optional<GraphText> t = wrapped(GraphText::Role::Legend, m_content.legend.at(i), m_f.fm,
                                                  area.width() - sample - gap, m_mayElide);
             if (!t)
                 return false;
@@ -328,9 +328,9 @@ private:
     // than the axis. The unit at its end is never cut off.
     bool axisTitle(QRectF &area)
     {
-        if (m_spec.leftTitle.trimmed().isEmpty())
+        if (m_content.leftTitle.trimmed().isEmpty())
             return true;
-        std::optional<GraphText> t = wrapped(GraphText::Role::AxisTitle, m_spec.leftTitle, m_f.fm, area.height(),
+        std::optional<GraphText> t = wrapped(GraphText::Role::AxisTitle, m_content.leftTitle, m_f.fm, area.height(),
                                              m_mayElide, Qt::ElideMiddle);
         if (!t)
             return false;
@@ -345,13 +345,13 @@ private:
 
     QString axisNumber(double value, int decimals) const
     {
-        return m_spec.axisNumber ? m_spec.axisNumber(value, decimals) : QString::number(value, 'f', decimals);
+        return m_content.axisNumber ? m_content.axisNumber(value, decimals) : QString::number(value, 'f', decimals);
     }
 
     bool axes(const QRectF &area)
     {
-        const auto [lowest, highest] = valueRange(m_spec);
-        double top = m_spec.axisMax > 0 ? m_spec.axisMax : std::max(1.0, highest);
+        const auto [lowest, highest] = valueRange(m_content);
+        double top = m_content.axisMax > 0 ? m_content.axisMax : std::max(1.0, highest);
         if (!std::isfinite(top))
             top = 1;
         const double bottomValue = std::isfinite(lowest) ? lowest : 0;
@@ -378,15 +378,15 @@ private:
                 widest = std::max(widest, m_f.fm.horizontalAdvance(numbers.constLast()));
             }
             const double plotLeft = area.left() + widest + m_f.pad;
-            const int points = std::max(1, m_spec.numPoints);
+            const int points = std::max(1, m_content.numPoints);
             const double slot = (area.right() - plotLeft) / points;
             if ((slot <= 0 || height <= 0) && !m_mayElide)
                 return false;
 
             QList<GraphText> labels;
             qsizetype mostLines = 1;
-            for (int p = 0; p < m_spec.numPoints; ++p) {
-                std::optional<GraphText> t = wrapped(GraphText::Role::PointLabel, m_spec.labels.value(p), m_f.fm,
+            for (int p = 0; p < m_content.numPoints; ++p) {
+                std::optional<GraphText> t = wrapped(GraphText::Role::PointLabel, m_content.labels.value(p), m_f.fm,
                                                      slot - m_f.pad, m_mayElide);
                 if (!t)
                     return false;
@@ -416,7 +416,7 @@ private:
                 t.box = QRectF(plotLeft - m_f.pad / 2 - width, y - m_f.line / 2, width, m_f.line);
                 m_layout.texts << t;
             }
-            for (int p = 0; p < m_spec.numPoints; ++p) {
+            for (int p = 0; p < m_content.numPoints; ++p) {
                 GraphText &t = labels[p];
                 const double width = widestLine(m_f.fm, t.lines);
                 const double centre = plotLeft + (p + 0.5) * slot;
@@ -431,14 +431,14 @@ private:
 
 } // namespace
 
-GraphLayout layoutGraph(const GraphSpec &spec, const QRectF &rect, const QFont &font, QPaintDevice *device,
+GraphLayout layoutGraph(const GraphContent &content, const QRectF &rect, const QFont &font, QPaintDevice *device,
                         GraphStyle style)
 {
     for (double factor : kShrink) {
-        if (std::optional<GraphLayout> l = Attempt(spec, rect, scaledFont(font, factor), device, false, style).run())
+        if (std::optional<GraphLayout> l = Attempt(content, rect, scaledFont(font, factor), device, false, style).run())
             return *l;
     }
     // Too small for any of the fonts: the smallest, with texts cut short.
     const QFont smallest = scaledFont(font, kShrink[std::size(kShrink) - 1]);
-    return *Attempt(spec, rect, smallest, device, true, style).run();
+    return *Attempt(content, rect, smallest, device, true, style).run();
 }

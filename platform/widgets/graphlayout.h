@@ -47,5 +47,5 @@ struct GraphLayout {
 // shrinks before anything is cut short. device gives the resolution the texts are
 // measured at (nullptr: the screen's). A hatched line graph's legend samples are
 // short lines, wider than the boxes of the other graphs.
-GraphLayout layoutGraph(const GraphSpec &spec, const QRectF &rect, const QFont &font, QPaintDevice *device,
+GraphLayout layoutGraph(const GraphContent &content, const QRectF &rect, const QFont &font, QPaintDevice *device,
                         GraphStyle style = GraphStyle::Color);

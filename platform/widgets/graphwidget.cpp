@@ -10,14 +10,14 @@ GraphWidget::GraphWidget(QWidget *parent) : QWidget(parent)
     setPalette(pal);
 }
 
-void GraphWidget::setSpec(const GraphSpec &spec)
+void GraphWidget::setContent(const GraphContent &content)
 {
-    m_spec = spec;
+    m_content = content;
     update();
 }
 
 void GraphWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintGraph(painter, rect(), m_spec, GraphStyle::Color);
+    paintGraph(painter, rect(), m_content, GraphStyle::Color);
 }

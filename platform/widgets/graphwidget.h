@@ -11,12 +11,12 @@ class GraphWidget : public QWidget
 public:
     explicit GraphWidget(QWidget *parent = nullptr);
 
-    void setSpec(const GraphSpec &spec);
-    const GraphSpec &spec() const { return m_spec; }
+    void setContent(const GraphContent &content);
+    const GraphContent &content() const { return m_content; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    GraphSpec m_spec;
+    GraphContent m_content;
 };

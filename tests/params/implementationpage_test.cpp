@@ -114,18 +114,18 @@ TEST_P(CostGridPeriodTest, EditorHasOneFieldPerYearLabelledLikeTheGrid)
           Case{4, "Additional hardware/software costs (EUR) ", "tnm|0|0|999999999999|100|0|:", 12},
           Case{5, "Training costs (EUR) ", "tnm|0|0|999999999999|100|0|:", 12}}) {
         SCOPED_TRACE(c.row);
-        const RowEditorSpec spec =
-            grid.editorSpec(c.row, grid.DisplayTableImpCosts(c.row, 1), headings, QStringLiteral("EUR"));
-        EXPECT_STREQ(spec.sourceName, "PRMCURED");
-        EXPECT_EQ(spec.textBase, 21700);
-        EXPECT_EQ(spec.helpId, 78);
-        EXPECT_EQ(spec.fieldCount, 6);
-        EXPECT_FALSE(spec.hasDescription);
-        EXPECT_EQ(spec.frameCaption, QString::fromLatin1(c.frame));
-        ASSERT_EQ(spec.fields.size(), period);
-        EXPECT_EQ(spec.fields[0].label, QStringLiteral("Today: "));
-        EXPECT_EQ(spec.fields[period - 1].label, QStringLiteral("Year %1: ").arg(period - 1));
-        for (const RowEditorField &field : spec.fields) {
+        const RowEditorLayout layout =
+            grid.editorLayout(c.row, grid.DisplayTableImpCosts(c.row, 1), headings, QStringLiteral("EUR"));
+        EXPECT_STREQ(layout.sourceName, "PRMCURED");
+        EXPECT_EQ(layout.textBase, 21700);
+        EXPECT_EQ(layout.helpId, 78);
+        EXPECT_EQ(layout.fieldCount, 6);
+        EXPECT_FALSE(layout.hasDescription);
+        EXPECT_EQ(layout.frameCaption, QString::fromLatin1(c.frame));
+        ASSERT_EQ(layout.fields.size(), period);
+        EXPECT_EQ(layout.fields[0].label, QStringLiteral("Today: "));
+        EXPECT_EQ(layout.fields[period - 1].label, QStringLiteral("Year %1: ").arg(period - 1));
+        for (const RowEditorField &field : layout.fields) {
             EXPECT_EQ(field.rule, QString::fromLatin1(c.rule));
             EXPECT_EQ(field.maxLength, c.length);
         }

@@ -68,10 +68,10 @@ protected:
 TEST_P(TaskGridTest, ShowsTheTenTasksInOrderWithTheirTwoValues)
 {
     const TaskPageCase &c = GetParam();
-    const TaskPageSpec *spec = taskPageSpec(c.page);
-    ASSERT_NE(spec, nullptr);
-    EXPECT_EQ(spec->helpId, c.helpId);
-    TaskGrid grid(*spec, format);
+    const TaskPageDefinition *definition = taskPageDefinition(c.page);
+    ASSERT_NE(definition, nullptr);
+    EXPECT_EQ(definition->helpId, c.helpId);
+    TaskGrid grid(*definition, format);
     grid.load(distinctTasks());
 
     const TableLayout layout = grid.SetupTableTasks(true);
@@ -100,7 +100,7 @@ TEST_P(TaskGridTest, ShowsTheTenTasksInOrderWithTheirTwoValues)
 TEST_P(TaskGridTest, SavesAllTenTasksBackIntoThePagesOwnRecord)
 {
     const TaskPageCase &c = GetParam();
-    TaskGrid grid(*taskPageSpec(c.page), format);
+    TaskGrid grid(*taskPageDefinition(c.page), format);
     const ModelParms original = distinctTasks();
     grid.load(original);
     grid.row(TASK_DESKTOP).v[1] = 33;
@@ -158,19 +158,19 @@ TEST(TaskGridCellTest, ValuesShowRoundedWithGroupingAndTheirSuffix)
     for (const Case c : {Case{2, 12.6, "13"}, Case{2, 999999, "999,999"}, Case{2, 2.5, "3"}, Case{2, 0, "0"},
                          Case{3, -25, "-25%"}, Case{8, -100, "-100%"}, Case{8, 500, "500%"}}) {
         SCOPED_TRACE(c.cell);
-        TaskGrid grid(*taskPageSpec(c.page), format);
+        TaskGrid grid(*taskPageDefinition(c.page), format);
         grid.row(4).v[2] = c.value;
         EXPECT_EQ(grid.DisplayTableTasks(5, 3), QString::fromLatin1(c.cell));
     }
-    EXPECT_EQ(taskPageSpec(1), nullptr);
-    EXPECT_EQ(taskPageSpec(6), nullptr);
+    EXPECT_EQ(taskPageDefinition(1), nullptr);
+    EXPECT_EQ(taskPageDefinition(6), nullptr);
 }
 
 TEST(TaskGridCellTest, ColumnsWidenToALongValueAndNeverShrink)
 {
     const IntlSettings intl = IntlSettings::defaults();
     const NumberFormat format(intl);
-    TaskGrid grid(*taskPageSpec(2), format);
+    TaskGrid grid(*taskPageDefinition(2), format);
     grid.row(3).v[2] = 1e18; // 1,000,000,000,000,000,000: 25 characters
     TableLayout layout = grid.SetupTableTasks(false);
     EXPECT_DOUBLE_EQ(layout.columns[2].width, 27);
@@ -245,9 +245,9 @@ TEST_F(TaskPageTest, PageShowsItsTextsAndStartsWithEditDisabledOnTheBlankRow)
             EXPECT_EQ(p.windowTitle(), sGetViewNameFromType(viewOf(page)) + QStringLiteral(" Profile"));
             EXPECT_EQ(p.tabs()->tabText(0), QStringLiteral("Management Tasks"));
             EXPECT_EQ(p.editButton()->text(), QStringLiteral("&Edit"));
-            EXPECT_EQ(p.editNote()->text(), DllLoadString(taskPageSpec(page)->textBase + 60));
-            EXPECT_EQ(p.introLabel()->text(), DllLoadString(taskPageSpec(page)->textBase + 61));
-            EXPECT_EQ(p.helpId(), taskPageSpec(page)->helpId);
+            EXPECT_EQ(p.editNote()->text(), DllLoadString(taskPageDefinition(page)->textBase + 60));
+            EXPECT_EQ(p.introLabel()->text(), DllLoadString(taskPageDefinition(page)->textBase + 61));
+            EXPECT_EQ(p.helpId(), taskPageDefinition(page)->helpId);
             EXPECT_EQ(p.grid()->rows(), 11);
             EXPECT_EQ(p.grid()->columns(), 3);
             EXPECT_TRUE(p.grid()->isFirstColumnFrozen());
@@ -326,7 +326,7 @@ TEST_F(TaskPageTest, EditorShowsTheTaskItsLabelsRulesAndDescription)
         onEditor([&](GridRowEditor &e) {
             EXPECT_EQ(e.windowTitle(), QStringLiteral("Edit Management Task"));
             EXPECT_EQ(e.tabs()->tabText(0), QStringLiteral("Management Task"));
-            EXPECT_EQ(e.helpId(), taskPageSpec(c.page)->helpId);
+            EXPECT_EQ(e.helpId(), taskPageDefinition(c.page)->helpId);
             EXPECT_EQ(e.frame()->title(), QStringLiteral("Printer maintenance "));
             EXPECT_EQ(e.label(0)->text(), QString::fromLatin1(c.label1));
             EXPECT_EQ(e.label(1)->text(), QString::fromLatin1(c.label2));

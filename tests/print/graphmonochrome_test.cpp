@@ -47,7 +47,7 @@ struct Rendered {
 };
 
 // Painted as the printed page paints it: the graph's texts 8 points high.
-Rendered render(const GraphSpec &spec, int dpi)
+Rendered render(const GraphContent &content, int dpi)
 {
     Rendered r;
     r.pixelsPerPoint = dpi / 72.0;
@@ -60,11 +60,11 @@ Rendered render(const GraphSpec &spec, int dpi)
     font.setPixelSize(int(std::lround(8 * r.pixelsPerPoint)));
     painter.setFont(font);
     const QRectF rect(QPointF(0, 0), QSizeF(r.image.size()));
-    paintGraph(painter, rect, spec, GraphStyle::Hatched);
-    r.layout = layoutGraph(spec, rect, font, &r.image, GraphStyle::Hatched);
+    paintGraph(painter, rect, content, GraphStyle::Hatched);
+    r.layout = layoutGraph(content, rect, font, &r.image, GraphStyle::Hatched);
     if (qEnvironmentVariableIsSet("TOLLMERE_GRAPH_PNG"))
         r.image.save(qEnvironmentVariable("TOLLMERE_GRAPH_PNG") +
-                     QStringLiteral("-%1-%2.png").arg(int(spec.type)).arg(dpi));
+                     QStringLiteral("-%1-%2.png").arg(int(content.type)).arg(dpi));
     return r;
 }
 
@@ -76,8 +76,8 @@ TEST_F(MonochromeGraphTest, TheLineGraphsLegendShowsEachLinesDash)
 {
     ViewCalcError error;
     const ViewContext viewContext{roi, intl};
-    const GraphSpec summary = ResultGraphs(viewContext, error).DisplayGraph(VIEW_SUMMARY);
-    ASSERT_EQ(summary.type, GraphSpec::Type::Line);
+    const GraphContent summary = ResultGraphs(viewContext, error).DisplayGraph(VIEW_SUMMARY);
+    ASSERT_EQ(summary.type, GraphContent::Type::Line);
     ASSERT_GE(summary.numSets, 2);
     for (const int dpi : kResolutions) {
         SCOPED_TRACE(dpi);
@@ -150,8 +150,8 @@ double difference(const Signature &a, const Signature &b)
 
 TEST_F(MonochromeGraphTest, ThePiesSlicesAreToldApartAtEveryResolution)
 {
-    GraphSpec pie;
-    pie.type = GraphSpec::Type::Pie;
+    GraphContent pie;
+    pie.type = GraphContent::Type::Pie;
     pie.numSets = 1;
     pie.numPoints = 6;
     pie.values = {1, 1, 1, 1, 1, 1};

@@ -356,13 +356,13 @@ TEST_F(GridPageTest, ABandThatDoesNotFitStartsOnTheNextPage)
 class GraphPrinterTest : public GridPrinterTest
 {
 protected:
-    GraphSpec graph() const
+    GraphContent graph() const
     {
-        GraphSpec spec;
-        spec.title = QStringLiteral("Savings");
-        spec.numPoints = 2;
-        spec.values = {1, 2};
-        return spec;
+        GraphContent content;
+        content.title = QStringLiteral("Savings");
+        content.numPoints = 2;
+        content.values = {1, 2};
+        return content;
     }
 };
 

@@ -249,17 +249,17 @@ TEST(QtPrintDevice, GraphLabelsPrintWholeWhereTheyFit)
         GTEST_SKIP() << "pdftotext is not installed (poppler-utils)";
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("graph.pdf"));
-    GraphSpec spec;
-    spec.numPoints = 6;
-    spec.labels = {"Inventory", "Monitoring", "Software Distribution", "Remote Control", "Security", "Summary"};
-    spec.legend = {"Kellwander"};
-    spec.values = {3, 2, 3, 1, 2, 3};
+    GraphContent content;
+    content.numPoints = 6;
+    content.labels = {"Inventory", "Monitoring", "Software Distribution", "Remote Control", "Security", "Summary"};
+    content.legend = {"Kellwander"};
+    content.values = {3, 2, 3, 1, 2, 3};
     {
         PdfPrintDevice device(path, QStringLiteral("Tollmere"));
         PageLayout layout(device, 4);
         ASSERT_TRUE(layout.InitializePrinter());
         device.setCurrentY(1440);
-        ASSERT_TRUE(GraphPrinter(layout, GraphStyle::Color).PrintFormsGraph(spec));
+        ASSERT_TRUE(GraphPrinter(layout, GraphStyle::Color).PrintFormsGraph(content));
         device.endDoc();
         ASSERT_EQ(device.deliver(), 0);
     }
@@ -267,7 +267,7 @@ TEST(QtPrintDevice, GraphLabelsPrintWholeWhereTheyFit)
     text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
     ASSERT_TRUE(text.waitForFinished(30000));
     const QString printed = QString::fromUtf8(text.readAllStandardOutput());
-    for (const QString &label : spec.labels)
+    for (const QString &label : content.labels)
         EXPECT_TRUE(printed.contains(label)) << label.toStdString() << " in " << printed.toStdString();
 }
 

@@ -153,7 +153,7 @@ TEST_F(ReportPrinterTest, TheTextFollowsTheGraph)
 {
     tableOf(3);
     sheet.text = QStringLiteral("from the form");
-    sheet.graphs = {GraphSpec{}};
+    sheet.graphs = {GraphContent{}};
     ASSERT_TRUE(printer.PrintReportPageTableAndGraphs(sheet, 0, false, 1, true, QStringLiteral("given")));
     EXPECT_TRUE(device.texts().contains(QStringLiteral("from the form")));
     EXPECT_FALSE(device.texts().contains(QStringLiteral("given")));

@@ -11,12 +11,12 @@
 
 namespace {
 
-struct ButtonSpec {
+struct ExpectedButton {
     const char *tip;
     int group;
 };
 
-void expectStrip(ToolbarControl &bar, const std::vector<ButtonSpec> &buttons)
+void expectStrip(ToolbarControl &bar, const std::vector<ExpectedButton> &buttons)
 {
     ASSERT_EQ(bar.buttonCount(), int(buttons.size()));
     for (int i = 0; i < int(buttons.size()); ++i) {

@@ -104,7 +104,7 @@ void RecordingPrintDevice::drawLine(int x1, int y1, int x2, int y2)
     m_ops.append(op);
 }
 
-void RecordingPrintDevice::drawGraph(const QRect &rect, const GraphSpec &spec, GraphStyle style)
+void RecordingPrintDevice::drawGraph(const QRect &rect, const GraphContent &content, GraphStyle style)
 {
     if (m_ended)
         return;
@@ -117,7 +117,7 @@ void RecordingPrintDevice::drawGraph(const QRect &rect, const GraphSpec &spec, G
     op.y = rect.y();
     op.x2 = rect.width();
     op.y2 = rect.height();
-    op.text = spec.title.isEmpty() ? spec.bottomTitle : spec.title;
+    op.text = content.title.isEmpty() ? content.bottomTitle : content.title;
     op.graphStyle = style;
     m_ops.append(op);
 }

@@ -61,18 +61,18 @@ TEST_P(EveryGraphAtEverySize, ShowsEveryTextWholeAndApart)
     const int16_t period = GetParam();
     viewtest::Analysis a(period);
     for (int16_t view = 1; view <= 12; ++view) {
-        const GraphSpec spec = ResultGraphs(a.context, a.error).DisplayGraph(view);
+        const GraphContent content = ResultGraphs(a.context, a.error).DisplayGraph(view);
         for (const SizeCase &size : kSizes) {
             SCOPED_TRACE("view " + std::to_string(view) + " at " + size.name);
             QImage image(size.size, QImage::Format_RGB32);
             QPainter painter(&image);
             const QRectF page(QPointF(0, 0), size.size);
-            paintGraph(painter, page, spec, GraphStyle::Color);
-            const GraphLayout l = layoutGraph(spec, page, painter.font(), &image);
+            paintGraph(painter, page, content, GraphStyle::Color);
+            const GraphLayout l = layoutGraph(content, page, painter.font(), &image);
             expectReadableWhole(l, page);
-            if (spec.type != GraphSpec::Type::Pie) {
+            if (content.type != GraphContent::Type::Pie) {
                 EXPECT_GE(l.texts.count(), 2) << "at least two axis numbers";
-                EXPECT_GE(l.axisMax, spec.axisMax) << "the axis holds the maximum";
+                EXPECT_GE(l.axisMax, content.axisMax) << "the axis holds the maximum";
                 EXPECT_GT(l.plot.height(), 3 * l.line) << "room for the bars";
             }
         }

@@ -85,7 +85,7 @@ double unitOf(const QString &axisTitle)
     return unit == u"K" ? 1e3 : unit == u"M" ? 1e6 : unit == u"B" ? 1e9 : 1;
 }
 
-void expectPlotted(const GraphSpec &g, int set, int point, double quantity, double unit)
+void expectPlotted(const GraphContent &g, int set, int point, double quantity, double unit)
 {
     const double expected = quantity;
     EXPECT_NEAR(g.value(set, point) * unit, expected, 1e-9 * std::max(1.0, std::fabs(expected)))
@@ -122,7 +122,7 @@ TEST_P(GraphSeries, EveryPointIsItsQuantityInTheAxisUnit)
     const int16_t period = GetParam().period;
     viewtest::Analysis a(period);
     ScriptedMessages::current().clear();
-    const GraphSpec g = ResultGraphs(a.context, a.error).DisplayGraph(c.view);
+    const GraphContent g = ResultGraphs(a.context, a.error).DisplayGraph(c.view);
     ASSERT_EQ(g.numSets, int(c.sets.size()));
     ASSERT_EQ(g.numPoints, c.today ? period : period - 1);
     const double unit = unitOf(g.leftTitle);
@@ -146,7 +146,7 @@ TEST(GraphSeriesExecutiveSummary, CumulativeAreasOfTheLastColumn)
     for (int16_t period : {4, 5, 6}) {
         SCOPED_TRACE(period);
         viewtest::Analysis a(period);
-        const GraphSpec g = ResultGraphs(a.context, a.error).DisplayGraph(1);
+        const GraphContent g = ResultGraphs(a.context, a.error).DisplayGraph(1);
         const SummaryResults &last = a.data.results.summaryResults[period];
         const double unit = unitOf(g.leftTitle);
         int set = 0;
@@ -165,7 +165,7 @@ TEST(GraphSeriesExecutiveSummary, CumulativeAreasOfTheLastColumn)
 TEST(GraphSeriesManagementTime, TodaysHoursUnscaled)
 {
     viewtest::Analysis a;
-    const GraphSpec g = ResultGraphs(a.context, a.error).DisplayGraph(4);
+    const GraphContent g = ResultGraphs(a.context, a.error).DisplayGraph(4);
     const MgmtTimeResults &today = a.data.results.mgmtTimeResults[1];
     EXPECT_EQ(g.values, QList<double>({today.TasksSubtotal.HoursPerYear, today.Desktop.HoursPerYear,
                                        today.Proactive.HoursPerYear}));

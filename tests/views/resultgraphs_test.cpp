@@ -11,8 +11,8 @@
 
 namespace {
 
-using Type = GraphSpec::Type;
-using Style = GraphSpec::BarStyle;
+using Type = GraphContent::Type;
+using Style = GraphContent::BarStyle;
 
 // ---- The frame of each view's graph ----------------------------------------
 
@@ -164,7 +164,7 @@ TEST_P(GraphFrame, TypeSeriesColoursTitlesAndPoints)
     const auto &[c, period] = GetParam();
     viewtest::Analysis a(period);
     ScriptedMessages::current().clear();
-    const GraphSpec g = ResultGraphs(a.context, a.error).DisplayGraph(c.view);
+    const GraphContent g = ResultGraphs(a.context, a.error).DisplayGraph(c.view);
 
     EXPECT_EQ(g.type, c.type);
     if (c.type == Type::Bar) {
@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(EveryViewAndPeriod, GraphFrame, ::testing::ValuesIn(fra
 class GraphScaling : public ::testing::Test
 {
 protected:
-    GraphSpec graph(int16_t view)
+    GraphContent graph(int16_t view)
     {
         const ViewContext context{data, intl};
         return ResultGraphs(context, error).DisplayGraph(view);
@@ -263,7 +263,7 @@ TEST_F(GraphScaling, NegativeFiguresKeepTheirSignAndSetTheUnit)
         SCOPED_TRACE(c.why);
         data = RoiData{};
         c.set(data);
-        const GraphSpec g = graph(c.view);
+        const GraphContent g = graph(c.view);
         EXPECT_DOUBLE_EQ(g.value(c.set_, c.point), c.shown);
         EXPECT_EQ(g.leftTitle, QString::fromLatin1(c.axisTitle));
         EXPECT_EQ(g.axisMax, c.axisMax);
@@ -288,7 +288,7 @@ TEST_F(GraphScaling, AxisNumbersUseTheSeparatorsOfTheFigures)
         intl.sDecimal = QString::fromLatin1(c.decimal);
         data.results.downtimeResults[2].UserLoss = 950000;
         for (int16_t view : {1, 6, 12}) {
-            const GraphSpec g = graph(view);
+            const GraphContent g = graph(view);
             ASSERT_TRUE(bool(g.axisNumber)) << view;
             EXPECT_EQ(g.axisNumber(c.value, c.decimals), QString::fromLatin1(c.shown)) << view;
         }
@@ -300,7 +300,7 @@ TEST_F(GraphScaling, LargestBelowAMillionRoundsIntoMillions)
     data.results.downtimeResults[2].UserLoss = 950000;
     data.results.downtimeResults[3].UserLoss = 475000;
     data.results.downtimeResults[1].UserLoss = 5e9; // "Today" is not a point of this graph
-    const GraphSpec g = graph(6);
+    const GraphContent g = graph(6);
     EXPECT_EQ(g.leftTitle, "Losses in M $");
     EXPECT_DOUBLE_EQ(g.value(0, 0), 0.95);
     EXPECT_DOUBLE_EQ(g.value(0, 1), 0.475);
@@ -312,7 +312,7 @@ TEST_F(GraphScaling, SavingsAxisHoldsBothSeries)
     // Costlier with Kellwander than before: the "after" bar still fits.
     data.results.isStaffResults[2].TotalCost = 100000;
     data.results.isStaffSavingsResults[2].TotalCost = 150000;
-    const GraphSpec g = graph(8);
+    const GraphContent g = graph(8);
     EXPECT_EQ(g.leftTitle, "Costs in K $");
     EXPECT_DOUBLE_EQ(g.value(0, 0), 100);
     EXPECT_DOUBLE_EQ(g.value(1, 0), 150);
@@ -326,7 +326,7 @@ TEST_F(GraphScaling, StackedStaffCostsSplitIntoSalaryTravelAndOther)
     y1.TotalTravel = 50000;
     y1.TotalCost = 400000;
     data.results.isStaffResults[6].TotalCost = 2.5e6;
-    const GraphSpec g = graph(2);
+    const GraphContent g = graph(2);
     EXPECT_EQ(g.leftTitle, "Costs in M $") << "scaled by the largest total, not by one series";
     EXPECT_DOUBLE_EQ(g.value(0, 0), 0.3);
     EXPECT_DOUBLE_EQ(g.value(1, 0), 0.05);
@@ -341,7 +341,7 @@ TEST_F(GraphScaling, ExecutiveSummaryShowsLastColumnOfThePeriod)
     data.results.summaryResults[4].Before.CumMgmtEfficiency = 1200;
     data.results.summaryResults[4].After.CumNetMgmtSystem = 800;
     data.results.summaryResults[6].Before.CumMgmtEfficiency = 1e12; // past the period
-    const GraphSpec g = graph(1);
+    const GraphContent g = graph(1);
     EXPECT_EQ(g.labels,
               QStringList({"Mgmt. Efficiency", "Mgmt. Productivity", "User Productivity", "Mgmt. System"}));
     EXPECT_EQ(g.leftTitle, "Cumulative Costs in K $");
@@ -356,7 +356,7 @@ TEST_F(GraphScaling, PieShowsTodaysHoursUnscaled)
     today.TasksSubtotal.HoursPerYear = 12000;
     today.Desktop.HoursPerYear = 1500;
     today.Proactive.HoursPerYear = 250;
-    const GraphSpec g = graph(4);
+    const GraphContent g = graph(4);
     EXPECT_EQ(g.values, QList<double>({12000, 1500, 250}));
     EXPECT_TRUE(g.labels.isEmpty());
     EXPECT_EQ(g.leftTitle, "");
@@ -366,7 +366,7 @@ TEST_F(GraphScaling, SummaryLinesRunFromToday)
 {
     data.results.summaryResults[1].After.CumNetMgmtSystem = 80000;
     data.results.summaryResults[6].CumTotalSavings = 1.2e6;
-    const GraphSpec g = graph(12);
+    const GraphContent g = graph(12);
     EXPECT_EQ(g.leftTitle, "Cumulative M $");
     EXPECT_DOUBLE_EQ(g.value(0, 0), 0.08);
     EXPECT_DOUBLE_EQ(g.value(1, 5), 1.2);
@@ -380,7 +380,7 @@ TEST_F(GraphScaling, BadFigureGivesZerosAndRecordsWithoutMessage)
     data.results.supportSavingsResults[3].WithProduct.UserLoss = std::numeric_limits<double>::infinity();
     data.results.supportSavingsResults[2].Current.StaffCost = 5000;
     ScriptedMessages::current().clear();
-    const GraphSpec g = graph(9);
+    const GraphContent g = graph(9);
     EXPECT_EQ(error.number, 6);
     EXPECT_EQ(g.values, QList<double>(2 * 5, 0.0));
     EXPECT_EQ(g.legend, BeforeAfter) << "the frame stands";
@@ -390,7 +390,7 @@ TEST_F(GraphScaling, BadFigureGivesZerosAndRecordsWithoutMessage)
 TEST_F(GraphScaling, BadPieBecomesOneFullSlice)
 {
     data.results.mgmtTimeResults[1].Desktop.HoursPerYear = std::nan("");
-    const GraphSpec g = graph(4);
+    const GraphContent g = graph(4);
     EXPECT_EQ(g.values, QList<double>({100}));
     EXPECT_EQ(error.number, 6);
 }
@@ -398,7 +398,7 @@ TEST_F(GraphScaling, BadPieBecomesOneFullSlice)
 TEST_F(GraphScaling, PeriodPastTheTablesIsRecorded)
 {
     data.analysisPeriod = 7;
-    const GraphSpec g = graph(1);
+    const GraphContent g = graph(1);
     EXPECT_EQ(error.number, 9);
     EXPECT_EQ(g.values, QList<double>(8, 0.0));
 }

@@ -152,7 +152,7 @@ TEST_F(ResultWindowTest, OpeningRunsTheModelOnceAndShowsTheExecutiveSummary)
     // The executive summary with the figures of the run (its table is the summary's).
     EXPECT_EQ(w.grid()->heading(1), sGetViewNameFromType(VIEW_SUMMARY));
     EXPECT_GT(w.grid()->rows(), 0);
-    EXPECT_FALSE(w.graph()->spec().values.isEmpty());
+    EXPECT_FALSE(w.graph()->content().values.isEmpty());
     EXPECT_TRUE(w.resultsText()->toPlainText().startsWith(QStringLiteral("Results of view 1: ")));
     EXPECT_FALSE(w.resultsText()->toPlainText().contains(QStringLiteral("%s")));
     EXPECT_TRUE(w.menus().viewItem(1)->isChecked());

@@ -147,7 +147,7 @@ TEST_F(FeatureGridsTest, ANegativeScoreShowsWithItsSignInTheGridAndAsNothingInTh
     BuildSummaryViewContent(data);
     const SummaryTable summary(data, intl, error);
     EXPECT_EQ(summary.FeatureSummaryTableShow(2, 3).text, "-2.50");
-    const GraphSpec graph = FeatureSummaryGraphShow(data, error);
+    const GraphContent graph = FeatureSummaryGraphShow(data, error);
     EXPECT_EQ(graph.value(0, 0), 0) << "-2.5 draws as a bar of height 0";
     EXPECT_EQ(graph.value(0, 1), 0.5);
     EXPECT_EQ(graph.value(1, 0), 4.25);
@@ -155,9 +155,9 @@ TEST_F(FeatureGridsTest, ANegativeScoreShowsWithItsSignInTheGridAndAsNothingInTh
 
 TEST_F(FeatureGridsTest, GraphShowsBothProductsPerFeatureView)
 {
-    const GraphSpec graph = FeatureSummaryGraphShow(data, error);
-    EXPECT_EQ(graph.type, GraphSpec::Type::Bar);
-    EXPECT_EQ(graph.barStyle, GraphSpec::BarStyle::SideBySide);
+    const GraphContent graph = FeatureSummaryGraphShow(data, error);
+    EXPECT_EQ(graph.type, GraphContent::Type::Bar);
+    EXPECT_EQ(graph.barStyle, GraphContent::BarStyle::SideBySide);
     EXPECT_EQ(graph.numSets, 2);
     EXPECT_EQ(graph.numPoints, 2);
     EXPECT_EQ(graph.labels, (QStringList{"Inventory", "Monitoring"}));
@@ -176,7 +176,7 @@ TEST_F(FeatureGridsTest, GraphOfScoresAtMostZeroHasTheAxisOfZero)
 {
     data = buildFeatureList(QStringLiteral("A|S"), {{1, "a", 4, -1, 0}});
     BuildSummaryViewContent(data);
-    const GraphSpec graph = FeatureSummaryGraphShow(data, error);
+    const GraphContent graph = FeatureSummaryGraphShow(data, error);
     EXPECT_EQ(graph.axisMax, ComputeYAxisMax(0));
     EXPECT_EQ(graph.numPoints, 1);
     EXPECT_NE(graph.colorFor(0, 0), graph.colorFor(1, 0)) << "a single view still tells the products apart";

@@ -198,7 +198,7 @@ TEST_F(FeatureWindowTest, ASummaryGraphGivesWayToTheTableOnAFeatureView)
     EXPECT_TRUE(window().graph()->isVisible());
     EXPECT_FALSE(grid().isVisible());
     EXPECT_TRUE(item(Menu::View, 12)->isChecked());
-    EXPECT_EQ(window().graph()->spec().numPoints, 2);
+    EXPECT_EQ(window().graph()->content().numPoints, 2);
 
     host.viewCommand(1);
     EXPECT_EQ(window().gallery(), 0);
@@ -663,7 +663,7 @@ TEST_F(FeatureWindowTest, AGraphErrorIsShownOnceAndTheGraphFallsBack)
     const QList<ScriptedMessages::Shown> shown = ScriptedMessages::current().takeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown.at(0).text.contains("Subscript out of range")) << shown.at(0).text.toStdString();
-    EXPECT_EQ(window().graph()->spec().values, QList<double>{100});
+    EXPECT_EQ(window().graph()->content().values, QList<double>{100});
     data.viewCount = 3;
 }
 

@@ -11,12 +11,12 @@
 
 namespace {
 
-QImage render(const GraphSpec &spec, GraphStyle style = GraphStyle::Color, QSize size = {400, 300})
+QImage render(const GraphContent &content, GraphStyle style = GraphStyle::Color, QSize size = {400, 300})
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    paintGraph(painter, QRectF(QPointF(0, 0), size), spec, style);
+    paintGraph(painter, QRectF(QPointF(0, 0), size), content, style);
     return image;
 }
 
@@ -29,18 +29,18 @@ int countColor(const QImage &image, QColor color)
     return n;
 }
 
-GraphSpec twoSetBars()
+GraphContent twoSetBars()
 {
-    GraphSpec spec;
-    spec.type = GraphSpec::Type::Bar;
-    spec.numSets = 2;
-    spec.numPoints = 3;
-    spec.labels = {"Today", "Year 1", "Year 2"};
-    spec.legend = {"Before", "After"};
-    spec.colors = {9, 12};
-    spec.values = {10, 20, 30, 5, 5, 5};
-    spec.axisMax = 40;
-    return spec;
+    GraphContent content;
+    content.type = GraphContent::Type::Bar;
+    content.numSets = 2;
+    content.numPoints = 3;
+    content.labels = {"Today", "Year 1", "Year 2"};
+    content.legend = {"Before", "After"};
+    content.colors = {9, 12};
+    content.values = {10, 20, 30, 5, 5, 5};
+    content.axisMax = 40;
+    return content;
 }
 
 } // namespace
@@ -56,22 +56,22 @@ TEST(Palette, LightColoursOfTheOldPalette)
         EXPECT_EQ(paletteColor(c.index).rgb() & 0xFFFFFF, c.rgb) << c.index;
 }
 
-TEST(GraphSpecValues, SetAfterSetPointAfterPoint)
+TEST(GraphContentValues, SetAfterSetPointAfterPoint)
 {
-    const GraphSpec spec = twoSetBars();
-    EXPECT_EQ(spec.value(0, 2), 30);
-    EXPECT_EQ(spec.value(1, 0), 5);
-    EXPECT_EQ(spec.value(2, 0), 0) << "past the data";
-    EXPECT_EQ(spec.colorFor(1, 0), 12);
+    const GraphContent content = twoSetBars();
+    EXPECT_EQ(content.value(0, 2), 30);
+    EXPECT_EQ(content.value(1, 0), 5);
+    EXPECT_EQ(content.value(2, 0), 0) << "past the data";
+    EXPECT_EQ(content.colorFor(1, 0), 12);
 }
 
-TEST(GraphSpecValues, SingleSetColoursEachPoint)
+TEST(GraphContentValues, SingleSetColoursEachPoint)
 {
-    GraphSpec spec;
-    spec.numSets = 1;
-    spec.numPoints = 3;
-    spec.colors = {11, 11, 14};
-    EXPECT_EQ(spec.colorFor(0, 2), 14);
+    GraphContent content;
+    content.numSets = 1;
+    content.numPoints = 3;
+    content.colors = {11, 11, 14};
+    EXPECT_EQ(content.colorFor(0, 2), 14);
 }
 
 TEST(PaintGraph, BarsUseTheirSetColours)
@@ -83,9 +83,9 @@ TEST(PaintGraph, BarsUseTheirSetColours)
 
 TEST(PaintGraph, StackedBarsReachHigherThanSideBySide)
 {
-    GraphSpec side = twoSetBars();
-    GraphSpec stacked = side;
-    stacked.barStyle = GraphSpec::BarStyle::Stacked;
+    GraphContent side = twoSetBars();
+    GraphContent stacked = side;
+    stacked.barStyle = GraphContent::BarStyle::Stacked;
     // The second set stands on the first: more red pixels are drawn above the
     // blue ones, and the bars are twice as wide.
     EXPECT_GT(countColor(render(stacked), paletteColor(12)), countColor(render(side), paletteColor(12)));
@@ -100,16 +100,16 @@ TEST(PaintGraph, HatchedStyleDrawsNoColour)
 
 TEST(PaintGraph, HatchedFillsFollowTheSeriesAsTheLegendShowsThem)
 {
-    GraphSpec oneSet = twoSetBars();
+    GraphContent oneSet = twoSetBars();
     oneSet.numSets = 1;
     oneSet.legend = {"Savings"};
     oneSet.colors = {9};
-    GraphSpec pie = oneSet;
-    pie.type = GraphSpec::Type::Pie;
+    GraphContent pie = oneSet;
+    pie.type = GraphContent::Type::Pie;
     pie.colors = {9, 12, 10};
     struct Case {
         const char *name;
-        GraphSpec spec;
+        GraphContent content;
         bool pointsAlike; // every point of a series filled like its legend swatch
     } cases[] = {
         {"one series of bars", oneSet, true},
@@ -118,8 +118,8 @@ TEST(PaintGraph, HatchedFillsFollowTheSeriesAsTheLegendShowsThem)
     };
     for (const Case &c : cases) {
         for (const GraphStyle style : {GraphStyle::Color, GraphStyle::Hatched}) {
-            for (int point = 1; point < c.spec.numPoints; ++point) {
-                const bool alike = graphFill(c.spec, 0, point, style) == graphFill(c.spec, 0, 0, style);
+            for (int point = 1; point < c.content.numPoints; ++point) {
+                const bool alike = graphFill(c.content, 0, point, style) == graphFill(c.content, 0, 0, style);
                 EXPECT_EQ(alike, c.pointsAlike) << c.name << " point " << point;
             }
         }
@@ -129,8 +129,8 @@ TEST(PaintGraph, HatchedFillsFollowTheSeriesAsTheLegendShowsThem)
 
 TEST(PaintGraph, PieSlicesInProportion)
 {
-    GraphSpec pie;
-    pie.type = GraphSpec::Type::Pie;
+    GraphContent pie;
+    pie.type = GraphContent::Type::Pie;
     pie.numSets = 1;
     pie.numPoints = 2;
     pie.colors = {9, 12};
@@ -143,15 +143,15 @@ TEST(PaintGraph, PieSlicesInProportion)
     EXPECT_NEAR(blue / red, 3.0, 0.5);
 }
 
-TEST(PaintGraph, DegenerateSpecsDrawWithoutFailing)
+TEST(PaintGraph, DegenerateContentDrawsWithoutFailing)
 {
-    const GraphSpec cases[] = {
-        GraphSpec{},
-        [] { GraphSpec s = twoSetBars(); s.values.clear(); return s; }(),
-        [] { GraphSpec s = twoSetBars(); s.axisMax = 0; return s; }(),
-        [] { GraphSpec s = twoSetBars(); s.values = {1e300, -5, 0, 0, 0, 0}; return s; }(),
-        [] { GraphSpec s; s.type = GraphSpec::Type::Pie; s.numPoints = 3; return s; }(),
-        [] { GraphSpec s = twoSetBars(); s.type = GraphSpec::Type::Line; return s; }(),
+    const GraphContent cases[] = {
+        GraphContent{},
+        [] { GraphContent s = twoSetBars(); s.values.clear(); return s; }(),
+        [] { GraphContent s = twoSetBars(); s.axisMax = 0; return s; }(),
+        [] { GraphContent s = twoSetBars(); s.values = {1e300, -5, 0, 0, 0, 0}; return s; }(),
+        [] { GraphContent s; s.type = GraphContent::Type::Pie; s.numPoints = 3; return s; }(),
+        [] { GraphContent s = twoSetBars(); s.type = GraphContent::Type::Line; return s; }(),
     };
     // Each draws, however odd its figures, and only inside its rectangle: a border
     // of the canvas stays as it was.
@@ -187,11 +187,11 @@ TEST(PaintGraph, DrawsIntoTheGivenRectangleOnly)
 
 namespace {
 
-GraphLayout layoutAt(const GraphSpec &spec, QSize size)
+GraphLayout layoutAt(const GraphContent &content, QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
-    return layoutGraph(spec, QRectF(QPointF(0, 0), size), painter.font(), &image);
+    return layoutGraph(content, QRectF(QPointF(0, 0), size), painter.font(), &image);
 }
 
 QList<GraphText> textsOf(const GraphLayout &l, GraphText::Role role)
@@ -211,23 +211,23 @@ TEST(GraphLayout, NegativeValuesStandBelowTheZeroLine)
 {
     struct Case {
         const char *why;
-        GraphSpec::Type type;
-        GraphSpec::BarStyle style;
+        GraphContent::Type type;
+        GraphContent::BarStyle style;
         QList<double> values; // 2 sets of 3 points
         double lowest;
     };
     const Case cases[] = {
-        {"bars side by side", GraphSpec::Type::Bar, GraphSpec::BarStyle::SideBySide, {10, -25, 30, 5, 5, -8}, -25},
-        {"stacked bars", GraphSpec::Type::Bar, GraphSpec::BarStyle::Stacked, {10, -25, 30, 5, -10, -8}, -35},
-        {"lines", GraphSpec::Type::Line, GraphSpec::BarStyle::SideBySide, {-3, -2, 30, 5, 5, 5}, -3},
+        {"bars side by side", GraphContent::Type::Bar, GraphContent::BarStyle::SideBySide, {10, -25, 30, 5, 5, -8}, -25},
+        {"stacked bars", GraphContent::Type::Bar, GraphContent::BarStyle::Stacked, {10, -25, 30, 5, -10, -8}, -35},
+        {"lines", GraphContent::Type::Line, GraphContent::BarStyle::SideBySide, {-3, -2, 30, 5, 5, 5}, -3},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.why);
-        GraphSpec spec = twoSetBars();
-        spec.type = c.type;
-        spec.barStyle = c.style;
-        spec.values = c.values;
-        const GraphLayout l = layoutAt(spec, {400, 300});
+        GraphContent content = twoSetBars();
+        content.type = c.type;
+        content.barStyle = c.style;
+        content.values = c.values;
+        const GraphLayout l = layoutAt(content, {400, 300});
         EXPECT_LE(l.axisMin, c.lowest);
         EXPECT_GT(l.axisMin, c.lowest - l.step) << "no more than one step below the lowest value";
         EXPECT_DOUBLE_EQ(std::remainder(l.axisMin, l.step), 0.0) << "zero is one of the axis numbers";
@@ -240,7 +240,7 @@ TEST(GraphLayout, NegativeValuesStandBelowTheZeroLine)
         EXPECT_EQ(numbers.front().text, QString::number(l.axisMin, 'f', 0));
 
         // Colour is drawn under the zero line, where no positive value reaches.
-        const QImage image = render(spec);
+        const QImage image = render(content);
         int below = 0;
         for (int y = int(zero) + 3; y < int(l.plot.bottom()); ++y)
             for (int x = int(l.plot.left()) + 2; x < int(l.plot.right()); ++x) {
@@ -255,10 +255,10 @@ TEST(GraphLayout, NegativeValuesStandBelowTheZeroLine)
 // on top of each other; the numbers read in the caller's separators.
 TEST(GraphLayout, ShortAxisCarriesFewerNumbersInTheCallersSeparators)
 {
-    GraphSpec spec = twoSetBars();
-    spec.axisMax = 4000000;
-    spec.values = {1e6, 2e6, 3e6, 1e6, 1e6, 1e6};
-    spec.axisNumber = [](double v, int decimals) {
+    GraphContent content = twoSetBars();
+    content.axisMax = 4000000;
+    content.values = {1e6, 2e6, 3e6, 1e6, 1e6, 1e6};
+    content.axisNumber = [](double v, int decimals) {
         QString text = QString::number(v, 'f', decimals);
         for (qsizetype at = text.size() - 3; at > (text.startsWith(u'-') ? 1 : 0); at -= 3)
             text.insert(at, u'.');
@@ -271,7 +271,7 @@ TEST(GraphLayout, ShortAxisCarriesFewerNumbersInTheCallersSeparators)
     } cases[] = {{600, 6, 6}, {120, 5, 2}, {90, 3, 2}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.height);
-        const GraphLayout l = layoutAt(spec, {500, c.height});
+        const GraphLayout l = layoutAt(content, {500, c.height});
         const auto numbers = textsOf(l, GraphText::Role::AxisNumber);
         EXPECT_LE(numbers.size(), c.most);
         EXPECT_GE(numbers.size(), c.least);
@@ -286,11 +286,11 @@ TEST(GraphLayout, ShortAxisCarriesFewerNumbersInTheCallersSeparators)
 // the smallest font cuts texts, and still draws.
 TEST(GraphLayout, TextsWrapThenShrinkAndAreCutOnlyWhenNothingElseFits)
 {
-    GraphSpec spec = twoSetBars();
-    spec.title = "Management Efficiency - Support Costs and User Productivity During Support";
-    spec.leftTitle = "Cumulative Costs in M $";
-    spec.legend = {"End User Support Productivity Losses", "After"};
-    spec.labels = {"Mgmt. Efficiency", "Mgmt. Productivity", "User Productivity"};
+    GraphContent content = twoSetBars();
+    content.title = "Management Efficiency - Support Costs and User Productivity During Support";
+    content.leftTitle = "Cumulative Costs in M $";
+    content.legend = {"End User Support Productivity Losses", "After"};
+    content.labels = {"Mgmt. Efficiency", "Mgmt. Productivity", "User Productivity"};
     struct Case {
         QSize size;
         bool wrapped;
@@ -298,7 +298,7 @@ TEST(GraphLayout, TextsWrapThenShrinkAndAreCutOnlyWhenNothingElseFits)
     } cases[] = {{{1200, 700}, false, false}, {{300, 220}, true, false}, {{60, 40}, false, true}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.size.width());
-        const GraphLayout l = layoutAt(spec, c.size);
+        const GraphLayout l = layoutAt(content, c.size);
         bool anyElided = false;
         qsizetype mostLines = 0;
         for (const GraphText &t : l.texts) {
@@ -312,6 +312,6 @@ TEST(GraphLayout, TextsWrapThenShrinkAndAreCutOnlyWhenNothingElseFits)
             ASSERT_EQ(title.size(), 1);
             EXPECT_TRUE(title.front().lines.join(u' ').endsWith(u"M $")) << "the unit stays whole";
         }
-        render(spec, GraphStyle::Color, c.size);
+        render(content, GraphStyle::Color, c.size);
     }
 }

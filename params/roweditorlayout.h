@@ -15,7 +15,7 @@ struct RowEditorField {
     int maxLength = 0;
 };
 
-struct RowEditorSpec {
+struct RowEditorLayout {
     const char *sourceName = "";
     int32_t textBase = 0; // caption at base, tab caption at base + 1
     int helpId = 0;
