@@ -77,8 +77,8 @@ ResultWindow::ResultWindow(ResultWindowHost &host, const ViewContext &context, c
 {
     setObjectName(QStringLiteral("frmView"));
     buildLayout();
-    connect(m_menus.menu(ViewMenu::View), &QMenu::aboutToShow, this, &ResultWindow::mnuView_Click);
-    connect(m_menus.menu(ViewMenu::Options), &QMenu::aboutToShow, this, &ResultWindow::mnuOptions_Click);
+    connect(m_menus.menu(ViewMenu::View), &QMenu::aboutToShow, this, &ResultWindow::updateViewMenuChecks);
+    connect(m_menus.menu(ViewMenu::Options), &QMenu::aboutToShow, this, &ResultWindow::updateOptionsMenuChecks);
 
     Routine r(TraceLevel::Events, kModule, "Form_Load");
     r.run([&] {
@@ -361,7 +361,7 @@ void ResultWindow::menuCommand(ViewMenu menu, int16_t index)
     });
 }
 
-void ResultWindow::mnuView_Click()
+void ResultWindow::updateViewMenuChecks()
 {
     Routine r(TraceLevel::Events, kModule, "mnuView_Click");
     r.run([&] {
@@ -371,7 +371,7 @@ void ResultWindow::mnuView_Click()
     });
 }
 
-void ResultWindow::mnuOptions_Click()
+void ResultWindow::updateOptionsMenuChecks()
 {
     Routine r(TraceLevel::Events, kModule, "mnuOptions_Click");
     r.run([&] { m_menus.item(ViewMenu::Options, kOptionsSaveLayout)->setChecked(m_host.saveLayout()); });
@@ -384,7 +384,7 @@ QString ResultWindow::presentationText() const
 
 bool ResultWindow::queryClose(CloseOrigin origin)
 {
-    if (!Form_QueryUnload(origin))
+    if (!mayCloseWithUnseenViews(origin))
         return false;
     // The save prompt: Cancel, or a save that was wanted and did not complete,
     // keeps the window with its analysis and changes.
@@ -392,7 +392,7 @@ bool ResultWindow::queryClose(CloseOrigin origin)
     return r.run([&] { return m_host.mayDiscardAnalysis(); }, false);
 }
 
-bool ResultWindow::Form_QueryUnload(CloseOrigin origin)
+bool ResultWindow::mayCloseWithUnseenViews(CloseOrigin origin)
 {
     Routine r(TraceLevel::Events, kModule, "Form_QueryUnload");
     return r.run(
@@ -414,7 +414,7 @@ bool ResultWindow::Form_QueryUnload(CloseOrigin origin)
         true);
 }
 
-void ResultWindow::Form_Unload()
+void ResultWindow::closeAnalysis()
 {
     Routine r(TraceLevel::Events, kModule, "Form_Unload");
     r.run([&] {
@@ -437,6 +437,6 @@ void ResultWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    Form_Unload();
+    closeAnalysis();
     event->accept();
 }

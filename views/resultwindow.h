@@ -85,10 +85,10 @@ private:
     void ChangeView();
     void ChangeGallery();
     void DisplayGraph();
-    void mnuView_Click();
-    void mnuOptions_Click();
-    bool Form_QueryUnload(CloseOrigin origin);
-    void Form_Unload();
+    void updateViewMenuChecks();
+    void updateOptionsMenuChecks();
+    bool mayCloseWithUnseenViews(CloseOrigin origin);
+    void closeAnalysis();
     // The buttons as one exclusive group; releasable: a second click releases the one down.
     void setToolbarButtonsLatching(int first, int last, bool releasable);
 

@@ -645,15 +645,15 @@ void FeatureWindow::menuCommand(ViewMenu menu, int16_t index)
     Routine r(TraceLevel::None, kModule, "mnuItem_Click");
     r.run([&] {
         if (menu == ViewMenu::Edit)
-            mnuEditItem_Click(index);
+            onEditMenuItem(index);
         else if (menu == ViewMenu::Options)
-            mnuOptionsItem_Click(index);
+            onOptionsMenuItem(index);
         else
             m_host.menuCommand(menu, index);
     });
 }
 
-void FeatureWindow::mnuEditItem_Click(int16_t index)
+void FeatureWindow::onEditMenuItem(int16_t index)
 {
     if (index < 10) {
         m_host.editCommand(index);
@@ -675,7 +675,7 @@ void FeatureWindow::mnuEditItem_Click(int16_t index)
     }
 }
 
-void FeatureWindow::mnuOptionsItem_Click(int16_t index)
+void FeatureWindow::onOptionsMenuItem(int16_t index)
 {
     if (index == kOptionsProductName)
         changeProductName();
@@ -698,11 +698,11 @@ void FeatureWindow::closeEvent(QCloseEvent *event)
             return;
         }
     }
-    Form_Unload();
+    closeAnalysis();
     event->accept();
 }
 
-void FeatureWindow::Form_Unload()
+void FeatureWindow::closeAnalysis()
 {
     {
         Routine r(TraceLevel::None, kModule, "Form_Unload");

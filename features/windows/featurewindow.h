@@ -94,8 +94,8 @@ private:
     void connectControls();
     void LocalizeForm();
     void menuCommand(ViewMenu menu, int16_t index);
-    void mnuEditItem_Click(int16_t index);
-    void mnuOptionsItem_Click(int16_t index);
+    void onEditMenuItem(int16_t index);
+    void onOptionsMenuItem(int16_t index);
 
     void DisplayViewAndGallery();
     void ChangeView();
@@ -119,7 +119,7 @@ private:
     bool onSummaryView() const { return m_nav.isSummary(m_nav.currentView()); }
 
     int helpContextOfKey() const;
-    void Form_Unload();
+    void closeAnalysis();
 
     FeatureWindowHost &m_host;
     FeatureContext m_context;
