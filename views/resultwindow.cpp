@@ -78,7 +78,8 @@ ResultWindow::ResultWindow(ResultWindowHost &host, const ViewContext &context, c
     setObjectName(QStringLiteral("frmView"));
     buildLayout();
     connect(m_menus.menu(ViewMenu::View), &QMenu::aboutToShow, this, &ResultWindow::updateViewMenuChecks);
-    connect(m_menus.menu(ViewMenu::Options), &QMenu::aboutToShow, this, &ResultWindow::updateOptionsMenuChecks);
+    connect(m_menus.menu(ViewMenu::Options), &QMenu::aboutToShow, this,
+            &ResultWindow::updateOptionsMenuChecks);
 
     Routine r(TraceLevel::Events, kModule, "Form_Load");
     r.run([&] {
