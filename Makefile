@@ -81,7 +81,7 @@ fuzz-run: fuzz
 	    $(BUILD)-fuzz/corpus/$$f fuzz/seeds/$$f; \
 	done
 
-# The sources against .clang-format, but for those listed in tools/format-exempt.txt.
+# Every C++ source against .clang-format.
 format-check:
 	@bash tools/format-check.sh
 

@@ -4,6 +4,7 @@
 #include "model/defaultsfile.h"
 #include "model/roimodel.h"
 
+#include "common/ini.h"
 #include "common/intl.h"
 #include "common/messages.h"
 #include "common/program.h"
@@ -11,7 +12,6 @@
 #include "common/supportlibrary.h"
 #include "features/featuredata.h"
 #include "features/featurefile.h"
-#include "common/ini.h"
 #include "platform/core/profilestore.h"
 
 #include <QDir>
@@ -63,10 +63,11 @@ struct OpenSession {
     IntlSettings intl;
     AnalysisFileState files;
     PlainChangedDataFlag changed;
-    AnalysisSession session{{roi, features, intl, files.kinds, FindDefaultsFiles(program::settingsFile()).files},
-                            files,
-                            changed,
-                            program::settingsFile()};
+    AnalysisSession session{
+        {roi, features, intl, files.kinds, FindDefaultsFiles(program::settingsFile()).files},
+        files,
+        changed,
+        program::settingsFile()};
 };
 
 void BM_OpenRunSaveExample(benchmark::State &state)

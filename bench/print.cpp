@@ -43,9 +43,9 @@ void BM_FullReportToPdf(benchmark::State &state)
     // The example in a scratch program directory: opening it may touch the settings.
     QTemporaryDir dir;
     const QString bin = QStringLiteral(TOLLMERE_BIN_DIR);
-    for (const char *name : {"PLUXO.INI", "PLUXODEF.INI", "PLUXOLOC.INI", "FEATURE.DAT", "TASKDESC.TXT",
-                             "VIEWTEXT.TXT", "RESULTS.TXT", "INTRO.TXT", "examples/BRINDLE.QJL",
-                             "examples/BRINDLE.QVR"}) {
+    for (const char *name :
+         {"PLUXO.INI", "PLUXODEF.INI", "PLUXOLOC.INI", "FEATURE.DAT", "TASKDESC.TXT", "VIEWTEXT.TXT",
+          "RESULTS.TXT", "INTRO.TXT", "examples/BRINDLE.QJL", "examples/BRINDLE.QVR"}) {
         const QString file = QString::fromLatin1(name);
         const QString target = dir.filePath(file.section(u'/', -1));
         QFile::copy(bin + u'/' + file, target);
@@ -61,8 +61,8 @@ void BM_FullReportToPdf(benchmark::State &state)
     AnalysisSession session{AnalysisRecords{roi, features, intl, fileState.kinds,
                                             FindDefaultsFiles(program::settingsFile()).files},
                             fileState, changed, program::settingsFile(), false};
-    if (FileOpenAnalysis(session, AnalysisKind::ReturnOnInvestment, dir.filePath(QStringLiteral("BRINDLE.QJL"))) !=
-        OpenOutcome::Loaded) {
+    if (FileOpenAnalysis(session, AnalysisKind::ReturnOnInvestment,
+                         dir.filePath(QStringLiteral("BRINDLE.QJL"))) != OpenOutcome::Loaded) {
         state.SkipWithError("the example did not open");
         return;
     }

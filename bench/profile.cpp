@@ -86,7 +86,6 @@ void BM_SaveAnalysis(benchmark::State &state)
 }
 BENCHMARK(BM_SaveAnalysis)->Unit(benchmark::kMillisecond);
 
-
 // Parsing alone, one section of state.range(0) keys: the cost must grow in step
 // with the file.
 void BM_ParseOneLongSection(benchmark::State &state)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/intl.h"
-#include "common/numbertext.h"  // shortestNumberText, parseLeadingNumber
+#include "common/numbertext.h" // shortestNumberText, parseLeadingNumber
 
 #include <QString>
 

@@ -19,7 +19,8 @@ int16_t IniGetBoolean(const QString &section, const QString &key, int16_t def, c
 // Writes return false when the file could not be written.
 bool IniWriteString(const QString &section, const QString &key, const QString &value, const QString &file);
 bool IniWriteInteger(const QString &section, const QString &key, int16_t value, const QString &file);
-bool IniWriteDouble(const QString &section, const QString &key, double value, int16_t decimals, const QString &file);
+bool IniWriteDouble(const QString &section, const QString &key, double value, int16_t decimals,
+                    const QString &file);
 bool IniWriteBoolean(const QString &section, const QString &key, int16_t value, const QString &file);
 bool IniDeleteSection(const QString &section, const QString &file);
 bool IniDeleteKey(const QString &section, const QString &key, const QString &file);

@@ -7,7 +7,7 @@ namespace program {
 
 inline constexpr auto kTitle = "Tollmere";
 inline constexpr auto kVersion = "1.4";
-inline constexpr auto kFileBaseName = "PLUXO";   // PLUXO.INI, PLUXO.TRC, PLUXO.HLP
+inline constexpr auto kFileBaseName = "PLUXO"; // PLUXO.INI, PLUXO.TRC, PLUXO.HLP
 inline constexpr auto kDefaultPreparedBy = "Quorle, Inc";
 
 QString title();

@@ -2,10 +2,10 @@
 
 // The program-wide switches that the command line and the trace log set.
 struct RunFlags {
-    bool traceOn = false;        // the trace log is written
-    bool trapErrors = false;     // routines catch run-time errors (off until the command line is read)
-    bool developerMode = false;  // "/d"
-    bool markStrings = false;    // "/*": looked-up texts shown between asterisks
+    bool traceOn = false;       // the trace log is written
+    bool trapErrors = false;    // routines catch run-time errors (off until the command line is read)
+    bool developerMode = false; // "/d"
+    bool markStrings = false;   // "/*": looked-up texts shown between asterisks
 };
 
 namespace detail {
@@ -13,4 +13,7 @@ extern RunFlags runFlagsInstance;
 }
 
 // Inline: the routine guard tests traceOn on every call.
-inline RunFlags &runFlags() { return detail::runFlagsInstance; }
+inline RunFlags &runFlags()
+{
+    return detail::runFlagsInstance;
+}

@@ -40,5 +40,5 @@ private:
 
 // Model arithmetic: the old run time raised Overflow where a double became
 // infinite or not a number; these helpers make that explicit.
-double checkedValue(double value);               // throws Overflow unless finite
+double checkedValue(double value);                          // throws Overflow unless finite
 double checkedDivide(double numerator, double denominator); // DivisionByZero, Overflow

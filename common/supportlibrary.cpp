@@ -12,7 +12,6 @@
 #include <array>
 #include <cmath>
 
-
 namespace {
 
 // The library's buffer size for one text; its longest text has 232 characters.

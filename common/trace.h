@@ -11,7 +11,7 @@
 
 // The trace levels: one bit each; a routine's lines are written when its bit is selected.
 enum class TraceLevel : uint16_t {
-    None = 0,            // the routine keeps the error report but writes no trace lines
+    None = 0, // the routine keeps the error report but writes no trace lines
     Utilities = 1,
     Events = 2,
     FileIO = 4,
@@ -37,20 +37,21 @@ void TraceExit(TraceLevel level, const char *module, const char *routine, const 
 void TraceDebug(TraceLevel level, const char *module, const char *routine, int number, const QString &text);
 void TraceClose();
 
-uint16_t TraceFlags();             // the level mask
+uint16_t TraceFlags(); // the level mask
 void SetTraceFlags(uint16_t mask);
 bool TraceFlagGet(TraceLevel bit);
 void TraceFlagSet(TraceLevel bit, bool on);
 bool TraceFlushGet();
 void TraceFlushSet(bool flush);
-bool TraceFlagsSave();             // writes TraceFlags and TraceFlush and the levels line
+bool TraceFlagsSave(); // writes TraceFlags and TraceFlush and the levels line
 QString TraceFilePath();
-int TraceDepth();                  // the nesting shown at the start of procedure lines
+int TraceDepth(); // the nesting shown at the start of procedure lines
 
 // The error report: message box (when show is true), trace switched on, the " -R " line.
 // Its own texts fall back to the program's wording when the library lacks them, and a
 // report raised while its box is up is only logged, so it never recurses without end.
-void ErrorHandler(int number, int line, const QString &text, const char *routine, const char *module, bool show);
+void ErrorHandler(int number, int line, const QString &text, const char *routine, const char *module,
+                  bool show);
 
 // Hooks the shell sets: send the splash screen behind other windows before a message box.
 void setSplashLowerer(void (*lower)());
@@ -97,8 +98,7 @@ public:
     void report(int number);
     void report(const std::exception &e);
 
-    template <class Body, class Result = std::invoke_result_t<Body>>
-    Result run(Body &&body, Result fallback)
+    template <class Body, class Result = std::invoke_result_t<Body>> Result run(Body &&body, Result fallback)
     {
         if (!runFlags().trapErrors)
             return body();
@@ -111,7 +111,7 @@ public:
     }
 
     template <class Body>
-        requires std::is_void_v<std::invoke_result_t<Body>>
+    requires std::is_void_v<std::invoke_result_t<Body>>
     bool run(Body &&body)
     {
         return runNotingErrors(body, [](const std::exception &) {});
@@ -119,7 +119,7 @@ public:
 
     // The same; noteError(e) is called before an error is reported.
     template <class Body, class NoteError>
-        requires std::is_void_v<std::invoke_result_t<Body>>
+    requires std::is_void_v<std::invoke_result_t<Body>>
     bool runNotingErrors(Body &&body, NoteError &&noteError)
     {
         if (!runFlags().trapErrors) {

@@ -15,9 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const bool intoCommonFile = input.contains("AppName=Quorle Common File");
     const QString common = scene().write(
         QStringLiteral("FUZZ.QJL"),
-        intoCommonFile ? input
-                       : QByteArray("[General]\r\nAppName=Quorle Common File\r\n[PLUXO]\r\nFile=FUZZ.QVR\r\n"));
-    scene().write(QStringLiteral("FUZZ.QVR"), intoCommonFile ? QByteArray("[General]\r\nAppName=PLUXO\r\n") : input);
+        intoCommonFile
+            ? input
+            : QByteArray("[General]\r\nAppName=Quorle Common File\r\n[PLUXO]\r\nFile=FUZZ.QVR\r\n"));
+    scene().write(QStringLiteral("FUZZ.QVR"),
+                  intoCommonFile ? QByteArray("[General]\r\nAppName=PLUXO\r\n") : input);
 
     RoiData roi;
     FeatureData features;

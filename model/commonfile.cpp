@@ -32,10 +32,8 @@ ParmTable buildCommonKeys()
     auto add = [&](QString key, int16_t decimals, auto locate) {
         t.push_back({s, std::move(key), 0, decimals, locate});
     };
-    add(QStringLiteral("CostOfFunds"), 1,
-        [](auto &d) { return &d.parms.summaryParms.CostOfFunds; });
-    add(QStringLiteral("LANMgrSalary"), 0,
-        [](auto &d) { return &d.parms.isStaffParms.LANMgr.Salary; });
+    add(QStringLiteral("CostOfFunds"), 1, [](auto &d) { return &d.parms.summaryParms.CostOfFunds; });
+    add(QStringLiteral("LANMgrSalary"), 0, [](auto &d) { return &d.parms.isStaffParms.LANMgr.Salary; });
     add(QStringLiteral("LANMgrSalaryGrowthPcnt"), 0,
         [](auto &d) { return &d.parms.isStaffParms.LANMgr.SalaryGrowthPcnt; });
     for (int n = 1; n <= MAX_YEARS; ++n) {
@@ -43,8 +41,7 @@ ParmTable buildCommonKeys()
             [n](auto &d) { return &d.parms.isStaffParms.LANMgr.HeadCountYr[n]; });
     }
     for (int n = 1; n <= MAX_YEARS; ++n) {
-        add(numbered("NumServersYr", n), 0,
-            [n](auto &d) { return &d.parms.isStaffParms.NumServersYr[n]; });
+        add(numbered("NumServersYr", n), 0, [n](auto &d) { return &d.parms.isStaffParms.NumServersYr[n]; });
     }
     add(QStringLiteral("ServerDowntimePerWeekPerServer"), 0,
         [](auto &d) { return &d.parms.downtimeParms.ServerDowntimePerWeekPerServer; });
@@ -56,8 +53,7 @@ ParmTable buildCommonKeys()
     }
     add(QStringLiteral("AffectedUsersPcnt"), 0,
         [](auto &d) { return &d.parms.downtimeParms.AffectedUsersPcnt; });
-    add(QStringLiteral("UserSalary"), 0,
-        [](auto &d) { return &d.parms.supportParms.Salary; });
+    add(QStringLiteral("UserSalary"), 0, [](auto &d) { return &d.parms.supportParms.Salary; });
     add(QStringLiteral("UserSalaryGrowthPcnt"), 0,
         [](auto &d) { return &d.parms.supportParms.SalaryGrowthPcnt; });
     return t;

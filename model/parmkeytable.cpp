@@ -33,7 +33,9 @@ bool writeParmKeys(const ParmTable &table, const RoiData &data, const QString &f
     for (const ParmKey &k : table) {
         ok &= std::visit(
             Overloaded{
-                [&](const double *value) { return IniWriteDouble(k.section, k.key, *value, k.decimals, file); },
+                [&](const double *value) {
+                    return IniWriteDouble(k.section, k.key, *value, k.decimals, file);
+                },
                 [&](const Percent *value) { return IniWriteInteger(k.section, k.key, *value, file); },
             },
             k.value(data));

@@ -51,13 +51,11 @@ void addStaffGroup(ParmTable &t, const char *section, StaffCategoryParms ISStaff
     const QString s = latin(section);
     t.push_back({s, QStringLiteral("Salary"), salary, 0,
                  [group](auto &d) { return &(d.parms.isStaffParms.*group).Salary; }});
-    t.push_back({s, QStringLiteral("SalaryGrowthPcnt"), double(growth), 0, [group](auto &d) {
-                     return &(d.parms.isStaffParms.*group).SalaryGrowthPcnt;
-                 }});
+    t.push_back({s, QStringLiteral("SalaryGrowthPcnt"), double(growth), 0,
+                 [group](auto &d) { return &(d.parms.isStaffParms.*group).SalaryGrowthPcnt; }});
     for (int n = 1; n <= MAX_YEARS; ++n) {
-        t.push_back({s, numbered("HeadCountYr", n), headCount, 1, [group, n](auto &d) {
-                         return &(d.parms.isStaffParms.*group).HeadCountYr[n];
-                     }});
+        t.push_back({s, numbered("HeadCountYr", n), headCount, 1,
+                     [group, n](auto &d) { return &(d.parms.isStaffParms.*group).HeadCountYr[n]; }});
     }
 }
 
@@ -67,9 +65,8 @@ void addExpense(ParmTable &t, const char *section, ExpenseParms ISStaffParms::*e
     const QString s = latin(section);
     t.push_back({s, QStringLiteral("Expense"), amount, 0,
                  [expense](auto &d) { return &(d.parms.isStaffParms.*expense).Expense; }});
-    t.push_back(
-        {s, QStringLiteral("ExpenseGrowthPcnt"), double(growth), 0,
-         [expense](auto &d) { return &(d.parms.isStaffParms.*expense).ExpenseGrowthPcnt; }});
+    t.push_back({s, QStringLiteral("ExpenseGrowthPcnt"), double(growth), 0,
+                 [expense](auto &d) { return &(d.parms.isStaffParms.*expense).ExpenseGrowthPcnt; }});
 }
 
 // The percentages of one task table, both keys of a task together.
@@ -79,9 +76,8 @@ void addTaskPercents(ParmTable &t, TaskTable<TaskPcntParms> ModelParms::*table, 
     for (int k = 1; k <= NUM_ALL_TASKS; ++k) {
         t.push_back({taskSection(k), latin(timeKey), double(timeDefault), 0,
                      [table, k](auto &d) { return &(d.parms.*table).entry(k).TaskTimePcnt; }});
-        t.push_back(
-            {taskSection(k), latin(frequencyKey), double(frequencyDefault), 0,
-             [table, k](auto &d) { return &(d.parms.*table).entry(k).FrequencyPcnt; }});
+        t.push_back({taskSection(k), latin(frequencyKey), double(frequencyDefault), 0,
+                     [table, k](auto &d) { return &(d.parms.*table).entry(k).FrequencyPcnt; }});
     }
 }
 
@@ -95,9 +91,8 @@ ParmTable buildCurrentNetworkKeys()
                      [n](auto &d) { return &d.parms.isStaffParms.NumServersYr[n]; }});
         t.push_back({staff, numbered("NumClientsYr", n), 500, 0,
                      [n](auto &d) { return &d.parms.isStaffParms.NumClientsYr[n]; }});
-        t.push_back({staff, numbered("CurMgmtSystemExpenseYr", n), 0, 0, [n](auto &d) {
-                         return &d.parms.isStaffParms.CurMgmtSystemExpenseYr[n];
-                     }});
+        t.push_back({staff, numbered("CurMgmtSystemExpenseYr", n), 0, 0,
+                     [n](auto &d) { return &d.parms.isStaffParms.CurMgmtSystemExpenseYr[n]; }});
     }
     addStaffGroup(t, "LAN Mgr", &ISStaffParms::LANMgr, 62500, 5, 1);
     addStaffGroup(t, "Support Mgr", &ISStaffParms::SupportMgr, 56000, 5, 2.7);
@@ -117,9 +112,7 @@ ParmTable buildCurrentNetworkKeys()
     addTaskPercents(t, &ModelParms::mgmtTaskGrowth, "TaskTimeGrowthPcnt", "FrequencyGrowthPcnt", 0, 30);
 
     const QString support = QStringLiteral("Support");
-    auto sp = [](auto member) {
-        return [member](auto &d) { return &(d.parms.supportParms.*member); };
-    };
+    auto sp = [](auto member) { return [member](auto &d) { return &(d.parms.supportParms.*member); }; };
     t.push_back({support, QStringLiteral("NumSupportCalls"), 65, 0, sp(&SupportParms::NumSupportCalls)});
     t.push_back(
         {support, QStringLiteral("SupportCallGrowthPcnt"), 30, 0, sp(&SupportParms::SupportCallGrowthPcnt)});
@@ -130,9 +123,7 @@ ParmTable buildCurrentNetworkKeys()
     t.push_back({support, QStringLiteral("SalaryGrowthPcnt"), 5, 0, sp(&SupportParms::SalaryGrowthPcnt)});
 
     const QString downtime = QStringLiteral("Downtime");
-    auto dp = [](auto member) {
-        return [member](auto &d) { return &(d.parms.downtimeParms.*member); };
-    };
+    auto dp = [](auto member) { return [member](auto &d) { return &(d.parms.downtimeParms.*member); }; };
     t.push_back({downtime, QStringLiteral("ServerDowntimePerWeekPerServer"), 20, 0,
                  dp(&DowntimeParms::ServerDowntimePerWeekPerServer)});
     t.push_back(
@@ -154,37 +145,29 @@ ParmTable buildKellwanderKeys()
     ParmTable t;
     const QString imp = QStringLiteral("Implementation Costs");
     for (int n = 1; n <= MAX_YEARS; ++n) {
-        t.push_back({imp, numbered("ImplementationHrsYr", n), 0, 0, [n](auto &d) {
-                         return &d.parms.implementationCosts.ImplementationHrsYr[n];
-                     }});
-        t.push_back({imp, numbered("ImplementationRateYr", n), 20, 2, [n](auto &d) {
-                         return &d.parms.implementationCosts.ImplementationRateYr[n];
-                     }});
+        t.push_back({imp, numbered("ImplementationHrsYr", n), 0, 0,
+                     [n](auto &d) { return &d.parms.implementationCosts.ImplementationHrsYr[n]; }});
+        t.push_back({imp, numbered("ImplementationRateYr", n), 20, 2,
+                     [n](auto &d) { return &d.parms.implementationCosts.ImplementationRateYr[n]; }});
         t.push_back({imp, numbered("AddHWSWCostsYr", n), 0, 0,
                      [n](auto &d) { return &d.parms.implementationCosts.AddHWSWCostsYr[n]; }});
-        t.push_back({imp, numbered("TrainingCostsYr", n), 0, 0, [n](auto &d) {
-                         return &d.parms.implementationCosts.TrainingCostsYr[n];
-                     }});
+        t.push_back({imp, numbered("TrainingCostsYr", n), 0, 0,
+                     [n](auto &d) { return &d.parms.implementationCosts.TrainingCostsYr[n]; }});
     }
     const QString staffSavings = QStringLiteral("IS Staff Savings");
-    t.push_back({staffSavings, QStringLiteral("ChangeInServersPerLANMgr"), 50, 0, [](auto &d) {
-                     return &d.parms.isStaffSavingsParms.ChangeInServersPerLANMgr;
-                 }});
-    t.push_back(
-        {staffSavings, QStringLiteral("ChangeInDesktopsPerSupportPerson"), 50, 0, [](auto &d) {
-             return &d.parms.isStaffSavingsParms.ChangeInDesktopsPerSupportPerson;
-         }});
+    t.push_back({staffSavings, QStringLiteral("ChangeInServersPerLANMgr"), 50, 0,
+                 [](auto &d) { return &d.parms.isStaffSavingsParms.ChangeInServersPerLANMgr; }});
+    t.push_back({staffSavings, QStringLiteral("ChangeInDesktopsPerSupportPerson"), 50, 0,
+                 [](auto &d) { return &d.parms.isStaffSavingsParms.ChangeInDesktopsPerSupportPerson; }});
     addTaskPercents(t, &ModelParms::mgmtTaskChange, "TaskTimeChangePcntWithKellwander",
                     "FrequencyChangePcntWithKellwander", -25, 0);
     const QString supportSavings = QStringLiteral("Support Savings");
     t.push_back({supportSavings, QStringLiteral("SupportCallChangePcnt"), -50, 0,
                  [](auto &d) { return &d.parms.supportSavingsParms.SupportCallChangePcnt; }});
-    t.push_back(
-        {supportSavings, QStringLiteral("AvgCallLengthChangePcnt"), -50, 0,
-         [](auto &d) { return &d.parms.supportSavingsParms.AvgCallLengthChangePcnt; }});
-    t.push_back(
-        {QStringLiteral("Downtime Savings"), QStringLiteral("ReductionInDowntimePcnt"), -50, 0,
-         [](auto &d) { return &d.parms.downtimeSavingsParms.ReductionInDowntimePcnt; }});
+    t.push_back({supportSavings, QStringLiteral("AvgCallLengthChangePcnt"), -50, 0,
+                 [](auto &d) { return &d.parms.supportSavingsParms.AvgCallLengthChangePcnt; }});
+    t.push_back({QStringLiteral("Downtime Savings"), QStringLiteral("ReductionInDowntimePcnt"), -50, 0,
+                 [](auto &d) { return &d.parms.downtimeSavingsParms.ReductionInDowntimePcnt; }});
     t.push_back({QStringLiteral("Summary"), QStringLiteral("CostOfFunds"), 12, 1,
                  [](auto &d) { return &d.parms.summaryParms.CostOfFunds; }});
     return t;
@@ -195,9 +178,7 @@ ParmTable buildIntroKeys()
 {
     ParmTable t;
     const QString intro = QStringLiteral("Intro");
-    auto ip = [](auto member) {
-        return [member](auto &d) { return &(d.introProfile.*member); };
-    };
+    auto ip = [](auto member) { return [member](auto &d) { return &(d.introProfile.*member); }; };
     t.push_back({intro, QStringLiteral("NumServers"), 10, 0, ip(&IntroProfile::NumServers)});
     t.push_back({intro, QStringLiteral("ServerGrowthPcnt"), 20, 0, ip(&IntroProfile::ServerGrowthPcnt)});
     t.push_back({intro, QStringLiteral("NumClients"), 500, 0, ip(&IntroProfile::NumClients)});

@@ -35,12 +35,10 @@ private:
 
 // Fills the expense fields of one column of a staff row from its head counts.
 // "Today" carries no expenses, only the totals of nothing.
-template <class StaffRow>
-void fillStaffExpenses(const StaffExpenseRates &rates, int i, StaffRow &row)
+template <class StaffRow> void fillStaffExpenses(const StaffExpenseRates &rates, int i, StaffRow &row)
 {
     if (i > 1) {
-        row.ISMgrTravel =
-            rounded((row.LANMgr.HeadCount + row.SupportMgr.HeadCount) * rates.mgrTravel[i], 0);
+        row.ISMgrTravel = rounded((row.LANMgr.HeadCount + row.SupportMgr.HeadCount) * rates.mgrTravel[i], 0);
         row.ISSupportStaffTravel = rounded(row.SupportStaff.HeadCount * rates.staffTravel[i], 0);
         row.EquipmentExp = rounded(row.Total.HeadCount * rates.equipment[i], 0);
         row.TrainingExp = rounded(row.Total.HeadCount * rates.training[i], 0);

@@ -44,7 +44,6 @@ enum TextId : int32_t {
     PricingText = 181,
 };
 
-
 QPushButton *tabButton(QWidget *parent, const char *name, int32_t textId)
 {
     auto *button = new QPushButton(DllLoadString(textId), parent);
@@ -310,7 +309,8 @@ void ImplementationPage::onEditCostClicked()
             headings << m_costGrid->heading(c);
         GridRowEditor editor(
             context(), this,
-            m_costs.editorLayout(row, m_costGrid->cellText(row, 1), headings, intl().sCurrency), m_gridRowEdit);
+            m_costs.editorLayout(row, m_costGrid->cellText(row, 1), headings, intl().sCurrency),
+            m_gridRowEdit);
         if (!showRowEditor(editor, m_options.runEditor))
             return;
         SetChangedMark(m_dirty);

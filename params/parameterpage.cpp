@@ -161,7 +161,8 @@ void ParameterPage::tabSwitched(int newTab)
         if (newTab == leaving)
             return;
         QWidget *failing = nullptr;
-        if (!SwitchTabIfValid(m_tabs, leaving, newTab, [&] { return ValidateTab(this, m_tabs, leaving, failing); })) {
+        if (!SwitchTabIfValid(m_tabs, leaving, newTab,
+                              [&] { return ValidateTab(this, m_tabs, leaving, failing); })) {
             focusInvalidField(failing);
             return;
         }

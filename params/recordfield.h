@@ -45,7 +45,7 @@ template <class Access> RecordField recordField(Access access)
 //   parmsField(&ModelParms::supportParms, &SupportParms::Salary)
 template <class Record, class Field> RecordField parmsField(Record ModelParms::*record, Field Record::*field)
 {
-    return recordField([record, field](auto &d) -> auto & { return (d.parms.*record).*field; });
+    return recordField([ record, field ](auto &d) -> auto & { return (d.parms.*record).*field; });
 }
 
 // The fields of one parameter record, for a page's table of its fields:

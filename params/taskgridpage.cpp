@@ -27,12 +27,13 @@ enum TextOffset : int32_t {
 
 constexpr int32_t kEditText = 176; // "&Edit"
 
-
 } // namespace
 
-TaskGridPage::TaskGridPage(const PageContext &context, const TaskPageDefinition &definition, GridPageOptions options)
-    : ParameterPage(context, definition.sourceName, definition.textBase, definition.helpId), m_definition(definition),
-      m_options(std::move(options)), m_format(context.intl), m_rows(definition, m_format)
+TaskGridPage::TaskGridPage(const PageContext &context, const TaskPageDefinition &definition,
+                           GridPageOptions options)
+    : ParameterPage(context, definition.sourceName, definition.textBase, definition.helpId),
+      m_definition(definition), m_options(std::move(options)), m_format(context.intl),
+      m_rows(definition, m_format)
 {
     QWidget *panel = addTab(QStringLiteral("pnl(0)"));
     auto *layout = new QVBoxLayout(panel);
@@ -112,8 +113,8 @@ void TaskGridPage::onEditClicked()
         m_gridRowEdit = m_rows.row(task);
         GridRowEditor editor(context(), this,
                              m_rows.editorLayout(m_grid->cellText(row, 1), m_grid->heading(2),
-                                               m_grid->heading(3),
-                                               sGetParmTaskDescr(task, context().settingsFile)),
+                                                 m_grid->heading(3),
+                                                 sGetParmTaskDescr(task, context().settingsFile)),
                              m_gridRowEdit);
         if (!showRowEditor(editor, m_options.runEditor))
             return;

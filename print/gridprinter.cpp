@@ -4,7 +4,6 @@
 #include "print/printerror.h"
 #include "print/textfit.h"
 
-
 #include <algorithm>
 #include <cmath>
 

@@ -2,8 +2,8 @@
 
 // Tables printed as text in column bands that fit the page width (module
 // PRINTER, beside the page layout engine). Each band repeats column 1 at its
-// left; all bands start at the left edge that centres the widest of them. A band that does not fit the rest of the page starts on a new
-// page with its headings, and a band longer than a page goes on over the next
+// left; all bands start at the left edge that centres the widest of them. A band that does not fit the rest
+// of the page starts on a new page with its headings, and a band longer than a page goes on over the next
 // pages, so that no row is lost and nothing reaches the footer. A column too
 // wide for a band is cut to the band, its texts shortened with "…".
 

@@ -12,7 +12,8 @@ constexpr double kEdge = 18; // points
 
 QPageSize PrinterSettings::paper() const
 {
-    return pageLayout && pageLayout->pageSize().isValid() ? pageLayout->pageSize() : QPageSize(QPageSize::Letter);
+    return pageLayout && pageLayout->pageSize().isValid() ? pageLayout->pageSize()
+                                                          : QPageSize(QPageSize::Letter);
 }
 
 QPageLayout::Orientation PrinterSettings::orientation() const
@@ -75,11 +76,13 @@ QStringList installedPrinters()
 
 QList<QPageSize> paperSizesOf(const QString &printer)
 {
-    const QPrinterInfo info = printer.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(printer);
+    const QPrinterInfo info =
+        printer.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(printer);
     QList<QPageSize> sizes = info.isNull() ? QList<QPageSize>() : info.supportedPageSizes();
     if (sizes.isEmpty()) {
-        for (QPageSize::PageSizeId id : {QPageSize::Letter, QPageSize::Legal, QPageSize::Executive, QPageSize::Tabloid,
-                                         QPageSize::A3, QPageSize::A4, QPageSize::A5, QPageSize::B5})
+        for (QPageSize::PageSizeId id :
+             {QPageSize::Letter, QPageSize::Legal, QPageSize::Executive, QPageSize::Tabloid, QPageSize::A3,
+              QPageSize::A4, QPageSize::A5, QPageSize::B5})
             sizes.append(QPageSize(id));
     }
     return sizes;

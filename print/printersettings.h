@@ -17,8 +17,8 @@
 class QPrinter;
 
 struct PrinterSettings {
-    QString printerName; // empty: the system's default printer
-    QString outputFile;  // not empty: the job goes into this file
+    QString printerName;                   // empty: the system's default printer
+    QString outputFile;                    // not empty: the job goes into this file
     std::optional<QPageLayout> pageLayout; // none: the printer's own paper
     int copies = 1;
     bool color = true;

@@ -72,7 +72,8 @@ PrintReportContext programReportContext(const RoiData &roi, const IntlSettings &
     context.texts = texts;
     context.reportTitle = program::title();
     context.settingsFile = program::settingsFile();
-    context.disclaimer = GetTextFromFile(QStringLiteral("Files"), QStringLiteral("DisclaimerText"), context.settingsFile);
+    context.disclaimer =
+        GetTextFromFile(QStringLiteral("Files"), QStringLiteral("DisclaimerText"), context.settingsFile);
     return context;
 }
 

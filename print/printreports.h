@@ -34,7 +34,10 @@ enum class PrintChoice { ExecutiveSummary = 0, CurrentView = 1, FullReport = 2 }
 
 // What the reports read.
 struct PrintReportContext {
-    PrintReportContext(const RoiData &roiData, const IntlSettings &intlSettings) : roi(roiData), intl(intlSettings) {}
+    PrintReportContext(const RoiData &roiData, const IntlSettings &intlSettings)
+        : roi(roiData), intl(intlSettings)
+    {
+    }
 
     const RoiData &roi;
     const IntlSettings &intl;

@@ -162,9 +162,10 @@ ParameterPages &ResultWindowLink::pages()
 {
     // Made at first use: the frame the pages centre on exists only by then.
     if (!m_pages) {
-        m_pages = std::make_unique<ParameterPages>(PageContext{
-            m_session.roi, m_session.intl, m_session.dialogOK, [this] { m_session.changed.SetDirty(); },
-            m_shell.frame(), m_session.program.iniFile}, m_runModal);
+        m_pages = std::make_unique<ParameterPages>(
+            PageContext{m_session.roi, m_session.intl, m_session.dialogOK,
+                        [this] { m_session.changed.SetDirty(); }, m_shell.frame(), m_session.program.iniFile},
+            m_runModal);
     }
     return *m_pages;
 }

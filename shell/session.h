@@ -58,7 +58,7 @@ struct Session {
     // The parameter page the Edit command opens (1 to 11), read by the row editors.
     int16_t parmPage = 0;
 
-    IntlSettings intl; // filled by the start-up, once texts can be looked up
+    IntlSettings intl;    // filled by the start-up, once texts can be looked up
     BrowserState browser; // the subject the browser shows, read by printing too
     RoiData roi;
     FeatureData features;

@@ -12,8 +12,7 @@
 
 #include <cstdint>
 
-template <class HostInterface>
-class ShellMenuForwarding : public HostInterface
+template <class HostInterface> class ShellMenuForwarding : public HostInterface
 {
 public:
     explicit ShellMenuForwarding(Shell &shell) : m_shell(shell) {}

@@ -87,9 +87,10 @@ void ToolbarCommands::tbrMDI_ButtonClick(int button, int state)
 void ToolbarCommands::buttonReleased(ToolbarControl &toolbar, int button)
 {
     const ShellFrame::ActiveWindow active = m_frame.activeWindow();
-    const DisplayModeButtons *pair = active == ShellFrame::ActiveWindow::ResultWindow    ? &kResultModeButtons
-                                     : active == ShellFrame::ActiveWindow::FeatureWindow ? &kFeatureModeButtons
-                                                                                         : nullptr;
+    const DisplayModeButtons *pair = active == ShellFrame::ActiveWindow::ResultWindow ? &kResultModeButtons
+                                     : active == ShellFrame::ActiveWindow::FeatureWindow
+                                         ? &kFeatureModeButtons
+                                         : nullptr;
     if (pair) {
         if (const std::optional<int16_t> command = displayModeCommand(*pair, button, false)) {
             m_menus.mnuViewItemHandler(*command);

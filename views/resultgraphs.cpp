@@ -85,7 +85,8 @@ AxisScale scaleFor(double largest, double lowest, int32_t axisId, const IntlSett
 // Axis numbers with the separators of the figures.
 std::function<QString(double, int)> axisNumbersOf(const IntlSettings &intl)
 {
-    return [intl](double value, int decimals) { return NumberFormat(intl).Fmt(value, int16_t(decimals), true); };
+    return
+        [intl](double value, int decimals) { return NumberFormat(intl).Fmt(value, int16_t(decimals), true); };
 }
 
 void setValueAxis(GraphContent &graph, const AxisScale &axis, const IntlSettings &intl)
@@ -96,7 +97,7 @@ void setValueAxis(GraphContent &graph, const AxisScale &axis, const IntlSettings
 }
 
 GraphContent frame(GraphContent::Type type, GraphContent::BarStyle style, int16_t layout, int sets,
-                const QString &title, const QString &axisTitle, int16_t period)
+                   const QString &title, const QString &axisTitle, int16_t period)
 {
     GraphContent graph;
     graph.type = type;
@@ -369,27 +370,28 @@ void mgmtTime(GraphContent &graph, const ViewContext &context)
 } // namespace
 
 GraphContent graSetupBar(int16_t layout, int sets, GraphContent::BarStyle style, const QString &title,
-                      const QString &axisTitle, int16_t period)
+                         const QString &axisTitle, int16_t period)
 {
     Routine r(TraceLevel::Views, kModule, "graSetupBar");
-    return r.run([&] { return frame(GraphContent::Type::Bar, style, layout, sets, title, axisTitle, period); },
-                 GraphContent{});
+    return r.run(
+        [&] { return frame(GraphContent::Type::Bar, style, layout, sets, title, axisTitle, period); },
+        GraphContent{});
 }
 
 GraphContent graSetupStackedBar(int16_t layout, int sets, const QString &title, const QString &axisTitle,
-                             int16_t period)
+                                int16_t period)
 {
     Routine r(TraceLevel::Views, kModule, "graSetupStackedBar");
     return r.run(
         [&] {
-            return frame(GraphContent::Type::Bar, GraphContent::BarStyle::Stacked, layout, sets, title, axisTitle,
-                         period);
+            return frame(GraphContent::Type::Bar, GraphContent::BarStyle::Stacked, layout, sets, title,
+                         axisTitle, period);
         },
         GraphContent{});
 }
 
 GraphContent graSetupLine(int16_t layout, int sets, const QString &title, const QString &axisTitle,
-                       int16_t period)
+                          int16_t period)
 {
     Routine r(TraceLevel::Events, kModule, "graSetupLine");
     return r.run(

@@ -131,9 +131,9 @@ TableDefinition mgmtSavingsTable()
         },
     };
     for (int k = 1; k <= NUM_MGMT_TASKS; ++k) {
-        table.rowDefinitions.push_back(subItem(figure(
-            5 + k, taskNameId(k), E, H1,
-            [k](R r, int e) { return r.mgmtSavingsResults[e].Task[k].HoursPerYear; })));
+        table.rowDefinitions.push_back(subItem(figure(5 + k, taskNameId(k), E, H1, [k](R r, int e) {
+            return r.mgmtSavingsResults[e].Task[k].HoursPerYear;
+        })));
     }
     const std::vector<RowDefinition> rest = {
         figure(14, 11074, E, H1,

@@ -3,9 +3,9 @@
 #include "common/files.h"
 #include "common/ini.h"
 #include "common/program.h"
-#include "common/textmark.h"
 #include "common/runtimeerror.h"
 #include "common/supportlibrary.h"
+#include "common/textmark.h"
 #include "common/trace.h"
 #include "platform/core/cp1252.h"
 #include "platform/core/regularfile.h"
@@ -88,7 +88,8 @@ QString TextFileIndex::templateFor(const QString &section) const
                 if (entry.Offset >= read.bytes.size())
                     throw RuntimeError(RuntimeError::InputPastEndOfFile);
                 const QByteArrayView line = textlines::lineAt(read.bytes, entry.Offset).text;
-                const QString text = cp1252::decode(line.first(std::min(line.size(), TEXT_TEMPLATE_MAX_CHARS)));
+                const QString text =
+                    cp1252::decode(line.first(std::min(line.size(), TEXT_TEMPLATE_MAX_CHARS)));
                 return markLookedUpText(text);
             }
             return QString();

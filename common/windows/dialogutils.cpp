@@ -5,14 +5,14 @@
 #include "common/trace.h"
 #include "common/windows/helpbutton.h"
 
-#include <QCloseEvent>
 #include <QBoxLayout>
+#include <QCloseEvent>
 #include <QDialog>
-#include <QPushButton>
 #include <QLineEdit>
-#include <QSignalBlocker>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>

@@ -102,7 +102,7 @@ private:
     IntlSettings m_working;
     bool m_intlFileExists = false;
     int m_currentTab = 0;
-    double m_shownRate = 1.0; // the rate field's value as the settings were shown
+    double m_shownRate = 1.0;              // the rate field's value as the settings were shown
     std::array<QString, 2> m_dateCaptions; // kept aside while a country is shown
 
     QTabWidget *m_tabs;

@@ -108,10 +108,10 @@ bool isAscii(QStringView text)
 
 // ---- the hash of a name -------------------------------------------------------
 //
-// Names match without regard to case, by simple case folding. A name hashes as the UTF-16 units of its folded text, four
-// at a time, whether it is asked for as a string or held as the file's bytes.
-// Names are nearly always ASCII: those are lowered here without Qt's tables and
-// without a copy; any other is folded by Qt first.
+// Names match without regard to case, by simple case folding. A name hashes as the UTF-16 units of its folded
+// text, four at a time, whether it is asked for as a string or held as the file's bytes. Names are nearly
+// always ASCII: those are lowered here without Qt's tables and without a copy; any other is folded by Qt
+// first.
 
 uint64_t finalMix(uint64_t h)
 {
@@ -433,7 +433,8 @@ void ProfileFile::indexKeys(Section &section)
                 return std::nullopt;
             return line.hash;
         },
-        [&lines](size_t i) { return lines[i].key(); }, [&section](size_t i) { section.lines[i].duplicate = true; });
+        [&lines](size_t i) { return lines[i].key(); },
+        [&section](size_t i) { section.lines[i].duplicate = true; });
 }
 
 void ProfileFile::indexSection(size_t position)
@@ -464,7 +465,8 @@ ProfileFile ProfileFile::parse(const QByteArray &bytes)
     // The lines refer to the bytes, so they are held by this file: shared with
     // the caller's copy, or copied when the caller's refer to memory of its own
     // (raw data has no capacity of its own).
-    file.m_source = bytes.isEmpty() || bytes.capacity() > 0 ? bytes : QByteArray(bytes.constData(), bytes.size());
+    file.m_source =
+        bytes.isEmpty() || bytes.capacity() > 0 ? bytes : QByteArray(bytes.constData(), bytes.size());
     const QByteArrayView text = cp1252::withoutByteOrderMark(file.m_source);
 
     // About how many lines each section has, so that its lines are mostly held in
@@ -528,9 +530,8 @@ ProfileFile::Section *ProfileFile::findSection(QStringView trimmedName)
         if (last.hasHeader && !last.removed && !last.duplicate && sameName(last.name, trimmedName))
             return &last;
     }
-    const std::optional<size_t> at = m_sectionIndex.first(trimmedName, nameHash(trimmedName), [this](size_t i) {
-        return QByteArrayView(m_sections[i].name);
-    });
+    const std::optional<size_t> at = m_sectionIndex.first(
+        trimmedName, nameHash(trimmedName), [this](size_t i) { return QByteArrayView(m_sections[i].name); });
     if (!at)
         return nullptr;
     m_lastSection = *at;

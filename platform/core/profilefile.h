@@ -104,13 +104,13 @@ private:
     };
 
     struct Line {
-        QByteArray text;         // the line as it stands in the file
-        int32_t keyStart = 0;    // for a key line: where its trimmed key stands in text
+        QByteArray text;      // the line as it stands in the file
+        int32_t keyStart = 0; // for a key line: where its trimmed key stands in text
         int32_t keyLength = 0;
-        int32_t equals = -1;     // for a key line: the position of its "="; else -1
-        uint32_t hash = 0;       // for a key line: the lower half of its key's nameHash()
-        bool removed = false;    // deleted, left out when written; dropped at the next compaction
-        bool duplicate = false;  // a key line whose key an earlier line of the section has
+        int32_t equals = -1;    // for a key line: the position of its "="; else -1
+        uint32_t hash = 0;      // for a key line: the lower half of its key's nameHash()
+        bool removed = false;   // deleted, left out when written; dropped at the next compaction
+        bool duplicate = false; // a key line whose key an earlier line of the section has
         QByteArrayView key() const { return QByteArrayView(text).sliced(keyStart, keyLength); }
     };
     struct Section {
@@ -120,7 +120,7 @@ private:
         bool removed = false;
         bool duplicate = false; // a later section of a name an earlier one has
         std::vector<Line> lines;
-        NameIndex keys;        // the key lines that are not removed
+        NameIndex keys; // the key lines that are not removed
         size_t removedLines = 0;
         mutable size_t lastFound = 0; // the line of the key found last, tried first next time
     };
@@ -147,8 +147,8 @@ private:
     // of the file share them, so they outlive every line that refers to them.
     // What leaves the class is always decoded into a string of its own.
     QByteArray m_source;
-    std::vector<Section> m_sections; // [0]: the lines before the first header
-    NameIndex m_sectionIndex;        // the sections with a header that are not removed
+    std::vector<Section> m_sections;  // [0]: the lines before the first header
+    NameIndex m_sectionIndex;         // the sections with a header that are not removed
     mutable size_t m_lastSection = 0; // the section found last, tried first next time
     size_t m_removedSections = 0;
     bool m_modified = false;

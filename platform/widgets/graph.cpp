@@ -42,9 +42,9 @@ namespace {
 // Sizes in points (1/72 inch), so that a graph reads the same on the screen and
 // on paper at any resolution: on a 96-dpi screen a line is 2 pixels, an outline 1.
 constexpr double kSeriesLinePoints = 1.5;
-constexpr double kThinLinePoints = 0.75; // outlines, axes, grid lines, hatch lines
+constexpr double kThinLinePoints = 0.75;    // outlines, axes, grid lines, hatch lines
 constexpr double kHatchSpacingPoints = 4.5; // between the lines of a hatch
-constexpr double kDotPoints = 1.25;          // the dots of the dotted hatch
+constexpr double kDotPoints = 1.25;         // the dots of the dotted hatch
 
 // Device pixels per point of the painter's device.
 double pixelsPerPoint(const QPainter &painter)
@@ -62,8 +62,8 @@ QPen thinPen(double px, const QColor &color = Qt::black, Qt::PenStyle style = Qt
 Qt::BrushStyle hatchFor(int i)
 {
     static constexpr std::array<Qt::BrushStyle, 8> kHatches = {
-        Qt::BDiagPattern, Qt::FDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern,
-        Qt::HorPattern, Qt::VerPattern, Qt::Dense5Pattern, Qt::Dense3Pattern,
+        Qt::BDiagPattern, Qt::FDiagPattern, Qt::CrossPattern,  Qt::DiagCrossPattern,
+        Qt::HorPattern,   Qt::VerPattern,   Qt::Dense5Pattern, Qt::Dense3Pattern,
     };
     return kHatches[size_t(i) % kHatches.size()];
 }
@@ -167,7 +167,7 @@ void fillRect(QPainter &painter, const QRectF &rect, const QBrush &fill, double 
 QPen seriesPen(const GraphContent &content, int set, GraphStyle style, double px)
 {
     static constexpr std::array<Qt::PenStyle, 4> kDashes = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
-                                                             Qt::DashDotLine};
+                                                            Qt::DashDotLine};
     if (style != GraphStyle::Hatched)
         return QPen(paletteColor(content.colorFor(set, 0)), kSeriesLinePoints * px);
     QPen pen(Qt::black, kSeriesLinePoints * px, kDashes[size_t(set) % kDashes.size()]);
@@ -198,8 +198,8 @@ void drawText(QPainter &painter, const GraphText &t, const GraphLayout &layout)
 }
 
 // The legend's samples: what the graph draws for each entry.
-void drawLegendSamples(QPainter &painter, const GraphLayout &layout, const GraphContent &content, GraphStyle style,
-                       double px)
+void drawLegendSamples(QPainter &painter, const GraphLayout &layout, const GraphContent &content,
+                       GraphStyle style, double px)
 {
     const bool perPoint = content.type == GraphContent::Type::Pie || content.numSets <= 1;
     const bool lineSamples = style == GraphStyle::Hatched && content.type == GraphContent::Type::Line;
@@ -207,10 +207,12 @@ void drawLegendSamples(QPainter &painter, const GraphLayout &layout, const Graph
         const QRectF &sample = layout.swatches.at(i);
         if (lineSamples) {
             painter.setPen(seriesPen(content, int(i), style, px));
-            painter.drawLine(QPointF(sample.left(), sample.center().y()), QPointF(sample.right(), sample.center().y()));
+            painter.drawLine(QPointF(sample.left(), sample.center().y()),
+                             QPointF(sample.right(), sample.center().y()));
             continue;
         }
-        fillRect(painter, sample, perPoint ? fillFor(content, 0, int(i), style) : fillFor(content, int(i), 0, style), px);
+        fillRect(painter, sample,
+                 perPoint ? fillFor(content, 0, int(i), style) : fillFor(content, int(i), 0, style), px);
     }
 }
 
@@ -262,7 +264,8 @@ double finiteOrZero(double v)
     return std::isfinite(v) ? v : 0.0;
 }
 
-void drawBars(QPainter &painter, const GraphLayout &l, const GraphContent &content, GraphStyle style, double px)
+void drawBars(QPainter &painter, const GraphLayout &l, const GraphContent &content, GraphStyle style,
+              double px)
 {
     if (content.numPoints <= 0)
         return;
@@ -286,13 +289,14 @@ void drawBars(QPainter &painter, const GraphLayout &l, const GraphContent &conte
             const double x = groupLeft + (stacked ? 0 : s * barWidth);
             const double y0 = l.yOf(from);
             const double y1 = l.yOf(to);
-            fillRect(painter, QRectF(x, std::min(y0, y1), barWidth, std::fabs(y1 - y0)), fillFor(content, s, p, style),
-                     px);
+            fillRect(painter, QRectF(x, std::min(y0, y1), barWidth, std::fabs(y1 - y0)),
+                     fillFor(content, s, p, style), px);
         }
     }
 }
 
-void drawLines(QPainter &painter, const GraphLayout &l, const GraphContent &content, GraphStyle style, double px)
+void drawLines(QPainter &painter, const GraphLayout &l, const GraphContent &content, GraphStyle style,
+               double px)
 {
     if (content.numPoints <= 0)
         return;

@@ -29,7 +29,7 @@ struct GraphContent {
     QStringList legend;  // one per set (per slice for a pie)
     QList<int> colors;   // numbers of the 16-colour palette
     QList<double> values;
-    double axisMax = 0;  // value-axis maximum; 0 lets the renderer choose
+    double axisMax = 0; // value-axis maximum; 0 lets the renderer choose
     // The value axis extends below 0 as far as the lowest value (or stacked sum) reaches.
 
     // The text of an axis number with the given decimals, in the figures'

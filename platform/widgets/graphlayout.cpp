@@ -25,7 +25,7 @@ constexpr double kShrink[] = {1.0, 0.9, 0.8, 0.7, 0.6};
 // only where negative values extend it below zero.
 constexpr int kMostAxisNumbers = 11;
 constexpr double kAxisNumberSpacing = 1.15; // in lines, centre to centre
-constexpr double kLineSampleLines = 3;        // a legend's line sample, in lines
+constexpr double kLineSampleLines = 3;      // a legend's line sample, in lines
 
 QFont boldOf(QFont font)
 {
@@ -40,7 +40,8 @@ struct Fonts {
     double pad;
 
     Fonts(const QFont &font, QPaintDevice *device)
-        : fm(font, device), boldFm(boldOf(font), device), line(fm.height()), pad(std::max(2.0, fm.height() * 0.35))
+        : fm(font, device), boldFm(boldOf(font), device), line(fm.height()),
+          pad(std::max(2.0, fm.height() * 0.35))
     {
     }
 };
@@ -86,8 +87,8 @@ double widestLine(const QFontMetricsF &fm, const QStringList &lines)
 }
 
 // A text wrapped to width; cut short only when elision is allowed and it cannot wrap.
-std::optional<GraphText> wrapped(GraphText::Role role, const QString &text, const QFontMetricsF &fm, double width,
-                                 bool mayElide, Qt::TextElideMode elideMode = Qt::ElideRight)
+std::optional<GraphText> wrapped(GraphText::Role role, const QString &text, const QFontMetricsF &fm,
+                                 double width, bool mayElide, Qt::TextElideMode elideMode = Qt::ElideRight)
 {
     GraphText t;
     t.role = role;
@@ -191,8 +192,8 @@ Ticks coarsestTicks(double lowest, double top)
 class Attempt
 {
 public:
-    Attempt(const GraphContent &content, const QRectF &rect, const QFont &font, QPaintDevice *device, bool mayElide,
-            GraphStyle style)
+    Attempt(const GraphContent &content, const QRectF &rect, const QFont &font, QPaintDevice *device,
+            bool mayElide, GraphStyle style)
         : m_content(content), m_rect(rect), m_f(font, device), m_mayElide(mayElide),
           m_lineSamples(style == GraphStyle::Hatched && content.type == GraphContent::Type::Line)
     {
@@ -227,7 +228,8 @@ private:
     {
         if (m_content.title.isEmpty())
             return true;
-        std::optional<GraphText> t = wrapped(GraphText::Role::Title, m_content.title, m_f.boldFm, area.width(), m_mayElide);
+        std::optional<GraphText> t =
+            wrapped(GraphText::Role::Title, m_content.title, m_f.boldFm, area.width(), m_mayElide);
         if (!t)
             return false;
         t->bold = true;
@@ -260,7 +262,8 @@ private:
     bool legend(QRectF &area)
     {
         const bool pie = m_content.type == GraphContent::Type::Pie;
-        const int items = int(std::min<qsizetype>(m_content.legend.size(), pie ? m_content.numPoints : m_content.numSets));
+        const int items =
+            int(std::min<qsizetype>(m_content.legend.size(), pie ? m_content.numPoints : m_content.numSets));
         if (items <= 0)
             return true;
         const double swatch = m_f.line * 0.8;
@@ -314,7 +317,8 @@ private:
             for (size_t k = first; k < first + n; ++k) {
                 Entry &e = entries[k];
                 m_layout.swatches << QRectF(x, y + (m_f.line - swatch) / 2, sample, swatch);
-                e.text.box = QRectF(x + sample + gap, y, e.width - sample - gap, e.text.lines.size() * m_f.line);
+                e.text.box =
+                    QRectF(x + sample + gap, y, e.width - sample - gap, e.text.lines.size() * m_f.line);
                 m_layout.texts << e.text;
                 x += e.width + between;
             }
@@ -330,8 +334,8 @@ private:
     {
         if (m_content.leftTitle.trimmed().isEmpty())
             return true;
-        std::optional<GraphText> t = wrapped(GraphText::Role::AxisTitle, m_content.leftTitle, m_f.fm, area.height(),
-                                             m_mayElide, Qt::ElideMiddle);
+        std::optional<GraphText> t = wrapped(GraphText::Role::AxisTitle, m_content.leftTitle, m_f.fm,
+                                             area.height(), m_mayElide, Qt::ElideMiddle);
         if (!t)
             return false;
         t->turned = true;
@@ -345,7 +349,8 @@ private:
 
     QString axisNumber(double value, int decimals) const
     {
-        return m_content.axisNumber ? m_content.axisNumber(value, decimals) : QString::number(value, 'f', decimals);
+        return m_content.axisNumber ? m_content.axisNumber(value, decimals)
+                                    : QString::number(value, 'f', decimals);
     }
 
     bool axes(const QRectF &area)
@@ -386,8 +391,8 @@ private:
             QList<GraphText> labels;
             qsizetype mostLines = 1;
             for (int p = 0; p < m_content.numPoints; ++p) {
-                std::optional<GraphText> t = wrapped(GraphText::Role::PointLabel, m_content.labels.value(p), m_f.fm,
-                                                     slot - m_f.pad, m_mayElide);
+                std::optional<GraphText> t = wrapped(GraphText::Role::PointLabel, m_content.labels.value(p),
+                                                     m_f.fm, slot - m_f.pad, m_mayElide);
                 if (!t)
                     return false;
                 mostLines = std::max(mostLines, t->lines.size());
@@ -420,7 +425,8 @@ private:
                 GraphText &t = labels[p];
                 const double width = widestLine(m_f.fm, t.lines);
                 const double centre = plotLeft + (p + 0.5) * slot;
-                t.box = QRectF(centre - width / 2, plotBottom + m_f.pad / 4, width, t.lines.size() * m_f.line);
+                t.box =
+                    QRectF(centre - width / 2, plotBottom + m_f.pad / 4, width, t.lines.size() * m_f.line);
                 m_layout.texts << t;
             }
             return true;
@@ -431,11 +437,12 @@ private:
 
 } // namespace
 
-GraphLayout layoutGraph(const GraphContent &content, const QRectF &rect, const QFont &font, QPaintDevice *device,
-                        GraphStyle style)
+GraphLayout layoutGraph(const GraphContent &content, const QRectF &rect, const QFont &font,
+                        QPaintDevice *device, GraphStyle style)
 {
     for (double factor : kShrink) {
-        if (std::optional<GraphLayout> l = Attempt(content, rect, scaledFont(font, factor), device, false, style).run())
+        if (std::optional<GraphLayout> l =
+                Attempt(content, rect, scaledFont(font, factor), device, false, style).run())
             return *l;
     }
     // Too small for any of the fonts: the smallest, with texts cut short.

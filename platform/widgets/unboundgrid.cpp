@@ -144,8 +144,9 @@ UnboundGrid::UnboundGrid(QWidget *parent) : QTableView(parent), m_model(new Unbo
     setVerticalScrollMode(ScrollPerItem);
     setWordWrap(false);
 
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) { Q_EMIT rowChanged(current.isValid() ? current.row() + 1 : 0); });
+    connect(
+        selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this](const QModelIndex &current) { Q_EMIT rowChanged(current.isValid() ? current.row() + 1 : 0); });
     forwardMouseSignals(this);
 }
 
@@ -153,8 +154,9 @@ UnboundGrid::~UnboundGrid() = default;
 
 void UnboundGrid::forwardMouseSignals(QTableView *view)
 {
-    connect(view, &QTableView::doubleClicked, this,
-            [this](const QModelIndex &index) { Q_EMIT cellDoubleClicked(index.row() + 1, index.column() + 1); });
+    connect(view, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
+        Q_EMIT cellDoubleClicked(index.row() + 1, index.column() + 1);
+    });
     connect(view, &QTableView::pressed, this, [this](const QModelIndex &index) {
         Q_EMIT cellPressed(index.row() + 1, index.column() + 1, QApplication::mouseButtons());
     });
@@ -327,7 +329,10 @@ void UnboundGrid::setCurrentCell(int row, int column)
     setCurrentIndex(m_model->index(row - 1, column - 1));
 }
 
-QString UnboundGrid::currentCellText() const { return cellText(currentRowNumber(), currentColumnNumber()); }
+QString UnboundGrid::currentCellText() const
+{
+    return cellText(currentRowNumber(), currentColumnNumber());
+}
 
 void UnboundGrid::resizeEvent(QResizeEvent *event)
 {
@@ -377,5 +382,6 @@ void UnboundGrid::updateFrozenGeometry()
     if (!m_frozen)
         return;
     const QRect cells = viewport()->geometry();
-    m_frozen->setGeometry(cells.left() - frozenWidth(), frameWidth(), frozenWidth(), cells.bottom() + 1 - frameWidth());
+    m_frozen->setGeometry(cells.left() - frozenWidth(), frameWidth(), frozenWidth(),
+                          cells.bottom() + 1 - frameWidth());
 }

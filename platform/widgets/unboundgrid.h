@@ -40,8 +40,8 @@ public:
     void setFrozenColumnCount(int count);
     int frozenColumnCount() const { return m_frozen ? m_frozenCount : 0; }
 
-    int currentRowNumber() const;     // 0 when none
-    int currentColumnNumber() const;  // 0 when none
+    int currentRowNumber() const;    // 0 when none
+    int currentColumnNumber() const; // 0 when none
     void setCurrentCell(int row, int column);
     QString currentCellText() const;
     QString cellText(int row, int column) const { return m_model->cellText(row, column); }

@@ -2,7 +2,9 @@
 
 #include <QFont>
 
-UnboundGridModel::UnboundGridModel(QObject *parent) : QAbstractTableModel(parent) {}
+UnboundGridModel::UnboundGridModel(QObject *parent) : QAbstractTableModel(parent)
+{
+}
 
 void UnboundGridModel::setFetch(Fetch fetch)
 {

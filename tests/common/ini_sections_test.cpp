@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         SectionNamesCase{"NoSections", "key=value\r\n", {}}, SectionNamesCase{"Empty", "", {}},
         SectionNamesCase{"Cp1252", "[Pr\xe9\x66\x65rences]\r\n", {QStringLiteral("Pr\u00e9ferences")}},
         // An editor's UTF-8 save: the mark before the first header is no part of it.
-        SectionNamesCase{"ByteOrderMark", "\xEF\xBB\xBF[PLUXO]\r\n[General]\r\n",
+        SectionNamesCase{"ByteOrderMark",
+                         "\xEF\xBB\xBF[PLUXO]\r\n[General]\r\n",
                          {QStringLiteral("PLUXO"), QStringLiteral("General")}}),
     [](const auto &info) { return std::string(info.param.name); });
 

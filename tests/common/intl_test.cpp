@@ -2,8 +2,8 @@
 #include "common/ini.h"
 #include "common/intl.h"
 #include "platform/core/profilestore.h"
-#include "tests/testlib/tempdir.h"
 #include "tests/testlib/failingdisk.h"
+#include "tests/testlib/tempdir.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "common/trace.h"
 #include "common/tracefile.h"
 #include "tests/common/tracelogfixture.h"
-#include "tests/testlib/specialfiles.h"
 #include "tests/testlib/failingdisk.h"
+#include "tests/testlib/specialfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -118,7 +118,8 @@ TEST_F(TraceShorteningFailureTest, ASpecialTraceFileIsNeitherOfferedNorRead)
     }
 }
 
-class TraceShorteningOnAFailingDisk : public TraceLogFixture, public ::testing::WithParamInterface<DiskTrouble>
+class TraceShorteningOnAFailingDisk : public TraceLogFixture,
+                                      public ::testing::WithParamInterface<DiskTrouble>
 {
 };
 

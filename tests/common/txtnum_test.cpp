@@ -276,13 +276,16 @@ TEST_P(EnterTest, ChecksTheRangeAndGoesOnOnlyWhenTheValueIsInRange)
     EXPECT_EQ(f.focused, c.passedOn ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Enter, EnterTest,
-    ::testing::Values(EnterCase{"AboveTheMaximum", "9999", "5000.00", false, "Data must be in range 0.01 to 5000.00"},
-                      EnterCase{"BelowTheMinimum", "0", "0.01", false, "Data must be in range 0.01 to 5000.00"},
-                      EnterCase{"InRange", "12.5", "12.50", true, ""},
-                      EnterCase{"OnTheBound", "5000", "5000.00", true, ""}),
-    [](const ::testing::TestParamInfo<EnterCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Enter, EnterTest,
+                         ::testing::Values(EnterCase{"AboveTheMaximum", "9999", "5000.00", false,
+                                                     "Data must be in range 0.01 to 5000.00"},
+                                           EnterCase{"BelowTheMinimum", "0", "0.01", false,
+                                                     "Data must be in range 0.01 to 5000.00"},
+                                           EnterCase{"InRange", "12.5", "12.50", true, ""},
+                                           EnterCase{"OnTheBound", "5000", "5000.00", true, ""}),
+                         [](const ::testing::TestParamInfo<EnterCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 struct InsertCase {
     const char *name;

@@ -85,8 +85,8 @@ int firstFreeDisplayToTry()
 
 QString reviewFolder(const QString &name)
 {
-    const QString folder = QDir::cleanPath(kBinDir + QStringLiteral("/../tests/e2e-") + name
-                                           + (underWindowManager() ? QStringLiteral("-openbox") : QString()));
+    const QString folder = QDir::cleanPath(kBinDir + QStringLiteral("/../tests/e2e-") + name +
+                                           (underWindowManager() ? QStringLiteral("-openbox") : QString()));
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
     return folder;
@@ -102,7 +102,8 @@ void DesktopRun::start(const QStringList &command, const QString &exitFile, cons
     env.remove(QStringLiteral("QT_QPA_PLATFORM")); // the real X server of xvfb
     env.insert(QStringLiteral("TOLLMERE_EXIT_FILE"), exitFile);
     m_process.setProcessEnvironment(env);
-    QStringList arguments{QStringLiteral("-a"), QStringLiteral("-n"), QString::number(firstFreeDisplayToTry())};
+    QStringList arguments{QStringLiteral("-a"), QStringLiteral("-n"),
+                          QString::number(firstFreeDisplayToTry())};
     if (!screen.isEmpty())
         arguments << QStringLiteral("-s") << QStringLiteral("-screen 0 ") + screen;
     arguments << QStringLiteral("bash") << kDesktopScript;
@@ -121,14 +122,14 @@ int DesktopRun::exitCode() const
     return m_process.exitCode();
 }
 
-Walk runWalk(const QString &script, const QString &programDir, const QString &outputDir, const QString &screen,
-             int timeoutMs)
+Walk runWalk(const QString &script, const QString &programDir, const QString &outputDir,
+             const QString &screen, int timeoutMs)
 {
     Walk walk;
     DesktopRun run;
     run.process().setProcessChannelMode(QProcess::MergedChannels);
-    run.start({QStringLiteral("bash"), script, programDir, outputDir}, outputDir + QStringLiteral("/walk-exit"),
-              screen);
+    run.start({QStringLiteral("bash"), script, programDir, outputDir},
+              outputDir + QStringLiteral("/walk-exit"), screen);
     walk.ended = run.process().waitForFinished(timeoutMs);
     if (!walk.ended) {
         run.process().kill();

@@ -55,7 +55,8 @@ TEST_F(DesktopEndToEnd, TheFirstStartShowsTheSplashThenTheIntroductionOnTop)
     // The introduction on top, the splash screen gone (or below it).
     const QStringList whileIntro = e2e::linesOf(shots + QStringLiteral("/stacking-introduction.txt"));
     ASSERT_FALSE(whileIntro.isEmpty());
-    EXPECT_TRUE(whileIntro.last().endsWith(QStringLiteral("|Introduction"))) << whileIntro.join(u'\n').toStdString();
+    EXPECT_TRUE(whileIntro.last().endsWith(QStringLiteral("|Introduction")))
+        << whileIntro.join(u'\n').toStdString();
 }
 
 TEST_F(DesktopEndToEnd, FileNewFromTheResultWindowLeavesOneResultWindowOrNone)
@@ -68,7 +69,8 @@ TEST_F(DesktopEndToEnd, FileNewFromTheResultWindowLeavesOneResultWindowOrNone)
                            QStringLiteral("EVENT window-list 1 Main")}))
         << console.join(u'\n').toStdString();
     EXPECT_EQ(e2e::linesOf(shots + QStringLiteral("/captions.txt")),
-              (QStringList{QStringLiteral("Tollmere - [Return on Investment]"), QStringLiteral("Tollmere - [Main]")}));
+              (QStringList{QStringLiteral("Tollmere - [Return on Investment]"),
+                           QStringLiteral("Tollmere - [Main]")}));
     EXPECT_EQ(console.filter(QStringLiteral("has been changed")).size(), 2) << "one save prompt for each New";
 }
 

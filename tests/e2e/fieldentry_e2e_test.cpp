@@ -26,7 +26,8 @@ TEST(FieldEntryEndToEnd, PasteAndEnterKeepToTheFieldsRules)
         roiDumpNew(programDir, {QStringLiteral("NumServers=40"), QStringLiteral("AvgCallLength=480")});
     ASSERT_TRUE(expected.count(QStringLiteral("gSummaryResults[1].NPV")));
 
-    const Walk walk = runWalk(QStringLiteral(TOLLMERE_SOURCE_DIR "/tests/e2e/fieldentry.sh"), programDir, shots);
+    const Walk walk =
+        runWalk(QStringLiteral(TOLLMERE_SOURCE_DIR "/tests/e2e/fieldentry.sh"), programDir, shots);
     const QString &console = walk.console;
     ASSERT_EQ(walk.exitCode, 0) << walk.output.toStdString() << console.toStdString();
 
@@ -43,7 +44,8 @@ TEST(FieldEntryEndToEnd, PasteAndEnterKeepToTheFieldsRules)
 
     expectSummary(reportedRows(lines), expected);
     for (const char *shot : {"paste-refused", "paste-taken", "enter-out-of-range", "view01"})
-        EXPECT_TRUE(QFileInfo::exists(shots + u'/' + QLatin1StringView(shot) + QStringLiteral(".png"))) << shot;
+        EXPECT_TRUE(QFileInfo::exists(shots + u'/' + QLatin1StringView(shot) + QStringLiteral(".png")))
+            << shot;
 }
 
 } // namespace

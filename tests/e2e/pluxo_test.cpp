@@ -27,7 +27,10 @@ public:
     QString file(const QString &name) const { return m_dir.filePath(name); }
 
     // Rewrites the settings file, dropping the lines that start with prefix.
-    void dropSetting(const QByteArray &prefix) const { e2e::replaceSetting(m_dir.path(), prefix, QByteArray()); }
+    void dropSetting(const QByteArray &prefix) const
+    {
+        e2e::replaceSetting(m_dir.path(), prefix, QByteArray());
+    }
 
 private:
     QTemporaryDir m_dir;
@@ -62,8 +65,8 @@ protected:
     }
 
     // Starts the program; the answers and the delays go to the test seam.
-    std::unique_ptr<e2e::DesktopRun> launch(const QStringList &options, const QString &answers, int closeAfterMs,
-                                            int endAfterMs = -1)
+    std::unique_ptr<e2e::DesktopRun> launch(const QStringList &options, const QString &answers,
+                                            int closeAfterMs, int endAfterMs = -1)
     {
         auto run = std::make_unique<e2e::DesktopRun>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -83,7 +86,8 @@ protected:
         ProgramRun run;
         EXPECT_TRUE(desktop.process().waitForFinished(timeoutMs));
         run.exitCode = desktop.exitCode();
-        run.lines = QString::fromLocal8Bit(desktop.process().readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+        run.lines =
+            QString::fromLocal8Bit(desktop.process().readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
         return run;
     }
     ProgramRun runProgram(const QStringList &options, const QString &answers = QString(),

@@ -53,8 +53,8 @@ QStringList misplaced(const QList<Word> &words)
     for (qsizetype i = 0; i < words.size(); ++i) {
         const Word &w = words.at(i);
         const bool pageLine = w.yMin > kFooterRule &&
-                              (w.text == u"Page" || (i > 0 && words.at(i - 1).text == u"Page" &&
-                                                     w.yMin == words.at(i - 1).yMin));
+                              (w.text == u"Page" ||
+                               (i > 0 && words.at(i - 1).text == u"Page" && w.yMin == words.at(i - 1).yMin));
         if (pageLine)
             continue;
         if (w.xMin < kEdge - 0.5 || w.xMax > kPaperWidth - kEdge + 0.5 || w.yMax > kFooterRule + 0.5)
@@ -107,7 +107,8 @@ QByteArray withManyParts(const QByteArray &dataFile, QStringList &names)
                                                                        "grain silos")
                                                       : QString());
             names << name;
-            out += QStringLiteral("[Part %1]\r\nYrIndex=%2\r\nCategory=%3\r\nQuantity=%4\r\nUnitCost=1995\r\n\r\n")
+            out += QStringLiteral(
+                       "[Part %1]\r\nYrIndex=%2\r\nCategory=%3\r\nQuantity=%4\r\nUnitCost=1995\r\n\r\n")
                        .arg(++n)
                        .arg(year)
                        .arg(name)
@@ -164,9 +165,9 @@ TEST_F(PrintedReport, TheExampleAndThreeHundredLongPartsKeepEveryWordOnThePaper)
     for (const Case &c : cases) {
         const QString pdf = program.filePath(QString::fromLatin1(c.name) + QStringLiteral(".pdf"));
         int status = -1;
-        const QString output = run(kBinDir + QStringLiteral("/roi-dump"),
-                                   {QStringLiteral("report"), program.path(), c.analysis, pdf, QStringLiteral("full")},
-                                   &status);
+        const QString output =
+            run(kBinDir + QStringLiteral("/roi-dump"),
+                {QStringLiteral("report"), program.path(), c.analysis, pdf, QStringLiteral("full")}, &status);
         ASSERT_EQ(status, 0) << c.name << ": " << output.toStdString();
         const QList<Word> words = pdfWords(pdf);
         ASSERT_GT(words.size(), 1000) << c.name;
@@ -174,8 +175,8 @@ TEST_F(PrintedReport, TheExampleAndThreeHundredLongPartsKeepEveryWordOnThePaper)
         const QString text = plainTextOf(pdf);
         for (const QString &part : c.parts)
             EXPECT_TRUE(text.contains(part)) << c.name << ": " << part.toStdString();
-        for (const char *heading : {"Network Analysis", "Executive Summary", "Appendix A", "Kellwander Parts List",
-                                    "Appendix B", "Customer Profile Summary"})
+        for (const char *heading : {"Network Analysis", "Executive Summary", "Appendix A",
+                                    "Kellwander Parts List", "Appendix B", "Customer Profile Summary"})
             EXPECT_TRUE(text.contains(QString::fromLatin1(heading))) << c.name << ": " << heading;
     }
 }
@@ -190,11 +191,12 @@ TEST_F(PrintedReport, TheFullReportThroughThePrintDialogOfTheProgram)
     ASSERT_TRUE(QDir(program.path()).mkdir(QStringLiteral("printed")));
     const QString log = program.filePath(QStringLiteral("console.log"));
     int status = -1;
-    const QString output = run(QStringLiteral("xvfb-run"),
-                               {QStringLiteral("-a"), QStringLiteral("-n"), QString::number(e2e::firstFreeDisplayToTry()),
-                                QStringLiteral("-s"), QStringLiteral("-screen 0 1280x900x24"),
-                                QStringLiteral("bash"), kScript, program.path(), pdf, log},
-                               &status, 180000);
+    const QString output =
+        run(QStringLiteral("xvfb-run"),
+            {QStringLiteral("-a"), QStringLiteral("-n"), QString::number(e2e::firstFreeDisplayToTry()),
+             QStringLiteral("-s"), QStringLiteral("-screen 0 1280x900x24"), QStringLiteral("bash"), kScript,
+             program.path(), pdf, log},
+            &status, 180000);
     QFile console(log);
     console.open(QIODevice::ReadOnly);
     ASSERT_EQ(status, 0) << output.toStdString() << console.readAll().toStdString();

@@ -29,8 +29,9 @@ inline const QString kBinDir = QStringLiteral(TOLLMERE_BIN_DIR);
 // The tools a walk drives the display with, or the first one missing.
 inline QString missingTool(const QStringList &extra = {})
 {
-    for (const QString &tool : QStringList{QStringLiteral("xvfb-run"), QStringLiteral("xdotool"),
-                                           QStringLiteral("import")} + extra) {
+    for (const QString &tool :
+         QStringList{QStringLiteral("xvfb-run"), QStringLiteral("xdotool"), QStringLiteral("import")} +
+             extra) {
         if (QStandardPaths::findExecutable(tool).isEmpty())
             return tool;
     }
@@ -42,7 +43,8 @@ inline QString missingTool(const QStringList &extra = {})
 inline std::map<QString, double> roiDumpNew(const QString &programDir, const QStringList &entries = {})
 {
     QProcess dump;
-    dump.start(kBinDir + QStringLiteral("/roi-dump"), QStringList{QStringLiteral("new"), programDir} + entries);
+    dump.start(kBinDir + QStringLiteral("/roi-dump"),
+               QStringList{QStringLiteral("new"), programDir} + entries);
     dump.waitForFinished(60000);
     std::map<QString, double> fields;
     const QStringList lines = QString::fromLocal8Bit(dump.readAllStandardOutput()).split(u'\n');

@@ -37,6 +37,7 @@ struct WalkResult {
 inline WalkResult runWalk(const QString &script, const QString &programDir, const QString &outputDir,
                           int timeoutMs = 120000)
 {
-    const e2e::Walk walk = e2e::runWalk(script, programDir, outputDir, QStringLiteral("1280x900x24"), timeoutMs);
+    const e2e::Walk walk =
+        e2e::runWalk(script, programDir, outputDir, QStringLiteral("1280x900x24"), timeoutMs);
     return WalkResult{walk.ended, walk.exitCode, walk.output, walk.console};
 }

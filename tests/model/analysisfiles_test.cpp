@@ -69,10 +69,10 @@ TEST_F(AnalysisFiles, TheCommonFileOverridesTheDataFile)
 
 TEST_F(AnalysisFiles, ACommonFileWithoutThisToolsDataStartsFromTheDefaults)
 {
-    const QByteArray sibling =
-        crlf({"[General]", "AppName=Quorle Common File", "[PELSK]", "File=SIB.PEL", "[PLUXO]", "AppVersion=1.2",
-              "[Common Parameters]", "NumServersYr1=30", "NumServersYr2=31", "NumServersYr3=32",
-              "NumServersYr4=33", "NumServersYr5=34", "NumServersYr6=35", "CostOfFunds=8"});
+    const QByteArray sibling = crlf({"[General]", "AppName=Quorle Common File", "[PELSK]", "File=SIB.PEL",
+                                     "[PLUXO]", "AppVersion=1.2", "[Common Parameters]", "NumServersYr1=30",
+                                     "NumServersYr2=31", "NumServersYr3=32", "NumServersYr4=33",
+                                     "NumServersYr5=34", "NumServersYr6=35", "CostOfFunds=8"});
     dir.write(QStringLiteral("SIB.QJL"), sibling);
     ASSERT_EQ(open(QStringLiteral("SIB.QJL")), OpenOutcome::Loaded);
     EXPECT_TRUE(messages().isEmpty());
@@ -532,15 +532,15 @@ TEST_P(AnalysisFilesOnAFailingDisk, ReportsTheFileAndKeepsEveryOldFileWhole)
 
 INSTANTIATE_TEST_SUITE_P(
     Saves, AnalysisFilesOnAFailingDisk,
-    ::testing::Values(TroubledSave{"SaveOnAFullDisk", SaveCommand::Save, DiskTrouble::Full, "BRINDLE.QVR"},
-                      TroubledSave{"SaveWriteFails", SaveCommand::Save, DiskTrouble::WriteFails, "BRINDLE.QVR"},
-                      TroubledSave{"SaveSyncFails", SaveCommand::Save, DiskTrouble::SyncFails, "BRINDLE.QVR"},
-                      TroubledSave{"SaveAsOnAFullDisk", SaveCommand::SaveAs, DiskTrouble::Full, "COPY.QVR"},
-                      TroubledSave{"SaveAsWriteFails", SaveCommand::SaveAs, DiskTrouble::WriteFails, "COPY.QVR"},
-                      TroubledSave{"FeaturesOnAFullDisk", SaveCommand::SaveFeatures, DiskTrouble::Full,
-                                   "BRINDLE.QVB"},
-                      TroubledSave{"FeaturesWriteFails", SaveCommand::SaveFeatures, DiskTrouble::WriteFails,
-                                   "BRINDLE.QVB"}),
+    ::testing::Values(
+        TroubledSave{"SaveOnAFullDisk", SaveCommand::Save, DiskTrouble::Full, "BRINDLE.QVR"},
+        TroubledSave{"SaveWriteFails", SaveCommand::Save, DiskTrouble::WriteFails, "BRINDLE.QVR"},
+        TroubledSave{"SaveSyncFails", SaveCommand::Save, DiskTrouble::SyncFails, "BRINDLE.QVR"},
+        TroubledSave{"SaveAsOnAFullDisk", SaveCommand::SaveAs, DiskTrouble::Full, "COPY.QVR"},
+        TroubledSave{"SaveAsWriteFails", SaveCommand::SaveAs, DiskTrouble::WriteFails, "COPY.QVR"},
+        TroubledSave{"FeaturesOnAFullDisk", SaveCommand::SaveFeatures, DiskTrouble::Full, "BRINDLE.QVB"},
+        TroubledSave{"FeaturesWriteFails", SaveCommand::SaveFeatures, DiskTrouble::WriteFails,
+                     "BRINDLE.QVB"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

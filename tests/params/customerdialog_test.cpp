@@ -231,7 +231,8 @@ TEST_F(CustomerDialogTest, EveryBoxRefusesTextTheAnalysisFileCannotHold)
     roi.customer.Name = QStringLiteral("Ines Marlow");
     EXPECT_TRUE(run([](CustomerDialog &d) {
         QGuiApplication::clipboard()->setText(QStringLiteral("\u5c71\u7530"));
-        QList<QLineEdit *> boxes = {d.nameBox(), d.companyBox(), d.phoneBox(), d.faxBox(), d.otherIndustryBox()};
+        QList<QLineEdit *> boxes = {d.nameBox(), d.companyBox(), d.phoneBox(), d.faxBox(),
+                                    d.otherIndustryBox()};
         for (int line = 0; line < 3; ++line)
             boxes << d.addressBox(line);
         for (int line = 0; line < 4; ++line)

@@ -184,7 +184,8 @@ TEST_F(IntroPageTest, FitsASmallScreenWithEveryLabelWhole)
         EXPECT_LE(page.width(), 800);
         for (QLabel *label : page.findChildren<QLabel *>()) {
             if (label->wordWrap() && label->isVisible()) {
-                EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
+                EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+                    << label->text().toStdString();
             }
         }
         for (NumericField *field : {page.servers(), page.downtime(), page.supportStaff()})

@@ -275,7 +275,8 @@ TEST_P(SimplePageTest, FitsASmallScreenWithEveryLabelWhole)
         EXPECT_LE(page.width(), 800);
         for (const QLabel *label : page.findChildren<QLabel *>()) {
             if (label->wordWrap() && label->isVisible()) {
-                EXPECT_GE(label->height(), label->heightForWidth(label->width())) << qPrintable(label->objectName());
+                EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+                    << qPrintable(label->objectName());
             }
         }
         page.onCancelClicked();

@@ -154,11 +154,13 @@ TEST(ProfileFile, ReadsInAnyOrderFindTheFirstOfDuplicateKeys)
     const ProfileFile file = ProfileFile::parse("[S]\r\na=1\r\nb=2\r\nA=dup\r\nc=3\r\nB=dup\r\n");
     const std::vector<std::vector<const char *>> orders = {
         {"a", "b", "a", "c", "b"}, {"b", "a", "c", "b", "a"}, {"c", "b", "a", "b", "c"}};
-    const QHash<QString, QString> expected = {
-        {QStringLiteral("a"), QStringLiteral("1")}, {QStringLiteral("b"), QStringLiteral("2")}, {QStringLiteral("c"), QStringLiteral("3")}};
+    const QHash<QString, QString> expected = {{QStringLiteral("a"), QStringLiteral("1")},
+                                              {QStringLiteral("b"), QStringLiteral("2")},
+                                              {QStringLiteral("c"), QStringLiteral("3")}};
     for (const auto &order : orders) {
         for (const char *key : order)
-            EXPECT_EQ(file.value(u"S", QString::fromLatin1(key)), expected.value(QString::fromLatin1(key))) << key;
+            EXPECT_EQ(file.value(u"S", QString::fromLatin1(key)), expected.value(QString::fromLatin1(key)))
+                << key;
     }
 }
 
@@ -172,7 +174,8 @@ TEST(ProfileFile, ASectionRememberedAfterRemovalsIsNeverALaterDuplicate)
     for (const char16_t *name : {u"X1", u"X2", u"X3", u"X4", u"X5"})
         ASSERT_TRUE(file.removeSection(QStringView(name)));
     EXPECT_EQ(file.value(u"A", u"k"), QStringLiteral("first"));
-    EXPECT_EQ(file.sectionNames(), QStringList({QStringLiteral("A"), QStringLiteral("Y"), QStringLiteral("a")}));
+    EXPECT_EQ(file.sectionNames(),
+              QStringList({QStringLiteral("A"), QStringLiteral("Y"), QStringLiteral("a")}));
 }
 
 TEST(ProfileFile, KeysAndSectionsInFileOrder)
@@ -266,9 +269,15 @@ TEST_P(ProfileSequence, GivesTheFileTheOldPlatformWrote)
         const QString section = QString::fromUtf8(e.section);
         const QString key = QString::fromUtf8(e.key);
         switch (e.kind) {
-        case Edit::Write: EXPECT_TRUE(file.setValue(section, key, QString::fromUtf8(e.value))); break;
-        case Edit::RemoveKey: EXPECT_TRUE(file.removeKey(section, key)); break;
-        case Edit::RemoveSection: EXPECT_TRUE(file.removeSection(section)); break;
+        case Edit::Write:
+            EXPECT_TRUE(file.setValue(section, key, QString::fromUtf8(e.value)));
+            break;
+        case Edit::RemoveKey:
+            EXPECT_TRUE(file.removeKey(section, key));
+            break;
+        case Edit::RemoveSection:
+            EXPECT_TRUE(file.removeSection(section));
+            break;
         }
     }
     EXPECT_EQ(file.serialize(), QByteArray(c.after));
@@ -293,10 +302,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "[S]\r\na=1\r\nb=2\r\nc=3\r\n\r\n[T]\r\nx=1\r\n",
                      {{Edit::RemoveKey, "S", "c"}, {Edit::RemoveKey, "S", "b"}, {Edit::Write, "S", "d", "4"}},
                      "[S]\r\na=1\r\nd=4\r\n\r\n[T]\r\nx=1\r\n"},
-        SequenceCase{"EveryDuplicateOfAKeyGoes",
-                     "[S]\r\nk=1\r\nj=2\r\nK=3\r\n",
-                     {{Edit::RemoveKey, "S", "k"}, {Edit::Write, "S", "k", "5"}, {Edit::Write, "S", "K", "6"}},
-                     "[S]\r\nj=2\r\nk=6\r\n"},
+        SequenceCase{
+            "EveryDuplicateOfAKeyGoes",
+            "[S]\r\nk=1\r\nj=2\r\nK=3\r\n",
+            {{Edit::RemoveKey, "S", "k"}, {Edit::Write, "S", "k", "5"}, {Edit::Write, "S", "K", "6"}},
+            "[S]\r\nj=2\r\nk=6\r\n"},
         SequenceCase{"TheLastSectionRemovedThenANewOne",
                      "[A]\r\na=1\r\n\r\n[B]\r\nb=1\r\n",
                      {{Edit::RemoveSection, "B"}, {Edit::Write, "C", "c", "1"}},
@@ -366,7 +376,7 @@ TEST(ProfileFile, ManyRemovalsKeepEveryOtherEntryInPlace)
 TEST(ProfileFile, DuplicateKeysInShortAndLongSectionsAndOnesGrownByWrites)
 {
     struct Case {
-        int keysBefore; // other keys, read from the file
+        int keysBefore;  // other keys, read from the file
         int keysWritten; // other keys written afterwards
     };
     for (const Case c : {Case{0, 0}, Case{3, 0}, Case{40, 0}, Case{3, 40}, Case{40, 40}}) {
@@ -426,7 +436,9 @@ TEST_P(ProfileByteOrderMark, IsSkippedOnlyAtTheVeryStart)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ProfileByteOrderMark,
-    ::testing::Values(MarkCase{"AtTheStart", "\xEF\xBB\xBF[PLUXO]\r\nFile=A.QVR\r\n[B]\r\n", {QStringLiteral("PLUXO"), QStringLiteral("B")}},
+    ::testing::Values(MarkCase{"AtTheStart",
+                               "\xEF\xBB\xBF[PLUXO]\r\nFile=A.QVR\r\n[B]\r\n",
+                               {QStringLiteral("PLUXO"), QStringLiteral("B")}},
                       MarkCase{"BeforeAComment", "\xEF\xBB\xBF; saved\r\n[A]\r\n", {QStringLiteral("A")}},
                       // Anywhere else it is text of the line: "ï»¿[B]" names no section.
                       MarkCase{"OnALaterLine", "[A]\r\n\xEF\xBB\xBF[B]\r\n", {QStringLiteral("A")}},
@@ -474,11 +486,18 @@ TEST_P(ProfileLineEnds, ReadAsCrLfAndWrittenCrLf)
 INSTANTIATE_TEST_SUITE_P(
     Files, ProfileLineEnds,
     ::testing::Values(
-        LineEndCase{"CrLf", "[General]\r\nAppName=Quorle Common File\r\n\r\n[PLUXO]\r\nFile=ACME.QVR\r\nAppVersion=1.4\r\n"},
-        LineEndCase{"LfAlone", "[General]\nAppName=Quorle Common File\n\n[PLUXO]\nFile=ACME.QVR\nAppVersion=1.4\n"},
-        LineEndCase{"CrAlone", "[General]\rAppName=Quorle Common File\r\r[PLUXO]\rFile=ACME.QVR\rAppVersion=1.4\r"},
-        LineEndCase{"CrAloneWithoutALastOne", "[General]\rAppName=Quorle Common File\r\r[PLUXO]\rFile=ACME.QVR\rAppVersion=1.4"},
-        LineEndCase{"Mixed", "[General]\r\nAppName=Quorle Common File\r\r\n[PLUXO]\nFile=ACME.QVR\rAppVersion=1.4\r\n"}),
+        LineEndCase{
+            "CrLf",
+            "[General]\r\nAppName=Quorle Common File\r\n\r\n[PLUXO]\r\nFile=ACME.QVR\r\nAppVersion=1.4\r\n"},
+        LineEndCase{"LfAlone",
+                    "[General]\nAppName=Quorle Common File\n\n[PLUXO]\nFile=ACME.QVR\nAppVersion=1.4\n"},
+        LineEndCase{"CrAlone",
+                    "[General]\rAppName=Quorle Common File\r\r[PLUXO]\rFile=ACME.QVR\rAppVersion=1.4\r"},
+        LineEndCase{"CrAloneWithoutALastOne",
+                    "[General]\rAppName=Quorle Common File\r\r[PLUXO]\rFile=ACME.QVR\rAppVersion=1.4"},
+        LineEndCase{
+            "Mixed",
+            "[General]\r\nAppName=Quorle Common File\r\r\n[PLUXO]\nFile=ACME.QVR\rAppVersion=1.4\r\n"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

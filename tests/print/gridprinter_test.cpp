@@ -2,8 +2,8 @@
 
 #include "print/graphprinter.h"
 #include "print/gridprinter.h"
-#include "tests/testlib/recordingprintdevice.h"
 #include "print/reportprinter.h"
+#include "tests/testlib/recordingprintdevice.h"
 
 #include "tests/testlib/scriptedmessages.h"
 #include "tests/testlib/tempdir.h"
@@ -210,11 +210,12 @@ TEST_F(GridPrinterTest, AColumnWiderThanABandIsCutToTheBand)
 TEST_F(GridPrinterTest, ALongFirstColumnLeavesRoomForTheOthers)
 {
     const QString name = QStringLiteral("Distribution agent licence ").repeated(11); // ~300 characters
-    const TestTable table({QStringLiteral("Part Description"), QStringLiteral("Quantity"),
-                           QStringLiteral("Unit List Price"), QStringLiteral("Total Cost")},
-                          2, [&](int r, int c) {
-                              return r == 2 ? QStringList{name, "12", "$1,500", "$18,000"}.value(c - 1) : QString();
-                          });
+    const TestTable table(
+        {QStringLiteral("Part Description"), QStringLiteral("Quantity"), QStringLiteral("Unit List Price"),
+         QStringLiteral("Total Cost")},
+        2, [&](int r, int c) {
+            return r == 2 ? QStringList{name, "12", "$1,500", "$18,000"}.value(c - 1) : QString();
+        });
     GridPrinter(layout, false).PrintFormsGrid(table);
     for (const char *text : {"12", "$1,500", "$18,000", "Total Cost"})
         EXPECT_EQ(opsOf(QString::fromLatin1(text)).size(), 1) << text;
@@ -333,14 +334,13 @@ TEST_P(GridPages, EveryRowIsPrintedAboveTheFooterWithItsHeadings)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tables, GridPages,
-    ::testing::Values(BandCase{"OneBandThatFits", 3, 20, 10, false},
-                      BandCase{"ThreeBandsFromMidPage", 13, 40, 30, false},
-                      BandCase{"OneBandLongerThanAPage", 3, 130, 10, false},
-                      BandCase{"ThreeBandsOfAFiftyRowPage", 13, 60, 8, true},
-                      BandCase{"NoRowsAtTheFoot", 5, 0, 76, false}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tables, GridPages,
+                         ::testing::Values(BandCase{"OneBandThatFits", 3, 20, 10, false},
+                                           BandCase{"ThreeBandsFromMidPage", 13, 40, 30, false},
+                                           BandCase{"OneBandLongerThanAPage", 3, 130, 10, false},
+                                           BandCase{"ThreeBandsOfAFiftyRowPage", 13, 60, 8, true},
+                                           BandCase{"NoRowsAtTheFoot", 5, 0, 76, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(GridPageTest, ABandThatDoesNotFitStartsOnTheNextPage)
 {

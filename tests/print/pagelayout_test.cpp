@@ -2,8 +2,8 @@
 // separators, titles, headers and footers, page breaks.
 
 #include "print/pagelayout.h"
-#include "tests/testlib/recordingprintdevice.h"
 #include "print/reportprinter.h"
+#include "tests/testlib/recordingprintdevice.h"
 
 #include "tests/testlib/scriptedmessages.h"
 

@@ -13,10 +13,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QImage>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
@@ -135,7 +135,8 @@ TEST_P(PdfOnATroubledDisk, TheOldFileStaysAsItWasAndNoTemporaryIsLeft)
     const QByteArray before(kOldReport);
     FailingDisk disk(GetParam(), folder);
     SKIP_UNLESS_READY(disk);
-    for (PrintChoice choice : {PrintChoice::ExecutiveSummary, PrintChoice::CurrentView, PrintChoice::FullReport}) {
+    for (PrintChoice choice :
+         {PrintChoice::ExecutiveSummary, PrintChoice::CurrentView, PrintChoice::FullReport}) {
         SCOPED_TRACE(int(choice));
         PdfPrintDevice device(path, QStringLiteral("Tollmere"));
         ASSERT_EQ(print(device, choice, true), PrintReports::Outcome::Printed);
@@ -183,7 +184,8 @@ TEST_F(PdfOutputTest, ACoverSheetWithLongFieldsHasNoOverlappingWords)
                           Case{"A4 landscape", QPageSize::A4, QPageLayout::Landscape}}) {
         SCOPED_TRACE(c.name);
         const QString path = out.filePath(QString::fromLatin1(c.name) + QStringLiteral(".pdf"));
-        const PrinterSettings paper = PrinterSettings{}.withSetup(QString(), QPageSize(c.paper), c.orientation);
+        const PrinterSettings paper =
+            PrinterSettings{}.withSetup(QString(), QPageSize(c.paper), c.orientation);
         {
             PdfPrintDevice device(path, QStringLiteral("Tollmere"), paper);
             ctx = std::make_unique<PrintReportContext>(context());
@@ -201,7 +203,8 @@ TEST_F(PdfOutputTest, ACoverSheetWithLongFieldsHasNoOverlappingWords)
         const PdfWord *date = nullptr;
         const PdfWord *disclaimer = nullptr;
         for (const PdfWord &w : words) {
-            EXPECT_TRUE(QRectF(QPointF(0, 0), size).contains(w.box())) << "off the paper: " << w.text.toStdString();
+            EXPECT_TRUE(QRectF(QPointF(0, 0), size).contains(w.box()))
+                << "off the paper: " << w.text.toStdString();
             if (w.text == u"5/14/96")
                 date = &w;
             if (!disclaimer && w.text == u"estimates")
@@ -210,7 +213,8 @@ TEST_F(PdfOutputTest, ACoverSheetWithLongFieldsHasNoOverlappingWords)
         ASSERT_TRUE(date && disclaimer);
         // The disclaimer follows the date, on its page or a later one.
         EXPECT_TRUE(disclaimer->page > date->page || disclaimer->yMin > date->yMax)
-            << "date on page " << date->page << " at " << date->yMax << ", disclaimer at " << disclaimer->yMin;
+            << "date on page " << date->page << " at " << date->yMax << ", disclaimer at "
+            << disclaimer->yMin;
     }
 }
 
@@ -251,7 +255,8 @@ TEST(QtPrintDevice, GraphLabelsPrintWholeWhereTheyFit)
     const QString path = dir.filePath(QStringLiteral("graph.pdf"));
     GraphContent content;
     content.numPoints = 6;
-    content.labels = {"Inventory", "Monitoring", "Software Distribution", "Remote Control", "Security", "Summary"};
+    content.labels = {"Inventory",      "Monitoring", "Software Distribution",
+                      "Remote Control", "Security",   "Summary"};
     content.legend = {"Kellwander"};
     content.values = {3, 2, 3, 1, 2, 3};
     {

@@ -295,12 +295,12 @@ TEST_F(PdfFileDialogTest, AFileThatCannotBeWrittenIsNamedWithItsCause)
         PrintWindow window;
         int option;
     };
-    for (const Case &c : {Case{"executive summary", PrintWindow::ResultWindow, 0},
-                          Case{"current view", PrintWindow::ResultWindow, 1},
-                          Case{"full report", PrintWindow::ResultWindow, 2},
-                          Case{"feature view", PrintWindow::FeatureWindow, 1},
-                          Case{"current topic", PrintWindow::Browser, 1},
-                          Case{"all topics", PrintWindow::Browser, 2}}) {
+    for (const Case &c :
+         {Case{"executive summary", PrintWindow::ResultWindow, 0},
+          Case{"current view", PrintWindow::ResultWindow, 1},
+          Case{"full report", PrintWindow::ResultWindow, 2},
+          Case{"feature view", PrintWindow::FeatureWindow, 1}, Case{"current topic", PrintWindow::Browser, 1},
+          Case{"all topics", PrintWindow::Browser, 2}}) {
         SCOPED_TRACE(c.name);
         ctx->featureAnalysis = c.window == PrintWindow::FeatureWindow;
         ctx->feature = &feature;
@@ -328,7 +328,8 @@ TEST_F(PdfFileDialogTest, ANewFileThatCannotBeWrittenIsSaidToBeNotWritten)
         const char *name;
         DiskTrouble trouble;
     };
-    for (const Case &c : {Case{"full disk", DiskTrouble::WriteFails}, Case{"failed rename", DiskTrouble::RenameFails}}) {
+    for (const Case &c :
+         {Case{"full disk", DiskTrouble::WriteFails}, Case{"failed rename", DiskTrouble::RenameFails}}) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(QFile::remove(path) || !QFile::exists(path));
         FailingDisk disk(c.trouble, out.path());
@@ -374,7 +375,8 @@ TEST_F(PdfFileDialogTest, ACancelledJobWritesNothingAndSaysSo)
         dialog->pdfButton()->click();
         const auto shown = ScriptedMessages::current().takeShown();
         ASSERT_EQ(shown.size(), 1);
-        EXPECT_TRUE(shown[0].text.contains(QStringLiteral("Nothing was written to ") + path)) << shown[0].text.toStdString();
+        EXPECT_TRUE(shown[0].text.contains(QStringLiteral("Nothing was written to ") + path))
+            << shown[0].text.toStdString();
         EXPECT_EQ(QFile::exists(path), c.oldFile);
         if (c.oldFile) {
             EXPECT_EQ(onDisk(), before);

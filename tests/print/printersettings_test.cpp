@@ -19,8 +19,8 @@ TEST(PrinterSettings, APrinterMadeFromTheChoicesHoldsThemAll)
     QTemporaryDir dir;
     PrinterSettings chosen;
     chosen.outputFile = dir.filePath(QStringLiteral("out.pdf"));
-    chosen.pageLayout = QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(10, 12, 10, 12),
-                                    QPageLayout::Millimeter);
+    chosen.pageLayout = QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape,
+                                    QMarginsF(10, 12, 10, 12), QPageLayout::Millimeter);
     chosen.copies = 3;
     chosen.color = false;
 

@@ -196,20 +196,20 @@ CustomerInfo customerWith(std::function<void(CustomerInfo &)> fill)
     return c;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Customer, CustomerSectionTest,
-    ::testing::Values(
-        CustomerCase{"AllEmpty", CustomerInfo{}, {}},
-        CustomerCase{"AddressLineOnly",
-                     customerWith([](CustomerInfo &c) { c.Adr[1] = QStringLiteral("12 Quay Road"); }),
-                     {"12 Quay Road"}},
-        CustomerCase{"ContactAndFax",
-                     customerWith([](CustomerInfo &c) {
-                         c.Name = QStringLiteral("Marta Quillen");
-                         c.Fax = QStringLiteral("555-0199");
-                     }),
-                     {"Contact: Marta Quillen", "Fax: 555-0199"}}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Customer, CustomerSectionTest,
+                         ::testing::Values(CustomerCase{"AllEmpty", CustomerInfo{}, {}},
+                                           CustomerCase{"AddressLineOnly",
+                                                        customerWith([](CustomerInfo &c) {
+                                                            c.Adr[1] = QStringLiteral("12 Quay Road");
+                                                        }),
+                                                        {"12 Quay Road"}},
+                                           CustomerCase{"ContactAndFax",
+                                                        customerWith([](CustomerInfo &c) {
+                                                            c.Name = QStringLiteral("Marta Quillen");
+                                                            c.Fax = QStringLiteral("555-0199");
+                                                        }),
+                                                        {"Contact: Marta Quillen", "Fax: 555-0199"}}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 struct CostOfFundsCase {
     const char *name;
@@ -228,7 +228,8 @@ TEST_P(CostOfFundsTest, PrintsOneDecimalWithTheSettingsSeparator)
     intl.sDecimal = QString::fromLatin1(GetParam().decimal);
     intl.sThousand = QString::fromLatin1(GetParam().thousand);
     ASSERT_TRUE(printReport());
-    EXPECT_TRUE(printed(QString::fromLatin1(GetParam().expected))) << device.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(printed(QString::fromLatin1(GetParam().expected)))
+        << device.texts().join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Summary, CostOfFundsTest,
@@ -338,9 +339,10 @@ TEST_F(PrintReportsTest, EveryPageOfThePartsListHasItsTitle)
     // starts a page of its own.
     roi.licenseParts.clear();
     for (int k = 1; k <= 40; ++k)
-        roi.licenseParts.append({int16_t(1 + k % 3),
-                                 QStringLiteral("Kellwander Distribution Agent licence, regional depot %1").arg(k, 3),
-                                 123456789012345.0, 987654321098.0});
+        roi.licenseParts.append(
+            {int16_t(1 + k % 3),
+             QStringLiteral("Kellwander Distribution Agent licence, regional depot %1").arg(k, 3),
+             123456789012345.0, 987654321098.0});
     print(PrintMode::Views, PrintChoice::FullReport);
     EXPECT_TRUE(messages().isEmpty());
     QSet<int> tablePages;

@@ -36,9 +36,10 @@ protected:
     Run report(const QString &pdf, const QStringList &kind)
     {
         QProcess process;
-        process.start(QStringLiteral(TOLLMERE_BIN_DIR "/roi-dump"),
-                      QStringList{QStringLiteral("report"), dir.path(), dir.file(QStringLiteral("BRINDLE.QJL")), pdf} +
-                          kind);
+        process.start(
+            QStringLiteral(TOLLMERE_BIN_DIR "/roi-dump"),
+            QStringList{QStringLiteral("report"), dir.path(), dir.file(QStringLiteral("BRINDLE.QJL")), pdf} +
+                kind);
         Run run;
         if (!process.waitForFinished(120000))
             return run;
@@ -80,7 +81,8 @@ TEST_F(ReportCommandTest, EveryKindOntoDevFullFails)
         EXPECT_NE(run.exitCode, 0);
         EXPECT_NE(run.exitCode, -1) << "did not finish";
         EXPECT_TRUE(run.err.contains(u"/dev/full")) << run.err.toStdString();
-        struct stat st {};
+        struct stat st {
+        };
         ASSERT_EQ(::stat("/dev/full", &st), 0);
         EXPECT_TRUE(S_ISCHR(st.st_mode)) << "replaced by a file";
     }

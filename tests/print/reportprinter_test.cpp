@@ -1,8 +1,8 @@
 // The shared report routines: the standard page, page sets with their
 // progress, long tables, cancel checks and the parameter report's two layouts.
 
-#include "tests/testlib/recordingprintdevice.h"
 #include "print/reportprinter.h"
+#include "tests/testlib/recordingprintdevice.h"
 
 #include "tests/testlib/scriptedmessages.h"
 

@@ -18,10 +18,10 @@
 #include "shell/toolbarcommands.h"
 #include "tests/shell/manualtimer.h"
 #include "tests/shell/shellfakes.h"
-#include "tests/testlib/scriptedmessages.h"
-#include "tests/testlib/tempdir.h"
 #include "tests/testlib/failingdisk.h"
 #include "tests/testlib/readonlyfolder.h"
+#include "tests/testlib/scriptedmessages.h"
+#include "tests/testlib/tempdir.h"
 
 #include <gtest/gtest.h>
 
@@ -352,7 +352,9 @@ TEST(HorizontalTilesTest, StackFullWidthRowsThatFillTheArea)
     const Case cases[] = {
         {QRect(0, 0, 800, 600), 1, {QRect(0, 0, 800, 600)}},
         {QRect(0, 0, 800, 600), 2, {QRect(0, 0, 800, 300), QRect(0, 300, 800, 300)}},
-        {QRect(10, 20, 300, 100), 3, {QRect(10, 20, 300, 33), QRect(10, 53, 300, 33), QRect(10, 86, 300, 34)}},
+        {QRect(10, 20, 300, 100),
+         3,
+         {QRect(10, 20, 300, 33), QRect(10, 53, 300, 33), QRect(10, 86, 300, 34)}},
         {QRect(0, 0, 800, 600), 0, {}},
     };
     for (const Case &c : cases) {
@@ -371,7 +373,8 @@ TEST_F(FrameWindowTest, TileStacksTheChildrenTheActiveOneOnTop)
     const QRect area = frame().mdiArea()->viewport()->rect();
     EXPECT_FALSE(launcher->isMaximized());
     EXPECT_EQ(sub->geometry(), QRect(0, 0, area.width(), area.height() / 2));
-    EXPECT_EQ(launcher->geometry(), QRect(0, area.height() / 2, area.width(), area.height() - area.height() / 2));
+    EXPECT_EQ(launcher->geometry(),
+              QRect(0, area.height() / 2, area.width(), area.height() - area.height() / 2));
 }
 
 TEST_F(FrameWindowTest, DestroyingTheFrameWithChildrenOpenCallsNothingOnIt)
@@ -496,7 +499,8 @@ TEST_F(FrameWindowTest, InAReadOnlyProgramFolderTheSettingsComeBackOnTheNextStar
 }
 
 // A full disk at exit loses the settings as a read-only file does: said the same way.
-class FrameWindowExitOnAFailingDisk : public FrameWindowTest, public ::testing::WithParamInterface<DiskTrouble>
+class FrameWindowExitOnAFailingDisk : public FrameWindowTest,
+                                      public ::testing::WithParamInterface<DiskTrouble>
 {
 };
 

@@ -58,7 +58,8 @@ TEST_F(MarkedMenusTest, LauncherAndFrameMenusKeepTheirSeparators)
 
 TEST_F(MarkedMenusTest, ResultAndFeatureWindowMenusKeepTheirSeparators)
 {
-    const ResultMenus result(&owner, [](ResultMenus::Menu, int16_t) {}, [](int16_t) {});
+    const ResultMenus result(
+        &owner, [](ResultMenus::Menu, int16_t) {}, [](int16_t) {});
     EXPECT_EQ(checkSeparators(result.menus()), 5);
     const FeatureMenus feature(&owner, [](FeatureMenus::Menu, int16_t) {});
     EXPECT_EQ(checkSeparators(feature.menus()), 6);

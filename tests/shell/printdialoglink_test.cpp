@@ -73,8 +73,10 @@ protected:
         shell = std::make_unique<Shell>(session, steps, windows.windows, o);
         results = std::make_unique<ResultWindowLink>(session, *shell, model);
         browser = std::make_unique<BrowserLink>(session, *shell);
-        link = std::make_unique<PrintDialogLink>(session, *shell, *results, *browser,
-                                                 [this](QDialog &dialog) { onShown(static_cast<PrintDialog &>(dialog)); });
+        link =
+            std::make_unique<PrintDialogLink>(session, *shell, *results, *browser, [this](QDialog &dialog) {
+                onShown(static_cast<PrintDialog &>(dialog));
+            });
         link->install(windows.windows);
         EXPECT_EQ(shell->Main({QStringLiteral("pluxo"), QStringLiteral("/d")}), Shell::Outcome::Running);
     }
@@ -156,10 +158,12 @@ TEST_F(PrintDialogLinkTest, ThePaperAndOrientationOfPrintSetupReachThePdfFile)
         QPageLayout::Orientation orientation;
         const char *pageSize; // as pdfinfo reports it
     };
-    for (const Case &c : {Case{"A4 landscape", QPageSize::A4, QPageLayout::Landscape, "842 x 595 pts (A4)"},
-                          Case{"legal portrait", QPageSize::Legal, QPageLayout::Portrait, "612 x 1008 pts"}}) {
+    for (const Case &c :
+         {Case{"A4 landscape", QPageSize::A4, QPageLayout::Landscape, "842 x 595 pts (A4)"},
+          Case{"legal portrait", QPageSize::Legal, QPageLayout::Portrait, "612 x 1008 pts"}}) {
         SCOPED_TRACE(c.name);
-        fileDialogs->setPrinterSettings(PrinterSettings{}.withSetup(QString(), QPageSize(c.paper), c.orientation));
+        fileDialogs->setPrinterSettings(
+            PrinterSettings{}.withSetup(QString(), QPageSize(c.paper), c.orientation));
         const QString pdf = out.filePath(QString::fromLatin1(c.name) + QStringLiteral(".pdf"));
         fileDialogs->saveAnswers = {pdf};
         onShown = [](PrintDialog &dialog) { dialog.pdfButton()->click(); };

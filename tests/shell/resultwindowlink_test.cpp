@@ -211,7 +211,8 @@ TEST_F(ResultWindowLinkTest, ARefusedOpenKeepsTheOpenedAnalysisWithOneMessage)
     file(cmd::file::Open);
     const QStringList texts = shownTexts();
     ASSERT_EQ(texts.size(), 1) << texts.join(u'\n').toStdString();
-    EXPECT_TRUE(texts.first().contains(dir.file(QStringLiteral("examples/LOST.QVR")))) << texts.first().toStdString();
+    EXPECT_TRUE(texts.first().contains(dir.file(QStringLiteral("examples/LOST.QVR"))))
+        << texts.first().toStdString();
     EXPECT_EQ(subWindows(), (QStringList{QStringLiteral("frmTavren"), QStringLiteral("frmView")}));
     EXPECT_EQ(session.file.commonFile, opened);
     EXPECT_EQ(session.file.displayName, QStringLiteral("BRINDLE.QJL"));
@@ -308,8 +309,8 @@ TEST_F(ResultWindowLinkTest, TheOneSidedModesLeadBackToTableAndGraph)
     }
 
     // A restart with a one-sided mode saved opens that way, and leaves it again.
-    for (const Step &saved : {Step{"graph only", button(resultbutton::GraphOnly), 2},
-                              Step{"table only", menu(31), 1}}) {
+    for (const Step &saved :
+         {Step{"graph only", button(resultbutton::GraphOnly), 2}, Step{"table only", menu(31), 1}}) {
         SCOPED_TRACE(saved.how);
         saved.act();
         ASSERT_TRUE(session.prefs.writeAtExit(session.program.iniFile));

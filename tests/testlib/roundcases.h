@@ -40,8 +40,7 @@ inline constexpr RoundCase kNoNegativeZero[] = {
 // Beyond the range of a 64-bit integer the truncation still works, and a value too
 // large to scale keeps its value instead of turning infinite.
 inline constexpr RoundCase kLarge[] = {
-    {1e19, 2, 1e19},    {-1e19, 0, -1e19}, {9.3e18, 0, 9.3e18}, {1e300, 2, 1e300},
-    {-1e300, 0, -1e300}, {1e300, 10, 1e300}, {kMax, 0, kMax},     {kMax, 2, kMax},
-    {1.5, 300, 1.5},    {0.0, 400, 0.0}};
+    {1e19, 2, 1e19},    {-1e19, 0, -1e19}, {9.3e18, 0, 9.3e18}, {1e300, 2, 1e300}, {-1e300, 0, -1e300},
+    {1e300, 10, 1e300}, {kMax, 0, kMax},   {kMax, 2, kMax},     {1.5, 300, 1.5},   {0.0, 400, 0.0}};
 
 } // namespace roundcases

@@ -4,7 +4,10 @@ namespace {
 ScriptedMessages *g_current = nullptr;
 }
 
-ScriptedMessages::ScriptedMessages() { g_current = this; }
+ScriptedMessages::ScriptedMessages()
+{
+    g_current = this;
+}
 
 ScriptedMessages::~ScriptedMessages()
 {
@@ -44,4 +47,7 @@ void ScriptedMessages::clear()
     m_look = nullptr;
 }
 
-ScriptedMessages &ScriptedMessages::current() { return *g_current; }
+ScriptedMessages &ScriptedMessages::current()
+{
+    return *g_current;
+}

@@ -11,7 +11,10 @@ ScratchProgramDir::ScratchProgramDir() : m_previous(program::directory())
     program::setDirectory(m_dir.path());
 }
 
-ScratchProgramDir::~ScratchProgramDir() { program::setDirectory(m_previous); }
+ScratchProgramDir::~ScratchProgramDir()
+{
+    program::setDirectory(m_previous);
+}
 
 void ScratchProgramDir::write(const QString &name, const QByteArray &bytes) const
 {

@@ -55,8 +55,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    if (!scratch.isValid() || !QDir().mkpath(programDir)
-        || !copyShippedFiles(QStringLiteral(TOLLMERE_BIN_DIR), programDir)) {
+    if (!scratch.isValid() || !QDir().mkpath(programDir) ||
+        !copyShippedFiles(QStringLiteral(TOLLMERE_BIN_DIR), programDir)) {
         fprintf(stderr, "cannot prepare a program directory in %s\n", qPrintable(scratch.path()));
         return 2;
     }

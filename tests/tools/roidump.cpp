@@ -250,8 +250,8 @@ int main(int argc, char **argv)
     const bool report = argc > 1 && qstrcmp(argv[1], "report") == 0;
     if (report && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    const std::unique_ptr<QCoreApplication> app =
-        report ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = report ? std::make_unique<QGuiApplication>(argc, argv)
+                                                         : std::make_unique<QCoreApplication>(argc, argv);
     const QStringList args = app->arguments().mid(1);
     if (args.size() < 2)
         return usage();

@@ -29,8 +29,8 @@ const SizeCase kSizes[] = {
 
 std::string describe(const GraphText &t)
 {
-    static const char *const kRoles[] = {"title", "bottom title", "axis title", "axis number", "point label",
-                                         "legend"};
+    static const char *const kRoles[] = {"title",       "bottom title", "axis title",
+                                         "axis number", "point label",  "legend"};
     return std::string(kRoles[int(t.role)]) + " \"" + t.text.toStdString() + "\" shown as \"" +
            t.lines.join(u'|').toStdString() + "\"";
 }

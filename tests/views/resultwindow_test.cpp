@@ -231,7 +231,12 @@ TEST_F(ResultWindowTest, EachSetsFirstViewIsTheFirstVisibleTab)
         {"End", [&] { press(Qt::Key_End); }, 12, "Kellwander"},
         {"Home", [&] { press(Qt::Key_Home); }, 1, "Executive Summary"},
         {"menu to view 9", [&] { host.showView(9); }, 9, "Kellwander"},
-        {"Left back into set B", [&] { host.showView(7); press(Qt::Key_Left); }, 6, "Mgmt Efficiency"},
+        {"Left back into set B",
+         [&] {
+             host.showView(7);
+             press(Qt::Key_Left);
+         },
+         6, "Mgmt Efficiency"},
         {"menu to view 11", [&] { host.showView(11); }, 11, "Kellwander"},
         {"activated again", [&] { window().activated(); }, 11, "Kellwander"},
     };
@@ -271,7 +276,8 @@ TEST_F(ResultWindowTest, EveryTabIsReachableFromTheStripAfterMovingThroughTheSet
             const QTabBar *bar = window().indexTab();
             QTest::mouseClick(const_cast<QTabBar *>(bar), Qt::LeftButton, {}, bar->tabRect(tab).center());
             EXPECT_EQ(window().currentView(), tab + 1);
-            EXPECT_EQ(window().grid()->heading(1), sGetViewNameFromType(int16_t(tab == 0 ? VIEW_SUMMARY : tab + 1)));
+            EXPECT_EQ(window().grid()->heading(1),
+                      sGetViewNameFromType(int16_t(tab == 0 ? VIEW_SUMMARY : tab + 1)));
             EXPECT_TRUE(strip->isTabInSight(tab));
         }
         EXPECT_EQ(tabLabels().size(), 12) << "a click changes the view, not the list";

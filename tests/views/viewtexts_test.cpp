@@ -248,8 +248,10 @@ TEST_F(TextFiles, OverlongTemplateIsCutAtTheStatedLength)
         QString expected;
     };
     const Case cases[] = {
-        {"2 MB without a blank", "Saves %s " + run, QStringLiteral("Saves %s ") + QString(TEXT_TEMPLATE_MAX_CHARS - 9, u'x')},
-        {"exactly the length", QByteArray(TEXT_TEMPLATE_MAX_CHARS, 'y'), QString(TEXT_TEMPLATE_MAX_CHARS, u'y')},
+        {"2 MB without a blank", "Saves %s " + run,
+         QStringLiteral("Saves %s ") + QString(TEXT_TEMPLATE_MAX_CHARS - 9, u'x')},
+        {"exactly the length", QByteArray(TEXT_TEMPLATE_MAX_CHARS, 'y'),
+         QString(TEXT_TEMPLATE_MAX_CHARS, u'y')},
         {"one past it", QByteArray(TEXT_TEMPLATE_MAX_CHARS + 1, 'z'), QString(TEXT_TEMPLATE_MAX_CHARS, u'z')},
     };
     for (const Case &c : cases) {

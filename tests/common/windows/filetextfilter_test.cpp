@@ -111,21 +111,21 @@ TEST_P(FileTextEntryTest, RefusesWhatTheFileCannotHoldAndTakesTheRest)
 
     // Accents, the euro sign and typographic quotes are in the character set.
     box.enter(c.entry, QStringLiteral(" \u00dcn\u00efon \u20ac\u201c"));
-    EXPECT_TRUE(box.text().endsWith(QStringLiteral("\u00dcn\u00efon \u20ac\u201c"))) << qPrintable(box.text());
+    EXPECT_TRUE(box.text().endsWith(QStringLiteral("\u00dcn\u00efon \u20ac\u201c")))
+        << qPrintable(box.text());
     EXPECT_TRUE(box.text().startsWith(QStringLiteral("Fenwick")));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, FileTextEntryTest,
-    ::testing::Values(EntryCase{"LineTyped", Box::Line, Entry::Typed},
-                      EntryCase{"LinePasted", Box::Line, Entry::Pasted},
-                      EntryCase{"LineDropped", Box::Line, Entry::Dropped},
-                      EntryCase{"LineComposed", Box::Line, Entry::Composed},
-                      EntryCase{"MultiLineTyped", Box::MultiLine, Entry::Typed},
-                      EntryCase{"MultiLinePasted", Box::MultiLine, Entry::Pasted},
-                      EntryCase{"MultiLineDropped", Box::MultiLine, Entry::Dropped},
-                      EntryCase{"MultiLineComposed", Box::MultiLine, Entry::Composed}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, FileTextEntryTest,
+                         ::testing::Values(EntryCase{"LineTyped", Box::Line, Entry::Typed},
+                                           EntryCase{"LinePasted", Box::Line, Entry::Pasted},
+                                           EntryCase{"LineDropped", Box::Line, Entry::Dropped},
+                                           EntryCase{"LineComposed", Box::Line, Entry::Composed},
+                                           EntryCase{"MultiLineTyped", Box::MultiLine, Entry::Typed},
+                                           EntryCase{"MultiLinePasted", Box::MultiLine, Entry::Pasted},
+                                           EntryCase{"MultiLineDropped", Box::MultiLine, Entry::Dropped},
+                                           EntryCase{"MultiLineComposed", Box::MultiLine, Entry::Composed}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(FileText, ARefusedPasteOverASelectionKeepsTheSelectedText)
 {

@@ -115,7 +115,6 @@ public:
     }
 
 protected:
-
     QString intlIni() { return QString::fromLatin1(dir.read(QStringLiteral("INTL.INI"))); }
     QString iniValue(const char *section, const char *key)
     {
@@ -279,8 +278,9 @@ struct ShownAnalysis {
     bool dirty;
 };
 
-class IntlDialogSingleChangeTest : public IntlDialogTest,
-                                   public ::testing::WithParamInterface<std::tuple<ShownAnalysis, SingleChange>>
+class IntlDialogSingleChangeTest
+    : public IntlDialogTest,
+      public ::testing::WithParamInterface<std::tuple<ShownAnalysis, SingleChange>>
 {
 };
 
@@ -343,18 +343,22 @@ INSTANTIATE_TEST_SUITE_P(
                          [](IntlSettings &s) { s.sCurrency = QStringLiteral("Vm"); }},
             SingleChange{"Placement", [](IntlDialog &d) { d.placementList()->setCurrentIndex(1); },
                          [](IntlSettings &s) { s.iCurrency = 1; }},
-            SingleChange{"Thousand",
-                         [](IntlDialog &d) { IntlDialogTest::type(d.abbreviationBox(0), QStringLiteral("Tsd")); },
-                         [](IntlSettings &s) { s.Thou = QStringLiteral("Tsd"); }},
-            SingleChange{"Million",
-                         [](IntlDialog &d) { IntlDialogTest::type(d.abbreviationBox(1), QStringLiteral("Mn")); },
-                         [](IntlSettings &s) { s.Mil = QStringLiteral("Mn"); }},
-            SingleChange{"Billion",
-                         [](IntlDialog &d) { IntlDialogTest::type(d.abbreviationBox(2), QStringLiteral("Bn")); },
-                         [](IntlSettings &s) { s.Bil = QStringLiteral("Bn"); }},
+            SingleChange{
+                "Thousand",
+                [](IntlDialog &d) { IntlDialogTest::type(d.abbreviationBox(0), QStringLiteral("Tsd")); },
+                [](IntlSettings &s) { s.Thou = QStringLiteral("Tsd"); }},
+            SingleChange{
+                "Million",
+                [](IntlDialog &d) { IntlDialogTest::type(d.abbreviationBox(1), QStringLiteral("Mn")); },
+                [](IntlSettings &s) { s.Mil = QStringLiteral("Mn"); }},
+            SingleChange{
+                "Billion",
+                [](IntlDialog &d) { IntlDialogTest::type(d.abbreviationBox(2), QStringLiteral("Bn")); },
+                [](IntlSettings &s) { s.Bil = QStringLiteral("Bn"); }},
             SingleChange{"DateFormat", [](IntlDialog &d) { d.dateOption(0)->setChecked(true); },
                          [](IntlSettings &s) { s.Date = QStringLiteral("Short Date"); }},
-            SingleChange{"Rate", [](IntlDialog &d) { IntlDialogTest::type(d.rateField(), QStringLiteral("2,00")); },
+            SingleChange{"Rate",
+                         [](IntlDialog &d) { IntlDialogTest::type(d.rateField(), QStringLiteral("2,00")); },
                          [](IntlSettings &s) {
                              s.PrevRate = s.Rate;
                              s.Rate = 2.0;
@@ -596,7 +600,8 @@ TEST_P(IntlDialogOnAFailingDisk, OkSaysTheFileWasNotSavedAndKeepsIt)
     QStringList texts;
     for (const ScriptedMessages::Shown &shown : ScriptedMessages::current().takeShown())
         texts.append(shown.text);
-    EXPECT_EQ(texts, QStringList({QStringLiteral("Could not save file: ") + dir.file(QStringLiteral("INTL.INI"))}));
+    EXPECT_EQ(texts,
+              QStringList({QStringLiteral("Could not save file: ") + dir.file(QStringLiteral("INTL.INI"))}));
     EXPECT_EQ(dir.read(QStringLiteral("INTL.INI")), before);
 }
 

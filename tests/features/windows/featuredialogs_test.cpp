@@ -208,13 +208,14 @@ TEST_F(AddFeatureDialogTest, TheFirstBoxThatTakesKeysHasTheFocus)
     for (const Case &c : cases) {
         AddFeatureDialog dialog(QString::fromLatin1(c.feature), QString::fromLatin1(c.benefit), dialogOK,
                                 nullptr);
-        QWidget *expected = c.focused == 0 ? static_cast<QWidget *>(dialog.nameBox())
+        QWidget *expected = c.focused == 0   ? static_cast<QWidget *>(dialog.nameBox())
                             : c.focused == 1 ? static_cast<QWidget *>(dialog.benefitBox())
                                              : nullptr;
         if (expected)
             EXPECT_EQ(dialog.focusWidget(), expected) << c.feature;
         else
-            EXPECT_TRUE(dialog.focusWidget() != dialog.nameBox() && dialog.focusWidget() != dialog.benefitBox());
+            EXPECT_TRUE(dialog.focusWidget() != dialog.nameBox() &&
+                        dialog.focusWidget() != dialog.benefitBox());
     }
 }
 
@@ -223,7 +224,8 @@ TEST_F(AddFeatureDialogTest, BoxesRefuseTextTheFeatureFileCannotHold)
     AddFeatureDialog dialog(QString(), QString(), dialogOK, nullptr);
     dialog.show();
     QGuiApplication::clipboard()->setText(QStringLiteral("\u65e5\u672c"));
-    for (QWidget *box : {static_cast<QWidget *>(dialog.nameBox()), static_cast<QWidget *>(dialog.benefitBox())}) {
+    for (QWidget *box :
+         {static_cast<QWidget *>(dialog.nameBox()), static_cast<QWidget *>(dialog.benefitBox())}) {
         box->setFocus();
         QTest::keyClick(box, Qt::Key_End);
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);

@@ -50,8 +50,8 @@ TEST(Palette, LightColoursOfTheOldPalette)
     struct Case {
         int index;
         QRgb rgb;
-    } cases[] = {{0, 0x000000}, {9, 0x0000FF}, {10, 0x00FF00}, {11, 0x00FFFF}, {12, 0xFF0000},
-                 {14, 0xFFFF00}, {15, 0xFFFFFF}, {1, 0x000080}, {4, 0x800000}};
+    } cases[] = {{0, 0x000000},  {9, 0x0000FF},  {10, 0x00FF00}, {11, 0x00FFFF}, {12, 0xFF0000},
+                 {14, 0xFFFF00}, {15, 0xFFFFFF}, {1, 0x000080},  {4, 0x800000}};
     for (const auto &c : cases)
         EXPECT_EQ(paletteColor(c.index).rgb() & 0xFFFFFF, c.rgb) << c.index;
 }
@@ -124,7 +124,8 @@ TEST(PaintGraph, HatchedFillsFollowTheSeriesAsTheLegendShowsThem)
             }
         }
     }
-    EXPECT_NE(graphFill(twoSetBars(), 0, 0, GraphStyle::Hatched), graphFill(twoSetBars(), 1, 0, GraphStyle::Hatched));
+    EXPECT_NE(graphFill(twoSetBars(), 0, 0, GraphStyle::Hatched),
+              graphFill(twoSetBars(), 1, 0, GraphStyle::Hatched));
 }
 
 TEST(PaintGraph, PieSlicesInProportion)
@@ -147,11 +148,32 @@ TEST(PaintGraph, DegenerateContentDrawsWithoutFailing)
 {
     const GraphContent cases[] = {
         GraphContent{},
-        [] { GraphContent s = twoSetBars(); s.values.clear(); return s; }(),
-        [] { GraphContent s = twoSetBars(); s.axisMax = 0; return s; }(),
-        [] { GraphContent s = twoSetBars(); s.values = {1e300, -5, 0, 0, 0, 0}; return s; }(),
-        [] { GraphContent s; s.type = GraphContent::Type::Pie; s.numPoints = 3; return s; }(),
-        [] { GraphContent s = twoSetBars(); s.type = GraphContent::Type::Line; return s; }(),
+        [] {
+            GraphContent s = twoSetBars();
+            s.values.clear();
+            return s;
+        }(),
+        [] {
+            GraphContent s = twoSetBars();
+            s.axisMax = 0;
+            return s;
+        }(),
+        [] {
+            GraphContent s = twoSetBars();
+            s.values = {1e300, -5, 0, 0, 0, 0};
+            return s;
+        }(),
+        [] {
+            GraphContent s;
+            s.type = GraphContent::Type::Pie;
+            s.numPoints = 3;
+            return s;
+        }(),
+        [] {
+            GraphContent s = twoSetBars();
+            s.type = GraphContent::Type::Line;
+            return s;
+        }(),
     };
     // Each draws, however odd its figures, and only inside its rectangle: a border
     // of the canvas stays as it was.
@@ -217,8 +239,16 @@ TEST(GraphLayout, NegativeValuesStandBelowTheZeroLine)
         double lowest;
     };
     const Case cases[] = {
-        {"bars side by side", GraphContent::Type::Bar, GraphContent::BarStyle::SideBySide, {10, -25, 30, 5, 5, -8}, -25},
-        {"stacked bars", GraphContent::Type::Bar, GraphContent::BarStyle::Stacked, {10, -25, 30, 5, -10, -8}, -35},
+        {"bars side by side",
+         GraphContent::Type::Bar,
+         GraphContent::BarStyle::SideBySide,
+         {10, -25, 30, 5, 5, -8},
+         -25},
+        {"stacked bars",
+         GraphContent::Type::Bar,
+         GraphContent::BarStyle::Stacked,
+         {10, -25, 30, 5, -10, -8},
+         -35},
         {"lines", GraphContent::Type::Line, GraphContent::BarStyle::SideBySide, {-3, -2, 30, 5, 5, 5}, -3},
     };
     for (const Case &c : cases) {

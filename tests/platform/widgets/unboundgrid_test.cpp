@@ -7,8 +7,8 @@
 #include <QHeaderView>
 #include <QPixmap>
 #include <QScrollBar>
-#include <QStyle>
 #include <QSignalSpy>
+#include <QStyle>
 
 #include <algorithm>
 #include <functional>
