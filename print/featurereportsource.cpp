@@ -1,8 +1,8 @@
 #include "print/featurereportsource.h"
 
 #include "features/comparativetext.h"
-#include "features/windows/summarygraph.h"
-#include "features/windows/summarytable.h"
+#include "featurewindows/summarygraph.h"
+#include "featurewindows/summarytable.h"
 
 FeatureSummaryPrint::FeatureSummaryPrint(FeatureData &data, const IntlSettings &intl,
                                          std::function<int()> gallery)

@@ -1,9 +1,9 @@
 #include "shell/featurewindowlink.h"
 
-#include "features/windows/featureanalysis.h"
-#include "features/windows/featurewindow.h"
-#include "features/windows/featurewindowcontrol.h"
-#include "features/windows/featurewindowhost.h"
+#include "featurewindows/featureanalysis.h"
+#include "featurewindows/featurewindow.h"
+#include "featurewindows/featurewindowcontrol.h"
+#include "featurewindows/featurewindowhost.h"
 #include "platform/widgets/unboundgrid.h"
 #include "shell/analysiswindows.h"
 #include "shell/commandnumbers.h"

@@ -4,7 +4,7 @@
 #include "common/intl.h"
 #include "common/trace.h"
 #include "common/windows/helpbutton.h"
-#include "features/windows/featurewindowcontrol.h"
+#include "featurewindows/featurewindowcontrol.h"
 #include "platform/widgets/helpviewer.h"
 #include "platform/widgets/toolbarcontrol.h"
 #include "shell/analysiswindows.h"

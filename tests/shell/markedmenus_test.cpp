@@ -3,7 +3,7 @@
 
 #include "common/runflags.h"
 #include "common/textmark.h"
-#include "features/windows/featuremenus.h"
+#include "featurewindows/featuremenus.h"
 #include "shell/menutable.h"
 #include "views/resultmenus.h"
 

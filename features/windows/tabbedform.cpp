@@ -1,8 +1,0 @@
-#include "features/windows/tabbedform.h"
-
-#include "common/windows/dialogutils.h"
-
-bool showTabbedForm(QDialog &dialog, int page, const bool &dialogOK, const ModalRunner &runModal)
-{
-    return ShowTabbedForm(&dialog, page, dialogOK, runModal);
-}
