@@ -46,6 +46,10 @@ enum TextId : int32_t {
 };
 
 // Command numbers of the window's own menu items.
+constexpr int16_t kFileNew = 1;
+constexpr int16_t kFileOpen = 2;
+constexpr int16_t kFileClose = 3;
+constexpr int16_t kFileSave = 11;
 constexpr int16_t kFileTrace = 98;
 constexpr int16_t kFilePrint = 13;
 constexpr int16_t kEditAdd = 11;
@@ -478,6 +482,14 @@ void FeatureWindow::activated()
     Routine r(TraceLevel::None, kModule, "Form_Activate");
     r.run([&] {
         m_host.loadToolbarStrip();
+        const auto file = [this](int16_t index) { return m_menus.item(ViewMenu::File, index); };
+        shareToolbarButtons({{featurebutton::New, file(kFileNew)},
+                             {featurebutton::Open, file(kFileOpen)},
+                             {featurebutton::Save, file(kFileSave)},
+                             {featurebutton::Print, file(kFilePrint)},
+                             {featurebutton::Table, m_menus.item(ViewMenu::View, kViewTable)},
+                             {featurebutton::Graph, m_menus.item(ViewMenu::View, kViewGraph)},
+                             {featurebutton::Close, file(kFileClose)}});
         EnableGallerysForView();
         m_host.setCurrentAction(kFeatureAction);
         if (ToolbarControl *toolbar = m_host.toolbar()) {

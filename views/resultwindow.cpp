@@ -43,7 +43,15 @@ enum TextId : int32_t {
 constexpr int16_t kTableOnly = 31;
 constexpr int16_t kGraphOnly = 32;
 constexpr int16_t kTableAndGraph = 33;
+constexpr int16_t kFileNew = 1;
+constexpr int16_t kFileOpen = 2;
+constexpr int16_t kFileClose = 3;
+constexpr int16_t kFileSave = 11;
+constexpr int16_t kFilePrint = 13;
 constexpr int16_t kFileTrace = 98;
+constexpr int16_t kViewPresentationText = 21;
+constexpr int16_t kViewTableOnly = 31;
+constexpr int16_t kViewGraphOnly = 32;
 constexpr int16_t kOptionsInternational = 2;
 constexpr int16_t kOptionsSaveLayout = 9;
 constexpr int16_t kEditProfile = 2;
@@ -97,7 +105,7 @@ ResultWindow::ResultWindow(ResultWindowHost &host, const ViewContext &context, c
         implementation->setVisible(false);
         implementation->setEnabled(false);
 
-        m_host.loadToolbarStrip();
+        loadToolbarStrip();
 
         m_host.setResultWindowOpen(true);
         m_nav.reset();
@@ -234,6 +242,22 @@ void ResultWindow::DisplayGraph()
     });
 }
 
+void ResultWindow::loadToolbarStrip()
+{
+    m_host.loadToolbarStrip();
+    const auto file = [this](int16_t index) { return m_menus.item(ViewMenu::File, index); };
+    shareToolbarButtons(
+        {{resultbutton::New, file(kFileNew)},
+         {resultbutton::Open, file(kFileOpen)},
+         {resultbutton::Save, file(kFileSave)},
+         {resultbutton::Print, file(kFilePrint)},
+         {resultbutton::TableOnly, m_menus.item(ViewMenu::View, kViewTableOnly)},
+         {resultbutton::GraphOnly, m_menus.item(ViewMenu::View, kViewGraphOnly)},
+         {resultbutton::Profile, m_menus.item(ViewMenu::Edit, kEditProfile)},
+         {resultbutton::PresentationText, m_menus.item(ViewMenu::View, kViewPresentationText)},
+         {resultbutton::Close, file(kFileClose)}});
+}
+
 void ResultWindow::setToolbarButtonsLatching(int first, int last, bool releasable)
 {
     ToolbarControl *toolbar = m_host.toolbar();
@@ -332,7 +356,7 @@ void ResultWindow::activated()
 {
     Routine r(TraceLevel::Events, kModule, "Form_Activate");
     r.run([&] {
-        m_host.loadToolbarStrip();
+        loadToolbarStrip();
         m_strip->hide();
         // Releasing the latched mode shows table and graph; a view set stays chosen.
         setToolbarButtonsLatching(resultbutton::TableOnly, resultbutton::GraphOnly, true);

@@ -89,6 +89,8 @@ private:
     void updateOptionsMenuChecks();
     bool mayCloseWithUnseenViews(CloseOrigin origin);
     void closeAnalysis();
+    // The frame's toolbar shows the window's strip, its buttons sharing the menu items' actions.
+    void loadToolbarStrip();
     // The buttons as one exclusive group; releasable: a second click releases the one down.
     void setToolbarButtonsLatching(int first, int last, bool releasable);
 

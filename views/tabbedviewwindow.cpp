@@ -148,6 +148,15 @@ void TabbedViewWindow::updateNavigationButtons()
     });
 }
 
+void TabbedViewWindow::shareToolbarButtons(std::initializer_list<SharedButton> buttons)
+{
+    ToolbarControl *toolbar = m_viewHost.toolbar();
+    if (!toolbar)
+        return;
+    for (const SharedButton &shared : buttons)
+        toolbar->shareButtonAction(shared.button, shared.item);
+}
+
 void TabbedViewWindow::setToolbarButtonEnabled(int button, bool enabled)
 {
     if (ToolbarControl *toolbar = m_viewHost.toolbar())

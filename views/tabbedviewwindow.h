@@ -14,8 +14,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
 class GraphWidget;
+class QAction;
 class QFrame;
 class QMenu;
 class QTabBar;
@@ -83,6 +85,13 @@ protected:
     // The toolbar's previous and next buttons as the current view allows them.
     void updateNavigationButtons();
     void setToolbarButtonEnabled(int button, bool enabled);
+    // After the strip is loaded: the buttons whose command is a menu item take
+    // the item's action, so that button and item show one state.
+    struct SharedButton {
+        int button;
+        QAction *item;
+    };
+    void shareToolbarButtons(std::initializer_list<SharedButton> buttons);
     void markUnloaded() { m_unloaded = true; }
 
 private:

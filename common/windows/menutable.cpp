@@ -3,6 +3,7 @@
 #include "common/supportlibrary.h"
 #include "common/windows/helpbutton.h"
 #include "platform/widgets/controltag.h"
+#include "platform/widgets/toolbarcontrol.h"
 
 #include <QAction>
 #include <QMenu>
@@ -36,8 +37,12 @@ void addMenuItems(QMenu *menu, const QString &name, const std::vector<MenuItemDe
         } else {
             action = menu->addAction(DllLoadString(item.captionId));
             const int16_t index = item.index;
+            // An item shared with a toolbar button leaves the button's clicks to the toolbar.
             if (handler)
-                QObject::connect(action, &QAction::triggered, menu, [handler, index] { handler(index); });
+                QObject::connect(action, &QAction::triggered, menu, [handler, index, action] {
+                    if (!ToolbarControl::isClickingButton(action))
+                        handler(index);
+                });
         }
         action->setObjectName(QStringLiteral("%1Item(%2)").arg(name).arg(item.index));
         setMenuIndex(action, item.index);

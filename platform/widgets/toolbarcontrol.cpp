@@ -13,11 +13,45 @@ ToolbarControl::ToolbarControl(QWidget *parent) : QToolBar(parent)
     setIconSize(QSize(24, 24));
 }
 
+namespace {
+
+constexpr auto kClickingProperty = "toolbarClicking";
+
+} // namespace
+
+bool ToolbarControl::isClickingButton(const QAction *action)
+{
+    return action && action->property(kClickingProperty).toBool();
+}
+
+void ToolbarControl::setClicking(QAction *action, bool clicking)
+{
+    if (action)
+        action->setProperty(kClickingProperty, clicking);
+}
+
+void ToolbarControl::releaseAction(Button &b)
+{
+    for (const QMetaObject::Connection &c : std::as_const(b.wiring))
+        disconnect(c);
+    b.wiring.clear();
+    if (!b.action)
+        return;
+    if (!b.shared) {
+        delete b.action;
+        return;
+    }
+    setClicking(b.action, false);
+    if (QActionGroup *group = b.action->actionGroup())
+        group->removeAction(b.action);
+    b.action->setCheckable(b.ownCheckable);
+}
+
 void ToolbarControl::setPictures(const QList<QIcon> &cells)
 {
     clear(); // the toolbar owns the actions' buttons
-    for (const Button &b : std::as_const(m_buttons))
-        delete b.action;
+    for (Button &b : m_buttons)
+        releaseAction(b);
     qDeleteAll(m_groups);
     m_groups.clear();
     m_keepsButtonDown.clear();
@@ -28,20 +62,53 @@ void ToolbarControl::setPictures(const QList<QIcon> &cells)
         b.separator->setVisible(false);
         b.action = new QAction(cells.at(i), QString(), this);
         addAction(b.action);
-        b.widget = qobject_cast<QToolButton *>(widgetForAction(b.action));
-        b.widget->setAutoRaise(true);
-        b.widget->setObjectName(QStringLiteral("toolbarButton%1").arg(i));
-        // What the click finds, to tell a button put down from one left down.
-        connect(b.widget, &QToolButton::pressed, this,
-                [this, i] { m_buttons[i].downBeforeClick = m_buttons[i].down; });
-        connect(b.action, &QAction::toggled, this, [this, i](bool checked) {
-            if (m_buttons[i].style == ButtonStyle::Group)
-                m_buttons[i].down = checked;
-        });
-        connect(b.action, &QAction::triggered, this,
-                [this, i](bool checked) { buttonTriggered(i, checked); });
         m_buttons.append(b);
+        wireButton(i);
     }
+    Q_EMIT buttonsMade();
+}
+
+void ToolbarControl::wireButton(int i)
+{
+    Button &b = m_buttons[i];
+    b.widget = qobject_cast<QToolButton *>(widgetForAction(b.action));
+    b.widget->setAutoRaise(true);
+    b.widget->setObjectName(QStringLiteral("toolbarButton%1").arg(i));
+    // What the click finds, to tell a button put down from one left down; and,
+    // for a shared action, that the click is the toolbar's.
+    connect(b.widget, &QToolButton::pressed, this, [this, i] {
+        m_buttons[i].downBeforeClick = m_buttons[i].down;
+        setClicking(m_buttons[i].action, true);
+    });
+    connect(b.widget, &QToolButton::released, this, [this, i] { setClicking(m_buttons[i].action, false); });
+    b.wiring.append(connect(b.action, &QAction::toggled, this, [this, i](bool checked) {
+        if (m_buttons[i].style == ButtonStyle::Group)
+            m_buttons[i].down = checked;
+    }));
+    b.wiring.append(connect(b.action, &QAction::triggered, this, [this, i](bool checked) {
+        if (!m_buttons[i].shared || isClickingButton(m_buttons[i].action))
+            buttonTriggered(i, checked);
+    }));
+}
+
+void ToolbarControl::shareButtonAction(int index, QAction *action)
+{
+    if (!valid(index) || !action || m_buttons.at(index).action == action)
+        return;
+    Button &b = m_buttons[index];
+    QAction *previous = b.action;
+    action->setIcon(previous->icon());
+    action->setIconVisibleInMenu(false);
+    insertAction(previous, action);
+    removeAction(previous);
+    releaseAction(b);
+    b.action = action;
+    b.shared = true;
+    b.ownCheckable = action->isCheckable();
+    b.down = b.style == ButtonStyle::Group && action->isChecked();
+    wireButton(index);
+    setButtonStyle(index, b.style);
+    setButtonTip(index, b.tip);
     Q_EMIT buttonsMade();
 }
 
@@ -68,7 +135,7 @@ void ToolbarControl::setButtonStyle(int index, ButtonStyle style)
     } else {
         if (QActionGroup *group = b.action->actionGroup())
             group->removeAction(b.action);
-        b.action->setCheckable(false);
+        b.action->setCheckable(b.shared && b.ownCheckable);
     }
 }
 
@@ -156,7 +223,10 @@ void ToolbarControl::clickButton(int index)
     if (!valid(index) || !m_buttons.at(index).action->isEnabled())
         return;
     m_buttons[index].downBeforeClick = m_buttons.at(index).down;
-    m_buttons.at(index).action->trigger();
+    QPointer<QAction> action = m_buttons.at(index).action;
+    setClicking(action, true);
+    action->trigger();
+    setClicking(action, false);
 }
 
 void ToolbarControl::buttonTriggered(int index, bool checked)

@@ -4,6 +4,8 @@
 #include <QIcon>
 #include <QList>
 #include <QMap>
+#include <QMetaObject>
+#include <QPointer>
 #include <QToolBar>
 
 class QAction;
@@ -27,6 +29,15 @@ public:
     int buttonCount() const { return int(m_buttons.size()); }
     QToolButton *button(int index) const;
     QAction *buttonAction(int index) const;
+    // Puts a command's own action (a window's menu item) on the button in place
+    // of the button's, so that the menu item and the button are one action and
+    // their enabled and checked states are one. The button keeps its picture,
+    // tip, style and group; the action keeps its enabled and checked state. It
+    // goes back to the menu alone at the next setPictures.
+    void shareButtonAction(int index, QAction *action);
+    // Whether the toolbar is triggering the action: a menu item shared with a
+    // button leaves the click to the toolbar's own command.
+    static bool isClickingButton(const QAction *action);
 
     void setButtonStyle(int index, ButtonStyle style);
     ButtonStyle buttonStyle(int index) const;
@@ -57,8 +68,8 @@ Q_SIGNALS:
 
 private:
     struct Button {
-        QAction *action = nullptr;
-        QToolButton *widget = nullptr;
+        QPointer<QAction> action;
+        QPointer<QToolButton> widget;
         QAction *separator = nullptr; // shown when the button starts a new group
         ButtonStyle style = ButtonStyle::Push;
         int group = 0;
@@ -66,12 +77,23 @@ private:
         bool downBeforeClick = false;
         QString tip;
         QString statusText;
+        bool shared = false;       // the action is a window's, not the toolbar's
+        bool ownCheckable = false; // what a shared action was before it joined
+        QList<QMetaObject::Connection> wiring;
     };
-    bool valid(int index) const { return index >= 0 && index < m_buttons.size(); }
+    // A shared action goes when its window does.
+    bool valid(int index) const
+    {
+        return index >= 0 && index < m_buttons.size() && m_buttons.at(index).action;
+    }
     void updateSeparators();
     QActionGroup *actionGroup(int group);
     void joinGroup(int index);
     void buttonTriggered(int index, bool checked);
+    // Places the button's widget and connects its action.
+    void wireButton(int index);
+    void releaseAction(Button &button);
+    static void setClicking(QAction *action, bool clicking);
 
     QList<Button> m_buttons;
     QMap<int, QActionGroup *> m_groups; // the group buttons' groups, by number

@@ -442,6 +442,62 @@ TEST_F(ResultWindowTest, AfterActivationASetStaysChosenWhileTheLatchedModeCanBeR
     EXPECT_FALSE(buttonDown(resultbutton::GraphOnly));
 }
 
+// A command with a menu item and a toolbar button is one action in both: its
+// enabled and checked states show in both, and a click runs the command once,
+// by the road it was made on.
+TEST_F(ResultWindowTest, MenuItemAndToolbarButtonOfACommandAreOneAction)
+{
+    struct Case {
+        int button;
+        ResultMenus::Menu menu;
+        int16_t item;
+    };
+    open();
+    window().activated();
+    QList<int> clicks;
+    QObject::connect(&host.toolbarControl, &ToolbarControl::buttonClick,
+                     [&clicks](int button, int) { clicks.append(button); });
+    for (const Case c : {Case{resultbutton::New, ResultMenus::Menu::File, 1},
+                         Case{resultbutton::Save, ResultMenus::Menu::File, 11},
+                         Case{resultbutton::Close, ResultMenus::Menu::File, 3},
+                         Case{resultbutton::TableOnly, ResultMenus::Menu::View, 31},
+                         Case{resultbutton::PresentationText, ResultMenus::Menu::View, 21}}) {
+        SCOPED_TRACE(c.button);
+        QAction *item = window().menus().item(c.menu, c.item);
+        ASSERT_EQ(host.toolbarControl.buttonAction(c.button), item);
+        ASSERT_EQ(host.toolbarControl.button(c.button)->defaultAction(), item);
+        item->setEnabled(false);
+        EXPECT_FALSE(buttonEnabled(c.button));
+        EXPECT_FALSE(host.toolbarControl.button(c.button)->isEnabled());
+        host.toolbarControl.setButtonEnabled(c.button, true);
+        EXPECT_TRUE(item->isEnabled());
+
+        // The menu's road runs the menu's command and no toolbar click.
+        clicks.clear();
+        host.fileCommands.clear();
+        host.viewCommands.clear();
+        item->trigger();
+        EXPECT_TRUE(clicks.isEmpty());
+        EXPECT_EQ(host.fileCommands.size() + host.viewCommands.size(), 1);
+        // The toolbar's road, by the mouse too, is the toolbar's click alone.
+        host.fileCommands.clear();
+        host.viewCommands.clear();
+        QTest::mouseClick(host.toolbarControl.button(c.button), Qt::LeftButton);
+        host.toolbarControl.clickButton(c.button);
+        EXPECT_EQ(clicks, QList<int>({c.button, c.button}));
+        EXPECT_TRUE(host.fileCommands.isEmpty());
+        EXPECT_TRUE(host.viewCommands.isEmpty());
+    }
+    // A latched button and a checked item are one state.
+    QAction *tableOnly = window().menus().item(ResultMenus::Menu::View, 31);
+    tableOnly->setChecked(true);
+    EXPECT_TRUE(buttonDown(resultbutton::TableOnly));
+    EXPECT_TRUE(host.toolbarControl.button(resultbutton::TableOnly)->isChecked());
+    host.toolbarControl.setButtonDown(resultbutton::GraphOnly, true);
+    EXPECT_FALSE(tableOnly->isChecked());
+    EXPECT_TRUE(window().menus().item(ResultMenus::Menu::View, 32)->isChecked());
+}
+
 // ---- Redisplay -------------------------------------------------------------
 
 TEST_F(ResultWindowTest, ModelRunRedrawsTheCurrentViewInItsSet)
