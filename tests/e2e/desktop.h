@@ -5,9 +5,12 @@
 // (ctest runs every end-to-end case both ways, the second with the prefix
 // "openbox.").
 
+#include <gtest/gtest.h>
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <initializer_list>
 
@@ -67,5 +70,23 @@ struct Walk {
 };
 Walk runWalk(const QString &script, const QString &programDir, const QString &outputDir,
              const QString &screen = QStringLiteral("1280x900x24"), int timeoutMs = 180000);
+
+// A walk of the program past its first run, in a copy of the program directory
+// of its own, without the introduction; the case is skipped where the tools
+// that drive the display are missing.
+class WalkCase : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (const QString tool = missingTool({"xdotool", "import"}); !tool.isEmpty())
+            GTEST_SKIP() << tool.toStdString() << " is not installed";
+        ASSERT_TRUE(copyProgram(programDir));
+        skipIntroduction(programDir);
+    }
+
+    QTemporaryDir scratch;
+    const QString programDir = scratch.filePath(QStringLiteral("program"));
+};
 
 } // namespace e2e

@@ -16,14 +16,10 @@ namespace {
 
 const QString kFirstDay = QStringLiteral(TOLLMERE_SOURCE_DIR "/tests/e2e/walkfirstday.sh");
 
-TEST(FirstDayEndToEnd, AVersionIsSavedAndPrintedUnderItsWholeNameBesideTheAnalysis)
+using FirstDayEndToEnd = e2e::WalkCase;
+
+TEST_F(FirstDayEndToEnd, AVersionIsSavedAndPrintedUnderItsWholeNameBesideTheAnalysis)
 {
-    if (const QString tool = e2e::missingTool({"xdotool", "import"}); !tool.isEmpty())
-        GTEST_SKIP() << tool.toStdString() << " is not installed";
-    QTemporaryDir scratch;
-    const QString programDir = scratch.filePath(QStringLiteral("program"));
-    ASSERT_TRUE(e2e::copyProgram(programDir));
-    e2e::skipIntroduction(programDir);
     const QDir customers(programDir + QStringLiteral("/home/customers"));
     ASSERT_TRUE(QDir().mkpath(customers.path()));
     for (const char *name : {"BRINDLE.QJL", "BRINDLE.QVR"})

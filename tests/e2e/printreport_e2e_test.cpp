@@ -210,17 +210,13 @@ TEST_F(PrintedReport, TheFullReportThroughThePrintDialogOfTheProgram)
     EXPECT_EQ(misplaced(pdfWords(pdf)), QStringList());
 }
 
+using PrintOnAFullDisk = e2e::WalkCase;
+
 // The current view to a PDF file on a full file system, through the print
 // dialog, with a look at Print Setup on the way: one message names the file and
 // the cause, and nothing is left on the disk.
-TEST(PrintOnAFullDisk, OneMessageNamesTheFileAndTheCauseAndNothingIsLeft)
+TEST_F(PrintOnAFullDisk, OneMessageNamesTheFileAndTheCauseAndNothingIsLeft)
 {
-    if (const QString tool = e2e::missingTool({"xdotool", "import"}); !tool.isEmpty())
-        GTEST_SKIP() << tool.toStdString() << " is not installed";
-    QTemporaryDir scratch;
-    const QString programDir = scratch.filePath(QStringLiteral("program"));
-    ASSERT_TRUE(e2e::copyProgram(programDir));
-    e2e::skipIntroduction(programDir);
     const QString full = programDir + QStringLiteral("/full");
     ASSERT_TRUE(QDir().mkpath(full));
     FailingDisk disk(DiskTrouble::Full, full);

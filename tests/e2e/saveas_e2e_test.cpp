@@ -29,14 +29,10 @@ bool writeAll(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
-TEST(SaveAsEndToEnd, ANewNameBesideAnOlderAnalysisOfTheSameStemKeepsBothAnalyses)
+using SaveAsEndToEnd = e2e::WalkCase;
+
+TEST_F(SaveAsEndToEnd, ANewNameBesideAnOlderAnalysisOfTheSameStemKeepsBothAnalyses)
 {
-    if (const QString tool = e2e::missingTool({"xdotool", "import"}); !tool.isEmpty())
-        GTEST_SKIP() << tool.toStdString() << " is not installed";
-    QTemporaryDir scratch;
-    const QString programDir = scratch.filePath(QStringLiteral("program"));
-    ASSERT_TRUE(e2e::copyProgram(programDir));
-    e2e::skipIntroduction(programDir);
     const QDir work(programDir + QStringLiteral("/work"));
     ASSERT_TRUE(QDir().mkpath(work.path()));
     const QByteArray common = readAll(programDir + QStringLiteral("/examples/BRINDLE.QJL"));
